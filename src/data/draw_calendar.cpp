@@ -1,0 +1,107 @@
+#include "data/draw_calendar.h"
+
+#include <array>
+
+namespace tavimar::data {
+namespace {
+
+constexpr std::array<std::string_view, 7> kDayNames = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kMonthNames = {
+    "January", "February", "March",     "April",   "May",      "June",
+    "July",    "August",   "September", "October", "November", "December"};
+// February stands as 28; each computation supplies its own February length.
+constexpr std::array<int, 12> kDaysInMonth = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+constexpr int kTuesday = 2;
+constexpr int kMonday = 1;
+constexpr int kThursday = 4;
+constexpr int kFriday = 5;
+
+constexpr int kFirstFourWeeklyDraw = 346;
+constexpr int kEightYears = 2922;  // days in eight years with two leap years
+constexpr int kFourYears = 1461;
+
+int MonthLength(int month, int februaryLength) {
+  return month == 2 ? februaryLength : kDaysInMonth[static_cast<std::size_t>(month - 1)];
+}
+
+}  // namespace
+
+std::string_view DayName(int weekday) { return kDayNames[static_cast<std::size_t>(weekday)]; }
+std::string_view MonthName(int month) { return kMonthNames[static_cast<std::size_t>(month - 1)]; }
+
+DrawDate DrawDateOf(int drawIndex) {
+  DrawDate date;
+  int d = 0;
+  if (drawIndex < kFirstFourWeeklyDraw) {
+    // Day d of October 1991, two draws a week.
+    d = (drawIndex / 2) * 7 + 4;
+    date.month = 10;
+    date.year = 1991;
+    if (drawIndex % 2 != 0) {
+      date.weekday = kTuesday;
+      d += 4;
+    } else {
+      date.weekday = kFriday;
+    }
+  } else {
+    // Day d of January 1995, four draws a week.
+    const int e = drawIndex - kFirstFourWeeklyDraw;
+    d = (e / 4) * 7 + 26;
+    date.month = 1;
+    date.year = 1995;
+    constexpr std::array<int, 4> kWeekdays = {kThursday, kFriday, kMonday, kTuesday};
+    constexpr std::array<int, 4> kOffsets = {0, 1, 4, 5};
+    date.weekday = kWeekdays[static_cast<std::size_t>(e % 4)];
+    d += kOffsets[static_cast<std::size_t>(e % 4)];
+  }
+  // Both base months start a run of years whose every fourth year is a leap year, so whole
+  // eight- and four-year blocks can be folded away before walking month by month.
+  while (d > kEightYears) {
+    d -= kEightYears;
+    date.year += 8;
+  }
+  while (d > kFourYears) {
+    d -= kFourYears;
+    date.year += 4;
+  }
+  for (;;) {
+    const int february = (date.year - 1984) % 4 == 0 ? 29 : 28;
+    const int length = MonthLength(date.month, february);
+    if (d <= length) break;
+    d -= length;
+    if (++date.month > 12) {
+      date.month = 1;
+      ++date.year;
+    }
+  }
+  date.day = d;
+  return date;
+}
+
+int FirstWeekdayOfMonth(int month, int year) {
+  // January and February count as months 13 and 14 of the year before.
+  const int m = month < 3 ? month + 12 : month;
+  const int y = month < 3 ? year - 1 : year;
+  const int a = static_cast<int>((m - 2) * 2.59);
+  const int b = static_cast<int>(y * 1.25);
+  const int c = y > 2000 ? static_cast<int>((y - 2000) * 0.01) : 0;
+  const int f = b - c + a;
+  return f - 7 * (f / 7) + 1;
+}
+
+int GridFebruaryLength(int year) {
+  if (year == 2000) return 29;
+  return year % 4 == 0 && year % 100 != 0 ? 29 : 28;
+}
+
+int GridMonthLength(int month, int year) { return MonthLength(month, GridFebruaryLength(year)); }
+
+std::optional<int> MonthGridDay(int row, int column, int firstWeekday, int monthLength) {
+  const int n = (row - 1) * 7 + column - firstWeekday + 1;
+  if (n < 1 || n > monthLength) return std::nullopt;
+  return n;
+}
+
+}  // namespace tavimar::data

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace tavimar::data {
+
+// Weekdays are indexed 0 (Sunday) to 6 (Saturday), months 1 to 12.
+std::string_view DayName(int weekday);
+std::string_view MonthName(int month);
+
+struct DrawDate {
+  int weekday = 0;  // from the draw schedule
+  int day = 1;
+  int month = 1;
+  int year = 1991;
+  friend constexpr bool operator==(const DrawDate&, const DrawDate&) = default;
+};
+
+// The date of a draw by the two schedules: Fridays and Tuesdays from October 4, 1991; Thursdays,
+// Fridays, Mondays and Tuesdays from January 26, 1995 (DrawIndex 346). Every fourth year counts
+// as a leap year, which holds up to the end of 2099.
+DrawDate DrawDateOf(int drawIndex);
+
+// The column, 1 (Sunday) to 7 (Saturday), of the first day of the month on the month grid.
+int FirstWeekdayOfMonth(int month, int year);
+
+// February's length on the month grid: 29 in years divisible by 4 but not by 100, and in 2000.
+int GridFebruaryLength(int year);
+
+// The length of a month on the month grid.
+int GridMonthLength(int month, int year);
+
+// The day shown in row 1..6, column 1..7 of a month whose first day stands in column
+// firstWeekday and which has monthLength days; none for the cells before and after the month.
+std::optional<int> MonthGridDay(int row, int column, int firstWeekday, int monthLength);
+
+}  // namespace tavimar::data

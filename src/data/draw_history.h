@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "data/draw_record.h"
+
+namespace tavimar::data {
+
+inline constexpr int kRingSize = 208;
+// DrawCount is a 16-bit signed value; the history cannot grow past it.
+inline constexpr int kMaxDrawCount = 32767;
+
+// Byte layout of a history block: header (NewestPosition, RingCycles, three reserved bytes), the
+// ring of the last 208 draws (ring position p at 5 * p), one reserved byte, then the archive of
+// every draw by DrawIndex.
+inline constexpr std::size_t kRecordBytes = kNumbersPerDraw;
+inline constexpr std::size_t kRingReservedOffset = kRecordBytes * (kRingSize + 1);  // 1045
+inline constexpr std::size_t kArchiveOffset = kRingReservedOffset + 1;              // 1046
+constexpr std::size_t BlockSize(int drawCount) {
+  return kArchiveOffset + kRecordBytes * static_cast<std::size_t>(drawCount);
+}
+
+// The draw history: the header values, the DrawRing and the DrawArchive. It keeps the ring rule
+// (DrawIndex j at ring position j mod 208 + 1, holding the same numbers as the archive) for the
+// 208 newest draws. A history with fewer than 208 draws is not provided for.
+class DrawHistory {
+ public:
+  // Reads a block in the layout above. The caller vouches for it: the block is at least as long as
+  // its header's DrawCount asks for, and that count is at least 208.
+  static DrawHistory FromBlock(std::span<const std::uint8_t> block);
+  std::vector<std::uint8_t> ToBlock() const;
+
+  int NewestPosition() const { return newestPosition_; }
+  int RingCycles() const { return ringCycles_; }
+  int DrawCount() const { return ringCycles_ * kRingSize + newestPosition_; }
+
+  // drawIndex 0 .. DrawCount - 1.
+  const DrawRecord& Archive(int drawIndex) const { return archive_[static_cast<std::size_t>(drawIndex)]; }
+  // position 1 .. 208.
+  const DrawRecord& Ring(int position) const { return ring_[static_cast<std::size_t>(position - 1)]; }
+
+  // Replaces the numbers of a draw that is still in the ring (DrawCount - 208 .. DrawCount - 1).
+  void Change(int drawIndex, const DrawRecord& record);
+  // Adds the next draw; the oldest draw of the ring leaves the ring (it stays in the archive).
+  // Requires DrawCount < kMaxDrawCount.
+  void Append(const DrawRecord& record);
+
+ private:
+  static constexpr int RingPositionOf(int drawIndex) { return drawIndex % kRingSize + 1; }
+
+  std::uint8_t newestPosition_ = 0;
+  std::uint8_t ringCycles_ = 0;
+  std::array<std::uint8_t, 3> headerReserved_{};
+  std::array<DrawRecord, kRingSize> ring_{};
+  std::uint8_t ringReserved_ = 0;
+  std::vector<DrawRecord> archive_;
+};
+
+}  // namespace tavimar::data

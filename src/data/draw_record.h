@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace tavimar::data {
+
+inline constexpr int kNumbersPerDraw = 5;
+inline constexpr int kHighestNumber = 35;
+
+// The five numbers of one draw, number k (1..5) at index k - 1, in stored order (not always
+// ascending). All zeros stand for a draw whose numbers are not known yet.
+struct DrawRecord {
+  std::array<std::uint8_t, kNumbersPerDraw> numbers{};
+
+  constexpr std::uint8_t Number(int k) const { return numbers[k - 1]; }
+  constexpr bool Contains(int n) const {
+    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
+  }
+  friend constexpr bool operator==(const DrawRecord&, const DrawRecord&) = default;
+};
+
+// Five distinct numbers from 1 to 35, in any order.
+constexpr bool IsValidDraw(const DrawRecord& record) {
+  for (int i = 0; i < kNumbersPerDraw; ++i) {
+    const int n = record.numbers[i];
+    if (n < 1 || n > kHighestNumber) return false;
+    for (int j = 0; j < i; ++j) {
+      if (record.numbers[j] == n) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace tavimar::data

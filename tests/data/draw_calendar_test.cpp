@@ -1,0 +1,139 @@
+#include <chrono>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "data/date_texts.h"
+#include "data/draw_calendar.h"
+
+namespace tavimar::data {
+namespace {
+
+std::string Spelled(const DrawDate& date) {
+  return std::string(DayName(date.weekday)) + " " + std::string(MonthName(date.month)) + " " +
+         std::to_string(date.day) + ", " + std::to_string(date.year);
+}
+
+TEST(DrawDateOf, FollowsBothSchedules) {
+  struct Case {
+    int drawIndex;
+    const char* date;
+  };
+  const Case cases[] = {
+      {0, "Friday October 4, 1991"},
+      {1, "Tuesday October 8, 1991"},
+      {3, "Tuesday October 15, 1991"},
+      {112, "Friday October 30, 1992"},
+      {179, "Tuesday June 22, 1993"},
+      {345, "Tuesday January 24, 1995"},  // last of the twice-weekly draws
+      {346, "Thursday January 26, 1995"},
+      {347, "Friday January 27, 1995"},
+      {348, "Monday January 30, 1995"},
+      {349, "Tuesday January 31, 1995"},
+      {350, "Thursday February 2, 1995"},
+      {365, "Tuesday February 28, 1995"},
+      {366, "Thursday March 2, 1995"},
+      {574, "Thursday February 29, 1996"},
+      {575, "Friday March 1, 1996"},
+      {599, "Friday April 12, 1996"},
+      {664, "Monday August 5, 1996"},
+      {832, "Monday May 26, 1997"},
+      {870, "Thursday July 31, 1997"},
+      {871, "Friday August 1, 1997"},
+      {872, "Monday August 4, 1997"},  // the draw after the newest
+  };
+  for (const Case& c : cases) EXPECT_EQ(Spelled(DrawDateOf(c.drawIndex)), c.date) << "draw " << c.drawIndex;
+}
+
+// The schedule's weekday is the true weekday of the computed date, and the dates run on, draw by
+// draw, well past the built-in history (DrawIndex 20000 is in 2086).
+TEST(DrawDateOf, GivesTrueCalendarDatesInOrder) {
+  using namespace std::chrono;
+  sys_days previous{};
+  for (int j = 0; j <= 20000; ++j) {
+    const DrawDate date = DrawDateOf(j);
+    const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
+                             day{static_cast<unsigned>(date.day)}};
+    ASSERT_TRUE(ymd.ok()) << "draw " << j;
+    const sys_days days{ymd};
+    ASSERT_EQ(weekday{days}.c_encoding(), static_cast<unsigned>(date.weekday)) << "draw " << j;
+    if (j > 0) {
+      ASSERT_GT(days, previous) << "draw " << j;
+    }
+    previous = days;
+  }
+}
+
+TEST(FirstWeekdayOfMonth, GivesTheGridColumnOfTheFirst) {
+  EXPECT_EQ(FirstWeekdayOfMonth(10, 1991), 3);  // Tuesday
+  EXPECT_EQ(FirstWeekdayOfMonth(1, 1995), 1);   // Sunday
+  EXPECT_EQ(FirstWeekdayOfMonth(8, 1997), 6);   // Friday
+  EXPECT_EQ(FirstWeekdayOfMonth(2, 1996), 5);   // Thursday: counted as month 14 of 1995
+}
+
+TEST(FirstWeekdayOfMonth, IsTheTrueWeekdayUpTo2400) {
+  using namespace std::chrono;
+  for (int y = 1991; y < 2400; ++y) {
+    for (unsigned m = 1; m <= 12; ++m) {
+      const weekday first{sys_days{year{y} / month{m} / 1}};
+      ASSERT_EQ(FirstWeekdayOfMonth(static_cast<int>(m), y), static_cast<int>(first.c_encoding()) + 1)
+          << m << "/" << y;
+    }
+  }
+}
+
+TEST(GridFebruaryLength, CountsLeapYearsButCenturiesOther2000) {
+  struct Case {
+    int year;
+    int length;
+  };
+  const Case cases[] = {{1995, 28}, {1996, 29}, {1997, 28}, {1900, 28}, {2000, 29}, {2004, 29}, {2100, 28}, {2400, 28}};
+  for (const Case& c : cases) EXPECT_EQ(GridFebruaryLength(c.year), c.length) << c.year;
+  EXPECT_EQ(GridMonthLength(2, 1996), 29);
+  EXPECT_EQ(GridMonthLength(9, 1997), 30);
+  EXPECT_EQ(GridMonthLength(12, 1997), 31);
+}
+
+TEST(MonthGridDay, PlacesTheMonthFromTheColumnOfItsFirst) {
+  // October 1991: the 1st in column 3, 31 days.
+  EXPECT_EQ(MonthGridDay(1, 2, 3, 31), std::nullopt);
+  EXPECT_EQ(MonthGridDay(1, 3, 3, 31), 1);
+  EXPECT_EQ(MonthGridDay(1, 6, 3, 31), 4);
+  EXPECT_EQ(MonthGridDay(5, 5, 3, 31), 31);
+  EXPECT_EQ(MonthGridDay(5, 6, 3, 31), std::nullopt);
+  // A 31-day month starting on a Saturday reaches the sixth row.
+  EXPECT_EQ(MonthGridDay(6, 2, 7, 31), 31);
+  EXPECT_EQ(MonthGridDay(6, 3, 7, 31), std::nullopt);
+}
+
+TEST(DateTexts, HaveTheirFixedForms) {
+  EXPECT_EQ(DayText(4), " 4");
+  EXPECT_EQ(DayText(15), "15");
+  EXPECT_EQ(DateText(DrawDateOf(0)), "Friday October  4, 1991");
+  EXPECT_EQ(DateText(DrawDateOf(3)), "Tuesday October 15, 1991");
+
+  const std::string newest = DateText(DrawDateOf(871));
+  EXPECT_EQ(newest, "Friday August  1, 1997");
+  EXPECT_EQ(DateLine(newest), std::string(18, ' ') + "Friday August  1, 1997");
+  EXPECT_EQ(DateCountText(newest, 871), newest + std::string(7, ' ') + " (872 Draws)");
+  EXPECT_EQ(DateCountText(DateText(DrawDateOf(0)), 0), "Friday October  4, 1991" + std::string(6, ' ') + " (1 Draw)");
+  EXPECT_EQ(DateCountText(DateText(DrawDateOf(1)), 1), "Tuesday October  8, 1991" + std::string(5, ' ') + " (2 Draws)");
+
+  const std::string nine(9, ' ');
+  EXPECT_EQ(MonthHeading(8, 1997), nine + "August  1997" + nine);  // 30 characters
+  EXPECT_EQ(MonthHeading(10, 1991), nine + "October  1991" + nine);  // 31
+  const std::string eleven(11, ' ');
+  EXPECT_EQ(MonthHeading(5, 1997), eleven + "May  1997" + eleven);  // 31
+}
+
+TEST(DateTexts, LongestDateStillGainsBlanks) {
+  std::size_t longest = 0;
+  for (int j = 0; j <= 872; ++j) longest = std::max(longest, DateText(DrawDateOf(j)).size());
+  EXPECT_EQ(longest, 27u);  // a Thursday in September
+  const std::string thursday = "Thursday September 25, 1997";
+  EXPECT_EQ(DateLine(thursday), std::string(13, ' ') + thursday);
+  EXPECT_EQ(DateCountText(thursday, 1000), thursday + "  " + " (1001 Draws)");
+}
+
+}  // namespace
+}  // namespace tavimar::data
