@@ -1,0 +1,106 @@
+#include "platform/gdi/device_context.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace tavimar::gdi {
+
+DeviceContext::DeviceContext(Surface& surface, const BitmapFont& font)
+    : surface_(surface), font_(font), clip_(surface.Bounds()) {}
+
+Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
+Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
+Colour DeviceContext::SetTextColor(Colour colour) { return std::exchange(textColour_, colour); }
+Colour DeviceContext::SetBkColor(Colour colour) { return std::exchange(bkColour_, colour); }
+
+void DeviceContext::SetClip(std::optional<Rect> clip) {
+  clip_ = clip ? clip->Intersect(surface_.Bounds()) : surface_.Bounds();
+}
+
+void DeviceContext::Plot(int x, int y, Colour colour) {
+  if (clip_.Contains(x, y)) surface_.Set(x, y, colour);
+}
+
+void DeviceContext::Stamp(int x, int y, int step) {
+  // A dotted pen wider than one pixel draws solid, as the classic API does.
+  if (pen_.style == PenStyle::Dot && pen_.width <= 1) {
+    Plot(x, y, step % 2 == 0 ? pen_.colour : bkColour_);
+    return;
+  }
+  const int width = std::max(pen_.width, 1);
+  const int low = (width - 1) / 2;
+  const int high = width / 2;
+  surface_.FillRect(Rect{x - low, y - low, x + high + 1, y + high + 1}.Intersect(clip_), pen_.colour);
+}
+
+void DeviceContext::MoveTo(int x, int y) {
+  position_ = {x, y};
+  dotStep_ = 0;
+}
+
+void DeviceContext::LineTo(int x, int y) {
+  // Bresenham from the current position; the loop stops before the end point.
+  int cx = position_.x;
+  int cy = position_.y;
+  const int dx = std::abs(x - cx);
+  const int dy = -std::abs(y - cy);
+  const int sx = cx < x ? 1 : -1;
+  const int sy = cy < y ? 1 : -1;
+  int error = dx + dy;
+  while (cx != x || cy != y) {
+    Stamp(cx, cy, dotStep_++);
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      cx += sx;
+    }
+    if (twice <= dx) {
+      error += dx;
+      cy += sy;
+    }
+  }
+  position_ = {x, y};
+}
+
+void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
+  if (left > right) std::swap(left, right);
+  if (top > bottom) std::swap(top, bottom);
+  if (right <= left || bottom <= top) return;
+  surface_.FillRect(Rect{left, top, right, bottom}.Intersect(clip_), brush_.colour);
+  // The outline, clockwise from the top-left corner, each pixel once.
+  const int r = right - 1;
+  const int b = bottom - 1;
+  int step = 0;
+  for (int x = left; x <= r; ++x) Stamp(x, top, step++);
+  for (int y = top + 1; y <= b; ++y) Stamp(r, y, step++);
+  if (b > top) {
+    for (int x = r - 1; x >= left; --x) Stamp(x, b, step++);
+  }
+  if (r > left) {
+    for (int y = b - 1; y > top; --y) Stamp(left, y, step++);
+  }
+}
+
+void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
+  const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(std::max(count, 0)));
+  for (char c : text.substr(0, shown)) {
+    const Glyph& glyph = font_.GlyphOf(c);
+    surface_.FillRect(Rect{x, y, x + glyph.advance, y + font_.Height()}.Intersect(clip_), bkColour_);
+    for (int row = 0; row < font_.Height(); ++row) {
+      for (int column = 0; column < glyph.advance; ++column) {
+        if (glyph.Ink(column, row)) Plot(x + column, y + row, textColour_);
+      }
+    }
+    x += glyph.advance;
+  }
+}
+
+void DeviceContext::BitBlt(int x, int y, const Surface& bitmap) {
+  const Rect target = Rect{x, y, x + bitmap.Width(), y + bitmap.Height()}.Intersect(clip_);
+  for (int ty = target.top; ty < target.bottom; ++ty) {
+    for (int tx = target.left; tx < target.right; ++tx) surface_.Set(tx, ty, bitmap.At(tx - x, ty - y));
+  }
+}
+
+}  // namespace tavimar::gdi

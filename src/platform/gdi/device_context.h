@@ -1,0 +1,93 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/gdi/bitmap_font.h"
+#include "platform/gdi/colour.h"
+#include "platform/gdi/drawing_objects.h"
+#include "platform/gdi/geometry.h"
+#include "platform/gdi/surface.h"
+
+namespace tavimar::gdi {
+
+// Draws into a Surface with the raster operations of the classic desktop API:
+// - a pen of width w paints, for every pixel of a path, the square from -(w-1)/2 to +w/2 around it;
+// - LineTo follows Bresenham's rule and leaves the end point unpainted;
+// - a dotted pen alternates the pen colour and the text background colour, pen colour first;
+// - Rectangle(l, t, r, b) fills x l..r-1, y t..b-1 with the brush, then strokes x = l, x = r - 1,
+//   y = t and y = b - 1 with the pen;
+// - TextOut is opaque: each glyph cell is painted in the text background colour first;
+// - everything is clipped to the surface and to the clip rectangle.
+// It starts as a fresh context does: black solid pen of width 1, white brush, black text on a
+// white background, position (0, 0), no clip rectangle.
+class DeviceContext {
+ public:
+  DeviceContext(Surface& surface, const BitmapFont& font);
+  DeviceContext(const DeviceContext&) = delete;
+  DeviceContext& operator=(const DeviceContext&) = delete;
+
+  // Each returns the object or colour it replaces.
+  Pen SelectPen(const Pen& pen);
+  Brush SelectBrush(const Brush& brush);
+  Colour SetTextColor(Colour colour);
+  Colour SetBkColor(Colour colour);
+
+  // Only pixels inside `clip` (and the surface) are painted from now on; nullopt paints them all.
+  void SetClip(std::optional<Rect> clip);
+
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);
+  void Rectangle(int left, int top, int right, int bottom);
+  // Draws the first `count` characters of `text` (at most all of them) with their cells' top-left
+  // corner starting at (x, y).
+  void TextOut(int x, int y, std::string_view text, int count);
+  // Copies the whole bitmap unchanged with its top-left corner at (x, y).
+  void BitBlt(int x, int y, const Surface& bitmap);
+
+  Point CurrentPosition() const { return position_; }
+  const BitmapFont& Font() const { return font_; }
+
+ private:
+  void Plot(int x, int y, Colour colour);
+  // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
+  void Stamp(int x, int y, int step);
+
+  Surface& surface_;
+  const BitmapFont& font_;
+  Rect clip_;
+  Pen pen_;
+  Brush brush_;
+  Colour textColour_ = kBlack;
+  Colour bkColour_ = kWhite;
+  Point position_;
+  int dotStep_ = 0;  // the dotted pattern runs on from one LineTo to the next until a MoveTo
+};
+
+// Selects a pen for the lifetime of the guard and selects the previous one back at its end.
+class SelectedPen {
+ public:
+  SelectedPen(DeviceContext& dc, const Pen& pen) : dc_(dc), previous_(dc.SelectPen(pen)) {}
+  ~SelectedPen() { dc_.SelectPen(previous_); }
+  SelectedPen(const SelectedPen&) = delete;
+  SelectedPen& operator=(const SelectedPen&) = delete;
+
+ private:
+  DeviceContext& dc_;
+  Pen previous_;
+};
+
+// Selects a brush for the lifetime of the guard and selects the previous one back at its end.
+class SelectedBrush {
+ public:
+  SelectedBrush(DeviceContext& dc, const Brush& brush) : dc_(dc), previous_(dc.SelectBrush(brush)) {}
+  ~SelectedBrush() { dc_.SelectBrush(previous_); }
+  SelectedBrush(const SelectedBrush&) = delete;
+  SelectedBrush& operator=(const SelectedBrush&) = delete;
+
+ private:
+  DeviceContext& dc_;
+  Brush previous_;
+};
+
+}  // namespace tavimar::gdi

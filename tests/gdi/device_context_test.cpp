@@ -1,0 +1,240 @@
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/gdi/device_context.h"
+#include "support/picture.h"
+#include "support/test_font.h"
+
+namespace tavimar::gdi {
+namespace {
+
+using testing::Picture;
+using testing::TestFont;
+
+constexpr Colour kRed{255, 0, 0};
+constexpr Colour kGray{192, 192, 192};
+constexpr Colour kBlue{0, 0, 255};
+
+std::string Legend(const Surface& surface) { return Picture(surface, {{'.', kWhite}, {'#', kRed}, {'g', kGray}}); }
+
+TEST(DeviceContext, PenOfWidthWPaintsItsSquareAroundEveryPixel) {
+  // A horizontal line from x 5 to 9 (9 itself not painted) at y 5.
+  for (int width = 1; width <= 5; ++width) {
+    SCOPED_TRACE(width);
+    Surface surface(16, 12, kWhite);
+    DeviceContext dc(surface, TestFont());
+    dc.SelectPen({PenStyle::Solid, width, kRed});
+    dc.MoveTo(5, 5);
+    dc.LineTo(9, 5);
+    const Rect expected{5 - (width - 1) / 2, 5 - (width - 1) / 2, 8 + width / 2 + 1, 5 + width / 2 + 1};
+    for (int y = 0; y < surface.Height(); ++y) {
+      for (int x = 0; x < surface.Width(); ++x) {
+        ASSERT_EQ(surface.At(x, y) == kRed, expected.Contains(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(DeviceContext, LineToLeavesItsEndPointForTheNextLine) {
+  Surface surface(8, 5, kWhite);
+  DeviceContext dc(surface, TestFont());
+  dc.SelectPen({PenStyle::Solid, 1, kRed});
+  dc.MoveTo(1, 1);
+  dc.LineTo(6, 3);
+  EXPECT_EQ(Legend(surface),
+            "........\n"
+            ".##.....\n"
+            "...##...\n"
+            ".....#..\n"
+            "........\n");
+  EXPECT_EQ(dc.CurrentPosition(), (Point{6, 3}));
+  dc.LineTo(6, 1);  // the next line starts on the old end point
+  EXPECT_EQ(Legend(surface),
+            "........\n"
+            ".##.....\n"
+            "...##.#.\n"
+            ".....##.\n"
+            "........\n");
+}
+
+TEST(DeviceContext, DottedPenAlternatesPenAndTextBackground) {
+  Surface surface(12, 4, kWhite);
+  DeviceContext dc(surface, TestFont());
+  dc.SetBkColor(kGray);
+  dc.SelectPen({PenStyle::Dot, 1, kRed});
+  dc.MoveTo(1, 1);
+  dc.LineTo(11, 1);
+  dc.MoveTo(10, 3);
+  dc.LineTo(0, 3);  // leftward: the pattern starts at the start point
+  EXPECT_EQ(Legend(surface),
+            "............\n"
+            ".#g#g#g#g#g.\n"
+            "............\n"
+            ".g#g#g#g#g#.\n");
+}
+
+TEST(DeviceContext, RectangleFillsWithTheBrushAndStrokesItsLastRowAndColumn) {
+  Surface surface(10, 8, kWhite);
+  DeviceContext dc(surface, TestFont());
+  dc.SelectPen({PenStyle::Solid, 1, kRed});
+  dc.SelectBrush({kGray});
+  dc.Rectangle(2, 1, 8, 6);
+  EXPECT_EQ(Legend(surface),
+            "..........\n"
+            "..######..\n"
+            "..#gggg#..\n"
+            "..#gggg#..\n"
+            "..#gggg#..\n"
+            "..######..\n"
+            "..........\n"
+            "..........\n");
+  EXPECT_EQ(dc.CurrentPosition(), (Point{0, 0}));  // rectangles leave the position alone
+}
+
+TEST(DeviceContext, WidePenOutlineIsCentredOnTheEdges) {
+  Surface surface(12, 10, kWhite);
+  DeviceContext dc(surface, TestFont());
+  dc.SelectPen({PenStyle::Solid, 3, kRed});
+  dc.SelectBrush({kGray});
+  dc.Rectangle(2, 2, 10, 8);
+  EXPECT_EQ(Legend(surface),
+            "............\n"
+            ".##########.\n"
+            ".##########.\n"
+            ".##########.\n"
+            ".###gggg###.\n"
+            ".###gggg###.\n"
+            ".##########.\n"
+            ".##########.\n"
+            ".##########.\n"
+            "............\n");
+}
+
+TEST(DeviceContext, OpaqueTextPaintsWholeCellsOnly) {
+  const BitmapFont& font = TestFont();
+  auto render = [&](std::string_view text) {
+    Surface surface(80, 20, kWhite);
+    DeviceContext dc(surface, font);
+    dc.SetBkColor(kGray);
+    dc.SetTextColor(kBlue);
+    dc.TextOut(3, 2, text, static_cast<int>(text.size()));
+    return surface;
+  };
+  const Surface longer = render("88888");
+  const Surface shorter = render("11");
+  Surface overdrawn = longer;
+  {
+    DeviceContext dc(overdrawn, font);
+    dc.SetBkColor(kGray);
+    dc.SetTextColor(kBlue);
+    dc.TextOut(3, 2, "11", 2);
+  }
+  const int split = 3 + font.TextWidth("11");
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 80; ++x) {
+      // The cells of "11" show "11" alone; the rest still shows the tail of "88888".
+      const Surface& expected = x < split ? shorter : longer;
+      ASSERT_EQ(overdrawn.At(x, y), expected.At(x, y)) << x << "," << y;
+    }
+  }
+  // The cells cover exactly advance x 16 pixels each.
+  EXPECT_EQ(shorter.At(3, 2), kGray);
+  EXPECT_EQ(shorter.At(3, 17), kGray);
+  EXPECT_EQ(shorter.At(3, 18), kWhite);
+  EXPECT_EQ(shorter.At(split - 1, 2), kGray);
+  EXPECT_EQ(shorter.At(split, 2), kWhite);
+  EXPECT_EQ(shorter.At(2, 2), kWhite);
+}
+
+TEST(DeviceContext, TextOutDrawsOnlyTheCountedCharacters) {
+  Surface counted(80, 20, kWhite);
+  Surface cut(80, 20, kWhite);
+  DeviceContext(counted, TestFont()).TextOut(1, 1, "12345", 3);
+  DeviceContext(cut, TestFont()).TextOut(1, 1, "123", 3);
+  EXPECT_EQ(counted, cut);
+  Surface tooMany(80, 20, kWhite);
+  DeviceContext(tooMany, TestFont()).TextOut(1, 1, "123", 9);
+  EXPECT_EQ(tooMany, cut);
+}
+
+TEST(DeviceContext, BitBltCopiesTheBitmapUnchangedAndClipsAtTheEdge) {
+  Surface bitmap(3, 2, kWhite);
+  bitmap.Set(0, 0, kRed);
+  bitmap.Set(2, 1, kBlue);
+  Surface surface(4, 3, kGray);
+  DeviceContext dc(surface, TestFont());
+  dc.BitBlt(2, 1, bitmap);   // the right column falls off the surface
+  dc.BitBlt(-2, -1, bitmap);  // only the blue corner lands, at (0, 0)
+  EXPECT_EQ(Picture(surface, {{'.', kWhite}, {'#', kRed}, {'b', kBlue}, {'g', kGray}}),
+            "bggg\n"
+            "gg#.\n"
+            "gg..\n");
+}
+
+TEST(DeviceContext, ClipRectangleLeavesEveryPixelOutsideUntouched) {
+  Surface surface(60, 40, kWhite);
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) surface.Set(x, y, Colour{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7});
+  }
+  const Surface before = surface;
+  const Rect clip{10, 8, 30, 20};
+  DeviceContext dc(surface, TestFont());
+  dc.SetClip(clip);
+  dc.SelectPen({PenStyle::Solid, 5, kRed});
+  dc.MoveTo(-5, 14);
+  dc.LineTo(70, 14);
+  dc.MoveTo(20, -3);
+  dc.LineTo(20, 50);
+  dc.SelectPen({PenStyle::Dot, 1, kBlue});
+  dc.MoveTo(0, 0);
+  dc.LineTo(59, 39);
+  dc.SelectBrush({kGray});
+  dc.Rectangle(5, 5, 50, 35);
+  dc.TextOut(0, 10, "clipped text", 12);
+  dc.BitBlt(0, 0, Surface(60, 40, kBlue));
+  bool changedInside = false;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      if (clip.Contains(x, y)) {
+        changedInside |= surface.At(x, y) != before.At(x, y);
+      } else {
+        ASSERT_EQ(surface.At(x, y), before.At(x, y)) << x << "," << y;
+      }
+    }
+  }
+  EXPECT_TRUE(changedInside);
+  dc.SetClip(std::nullopt);
+  dc.SelectPen({PenStyle::Solid, 1, kRed});
+  dc.MoveTo(0, 0);
+  dc.LineTo(2, 0);
+  EXPECT_EQ(surface.At(0, 0), kRed);
+}
+
+TEST(ParseGlyphArt, ReadsTheArtAndRejectsMalformedArt) {
+  const std::string art = testing::TestFontArt();
+  const BitmapFont font = ParseGlyphArt(art, 13);
+  EXPECT_EQ(font.GlyphOf('A').advance, 3 + 'A' % 4);
+  EXPECT_EQ(font.GlyphOf('A').Ink(0, 2), (0 + 2 + 'A') % 3 == 0);
+  EXPECT_EQ(font.GlyphOf('\t').advance, font.GlyphOf('?').advance);
+  EXPECT_EQ(font.TextWidth("AB"), font.GlyphOf('A').advance + font.GlyphOf('B').advance);
+
+  auto replaced = [&](std::string_view from, std::string_view to) {
+    std::string changed = art;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  const std::string faulty[] = {
+      replaced("'B'\n", "'C'\n"),                           // out of order
+      replaced("'B'\n", "B\n"),                             // malformed header
+      replaced("'B'\n", "'B'\n\n"),                         // blank line among the rows
+      replaced("'B'\n", "'B'\n.x\n"),                       // foreign character, uneven row
+      art.substr(0, art.size() - 10),                        // cut short
+      art + "'~'\n",                                         // trailing text
+      replaced("'A'\n", "'A'\n...............\n"),          // wider than 14
+  };
+  for (const std::string& text : faulty) EXPECT_THROW(ParseGlyphArt(text, 13), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace tavimar::gdi
