@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/gdi/geometry.h"
+#include "platform/gdi/surface.h"
+#include "shell/palette.h"
+
+namespace tavimar::shell {
+
+// Every screen's client area: the 640 x 480 window less its border, caption and menu bar.
+inline constexpr int kClientWidth = 638;
+inline constexpr int kClientHeight = 440;
+
+// A screen's surface as the window shows it before anything is painted: the LightGray background.
+inline gdi::Surface MakeScreenSurface() { return gdi::Surface(kClientWidth, kClientHeight, palette::LightGray); }
+
+}  // namespace tavimar::shell
