@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/gdi/surface.h"
+
+namespace tavimar::resources {
+
+inline constexpr int kAppIconSize = 32;
+
+// The application icon "VL": a red lottery ball with a "5", 32 x 32, in VGA colours only.
+// Pixels outside the ball are black in the surface; AppIconOpaque tells them apart.
+gdi::Surface AppIcon();
+
+// Whether pixel (x, y) of the icon belongs to it; the others are meant to be transparent.
+// Coordinates outside the icon are transparent.
+bool AppIconOpaque(int x, int y);
+
+}  // namespace tavimar::resources
