@@ -6,8 +6,8 @@
 
 namespace tavimar::gdi {
 
-DeviceContext::DeviceContext(Surface& surface, const BitmapFont& font)
-    : surface_(surface), font_(font), clip_(surface.Bounds()) {}
+DeviceContext::DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer)
+    : surface_(surface), font_(font), observer_(observer), clip_(surface.Bounds()) {}
 
 Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
@@ -67,7 +67,9 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (left > right) std::swap(left, right);
   if (top > bottom) std::swap(top, bottom);
   if (right <= left || bottom <= top) return;
-  surface_.FillRect(Rect{left, top, right, bottom}.Intersect(clip_), brush_.colour);
+  const Rect filled = Rect{left, top, right, bottom}.Intersect(clip_);
+  surface_.FillRect(filled, brush_.colour);
+  if (observer_ != nullptr && !filled.Empty()) observer_->AreaFilled(filled);
   // The outline, clockwise from the top-left corner, each pixel once.
   const int r = right - 1;
   const int b = bottom - 1;
@@ -83,8 +85,10 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
-  const std::size_t shown = std::min(text.size(), static_cast<std::size_t>(std::max(count, 0)));
-  for (char c : text.substr(0, shown)) {
+  const std::string_view shown = text.substr(0, std::min(text.size(), static_cast<std::size_t>(std::max(count, 0))));
+  const Rect cells{x, y, x + font_.TextWidth(shown), y + font_.Height()};
+  if (observer_ != nullptr && !cells.Intersect(clip_).Empty()) observer_->TextDrawn({x, y}, shown, textColour_);
+  for (char c : shown) {
     const Glyph& glyph = font_.GlyphOf(c);
     surface_.FillRect(Rect{x, y, x + glyph.advance, y + font_.Height()}.Intersect(clip_), bkColour_);
     for (int row = 0; row < font_.Height(); ++row) {

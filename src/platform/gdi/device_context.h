@@ -11,6 +11,17 @@
 
 namespace tavimar::gdi {
 
+// Told what a device context draws, for keeping track of the texts on a surface.
+class DrawObserver {
+ public:
+  virtual ~DrawObserver() = default;
+  // `shown` is the part of the text drawn, starting at `start`; called only when clipping left
+  // some of its cells.
+  virtual void TextDrawn(Point start, std::string_view shown, Colour colour) = 0;
+  // The area a rectangle's brush filled, after clipping.
+  virtual void AreaFilled(const Rect& area) = 0;
+};
+
 // Draws into a Surface with the raster operations of the classic desktop API:
 // - a pen of width w paints, for every pixel of a path, the square from -(w-1)/2 to +w/2 around it;
 // - LineTo follows Bresenham's rule and leaves the end point unpainted;
@@ -23,7 +34,7 @@ namespace tavimar::gdi {
 // white background, position (0, 0), no clip rectangle.
 class DeviceContext {
  public:
-  DeviceContext(Surface& surface, const BitmapFont& font);
+  DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer = nullptr);
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
 
@@ -55,6 +66,7 @@ class DeviceContext {
 
   Surface& surface_;
   const BitmapFont& font_;
+  DrawObserver* observer_;
   Rect clip_;
   Pen pen_;
   Brush brush_;

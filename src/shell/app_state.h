@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "data/draw_selection.h"
+#include "data/draw_store.h"
+#include "platform/gdi/geometry.h"
+#include "shell/random_set.h"
+
+namespace tavimar::shell {
+
+// The values the screens share. Screens talk to one another only through these; a screen reads
+// what the screen that opened it, or the last selector command, left here.
+struct AppState {
+  explicit AppState(data::DrawStore drawStore) : store(std::move(drawStore)) {}
+
+  data::DrawStore store;
+  int viewState = 0;     // the screen on top, 0 to 13
+  int testedNumber = 1;  // 1 to 35
+  int testPeriod = 1;    // 1 to 6
+  data::DrawSelection selection;
+  std::string dateText;       // the selected draw's date, written by the calendar redraw
+  std::string dateCountText;  // the same with the number of draws up to it
+  RandomSet randomSet{};
+  gdi::Point clickPoint;  // the last click that a partial redraw is to apply
+  std::array<std::uint8_t, 5> entrySlots{};  // the draw being entered, 0 for an empty slot
+  bool entryValid = false;
+};
+
+}  // namespace tavimar::shell

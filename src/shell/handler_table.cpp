@@ -1,0 +1,16 @@
+#include "shell/handler_table.h"
+
+namespace tavimar::shell {
+
+void HandlerTable::Add(MessageKind kind, int id, Handler handler) { entries_[{kind, id}] = std::move(handler); }
+
+void HandlerTable::AddRange(MessageKind kind, int first, int last, const Handler& handler) {
+  for (int id = first; id <= last; ++id) Add(kind, id, handler);
+}
+
+const Handler* HandlerTable::Find(MessageKind kind, int id) const {
+  const auto found = entries_.find({kind, id});
+  return found == entries_.end() ? nullptr : &found->second;
+}
+
+}  // namespace tavimar::shell

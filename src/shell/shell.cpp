@@ -1,0 +1,179 @@
+#include "shell/shell.h"
+
+#include <algorithm>
+
+#include "resources/main_picture.h"
+#include "shell/screen_geometry.h"
+
+namespace tavimar::shell {
+
+Shell::Shell(AppState& state, const HandlerTable& shared, const ScreenCatalog& catalog, WindowPlatform& platform)
+    : state_(state), shared_(shared), catalog_(catalog), platform_(platform) {}
+
+Shell::~Shell() = default;
+
+void Shell::Start() {
+  state_.viewState = kMainScreen;
+  state_.randomSet = GenerateRandomSet();
+  state_.testedNumber = 1;
+  ScreenWindow& main = Create(kMainScreen, nullptr);
+  main.SetPicture(resources::MainPicture());
+  if (!platform_.CreateWindow(main)) {
+    windows_.clear();
+    platform_.Quit();
+    return;
+  }
+  SetFocus(main);
+  FinishEvent();
+}
+
+ScreenWindow* Shell::MainWindow() const { return Find(kMainScreen); }
+
+ScreenWindow* Shell::Find(int screen) const {
+  const auto found = std::ranges::find(windows_, screen, &ScreenWindow::Screen);
+  return found == windows_.end() ? nullptr : found->get();
+}
+
+ScreenWindow* Shell::Top() const { return windows_.empty() ? nullptr : windows_.back().get(); }
+
+void Shell::PressButton(ScreenWindow& window, int id) {
+  SetFocus(window);
+  Deliver(window, {MessageKind::Button, id, {}});
+  FinishEvent();
+}
+
+void Shell::ChooseMenuItem(ScreenWindow& window, int command) {
+  if (!window.MenuItemEnabled(command)) return;
+  SetFocus(window);
+  Deliver(window, {MessageKind::Command, command, {}});
+  FinishEvent();
+}
+
+void Shell::MouseDown(ScreenWindow& window, gdi::Point point) {
+  SetFocus(window);
+  Deliver(window, {MessageKind::MouseDown, 0, point});
+  FinishEvent();
+}
+
+void Shell::RequestClose(ScreenWindow& window) {
+  if (window.Screen() == kMainScreen) {
+    CloseMainWindow();
+    FinishEvent();
+    return;
+  }
+  // A screen has no close box of its own: a close request acts as its Exit button.
+  for (int exit : {1013, 1017}) {
+    if (window.Button(exit) != nullptr) {
+      PressButton(window, exit);
+      return;
+    }
+  }
+}
+
+void Shell::GiveFocus(ScreenWindow& window) { focused_ = &window; }
+
+void Shell::DialogEnded() { dialog_ = nullptr; }
+
+bool Shell::OpenScreen(int screen, ScreenWindow& owner) {
+  const int previousView = state_.viewState;
+  ScreenWindow& window = Create(screen, &owner);
+  state_.viewState = screen;
+  if (const auto& open = catalog_[screen].open) open(state_);
+  if (!platform_.CreateWindow(window)) {
+    std::erase_if(windows_, [&](const auto& w) { return w.get() == &window; });
+    state_.viewState = previousView;
+    return false;
+  }
+  SetFocus(window);
+  return true;
+}
+
+void Shell::CloseScreen(ScreenWindow& window) {
+  ScreenWindow* owner = window.Owner();
+  Destroy(window);
+  if (owner != nullptr) {
+    // The window underneath is uncovered: erased and painted in full.
+    owner->InvalidateAll();
+    if (focused_ == nullptr) SetFocus(*owner);
+  }
+}
+
+void Shell::CloseMainWindow() {
+  if (ScreenWindow* main = MainWindow()) Destroy(*main);
+  platform_.Quit();
+}
+
+void Shell::SendToMainWindow(int command) {
+  ScreenWindow* receiver = focused_ != nullptr ? focused_ : MainWindow();
+  if (receiver != nullptr) Deliver(*receiver, {MessageKind::Command, command, {}});
+}
+
+void Shell::InvalidateChartArea(ScreenWindow& window) { window.Invalidate(kChartArea); }
+
+void Shell::EnableMenuItem(ScreenWindow& window, int command, bool enabled) {
+  if (window.SetMenuItemEnabled(command, enabled)) platform_.MenuItemChanged(window, command, enabled);
+}
+
+void Shell::ShowDialog(std::string_view name, ScreenWindow& parent) {
+  const resources::DialogResource* dialog = resources::FindDialog(name);
+  if (dialog == nullptr || dialog_ != nullptr) return;
+  dialog_ = dialog;
+  platform_.ShowDialog(*dialog, parent);
+}
+
+ScreenWindow& Shell::Create(int screen, ScreenWindow* owner) {
+  windows_.push_back(std::make_unique<ScreenWindow>(screen, owner));
+  ScreenWindow& window = *windows_.back();
+  window.InvalidateAll();
+  return window;
+}
+
+void Shell::Destroy(ScreenWindow& window) {
+  // Screens owned by the window go with it, the newest first.
+  for (;;) {
+    const auto owned = std::ranges::find_if(windows_.rbegin(), windows_.rend(),
+                                            [&](const auto& w) { return w->Owner() == &window; });
+    if (owned == windows_.rend()) break;
+    Destroy(**owned);
+  }
+  const auto found = std::ranges::find_if(windows_, [&](const auto& w) { return w.get() == &window; });
+  if (found == windows_.end()) return;
+  if (focused_ == &window) focused_ = nullptr;
+  platform_.DestroyWindow(window);
+  closed_.push_back(std::move(*found));
+  windows_.erase(found);
+}
+
+void Shell::SetFocus(ScreenWindow& window) {
+  if (focused_ == &window) return;
+  focused_ = &window;
+  platform_.Activate(window);
+}
+
+void Shell::Deliver(ScreenWindow& receiver, const Message& message) {
+  const Handler* handler = catalog_[receiver.Screen()].extra.Find(message.kind, message.id);
+  if (handler == nullptr) handler = shared_.Find(message.kind, message.id);
+  if (handler != nullptr) (*handler)(*this, receiver, message);
+}
+
+void Shell::FinishEvent() {
+  for (const auto& window : windows_) {
+    if (const auto request = window->TakePaintRequest()) Paint(*window, *request);
+  }
+  for (const auto& window : windows_) {
+    if (window->TakeDrawn()) platform_.ShowSurface(*window);
+  }
+  closed_.clear();
+}
+
+void Shell::Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request) {
+  if (request.erase) window.Erase();
+  gdi::DeviceContext dc = window.OpenDC();
+  dc.SetClip(request.clip);
+  if (const auto& paint = catalog_[window.Screen()].paint) {
+    PaintContext context{dc, state_, window};
+    paint(context);
+  }
+}
+
+}  // namespace tavimar::shell

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "resources/dialogs.h"
+#include "shell/app_state.h"
+#include "shell/handler_table.h"
+#include "shell/screen_variant.h"
+#include "shell/screen_window.h"
+#include "shell/window_platform.h"
+
+namespace tavimar::shell {
+
+// The application: its windows, which of them holds the focus, the routing of every message to
+// its handler, and the repainting the handlers ask for.
+//
+// Delivery: a button's click reaches the window that owns the button; a menu choice or an
+// internal command reaches the window that holds the focus. The receiving screen's own entries
+// are asked first, then the shared table; a message no entry handles has no effect. Every
+// repaint a handler asks for is done before the input event that caused it is over.
+class Shell {
+ public:
+  Shell(AppState& state, const HandlerTable& shared, const ScreenCatalog& catalog, WindowPlatform& platform);
+  ~Shell();
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  // Builds and shows the main window (ViewState 0).
+  void Start();
+  bool Running() const { return !windows_.empty(); }
+
+  AppState& State() { return state_; }
+  ScreenWindow* MainWindow() const;
+  ScreenWindow* Focused() const { return focused_; }
+  // The open window of that screen, or null.
+  ScreenWindow* Find(int screen) const;
+  // The most recently opened window.
+  ScreenWindow* Top() const;
+
+  // What the user did.
+  void PressButton(ScreenWindow& window, int id);
+  void ChooseMenuItem(ScreenWindow& window, int command);  // a grayed item does nothing
+  void MouseDown(ScreenWindow& window, gdi::Point point);
+  void RequestClose(ScreenWindow& window);  // the window manager's close
+  void GiveFocus(ScreenWindow& window);     // the user activated the window
+  void DialogEnded();
+  const resources::DialogResource* OpenDialog() const { return dialog_; }
+
+  // What handlers do.
+  // Builds a screen owned by `owner`; its opener sets the ViewState. If the window cannot be
+  // made, the ViewState is put back and false returned.
+  bool OpenScreen(int screen, ScreenWindow& owner);
+  void CloseScreen(ScreenWindow& window);
+  void CloseMainWindow();
+  // An internal command sent to the main window, delivered to the window holding the focus
+  // before this returns.
+  void SendToMainWindow(int command);
+  void InvalidateChartArea(ScreenWindow& window);
+  void EnableMenuItem(ScreenWindow& window, int command, bool enabled);
+  void ShowDialog(std::string_view name, ScreenWindow& parent);
+
+ private:
+  ScreenWindow& Create(int screen, ScreenWindow* owner);
+  void Destroy(ScreenWindow& window);
+  void SetFocus(ScreenWindow& window);
+  void Deliver(ScreenWindow& receiver, const Message& message);
+  // Ends an input event: runs the pending paints and shows what was drawn.
+  void FinishEvent();
+  void Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request);
+
+  AppState& state_;
+  const HandlerTable& shared_;
+  const ScreenCatalog& catalog_;
+  WindowPlatform& platform_;
+  std::vector<std::unique_ptr<ScreenWindow>> windows_;  // in the order opened
+  std::vector<std::unique_ptr<ScreenWindow>> closed_;   // kept until the event that closed them ends
+  ScreenWindow* focused_ = nullptr;
+  const resources::DialogResource* dialog_ = nullptr;
+};
+
+}  // namespace tavimar::shell

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "resources/dialogs.h"
+
+namespace tavimar::shell {
+
+class ScreenWindow;
+
+// The real windows behind the shell's windows. The shell tells the platform what to show; the
+// platform tells the shell what the user did.
+class WindowPlatform {
+ public:
+  virtual ~WindowPlatform() = default;
+
+  // Makes and shows the real window with its menu bar and buttons, placed over its owner.
+  // False when it could not be made.
+  virtual bool CreateWindow(ScreenWindow& window) = 0;
+  virtual void DestroyWindow(ScreenWindow& window) = 0;
+  // The window's surface changed.
+  virtual void ShowSurface(ScreenWindow& window) = 0;
+  virtual void MenuItemChanged(ScreenWindow& window, int command, bool enabled) = 0;
+  // The shell moved the focus to this window.
+  virtual void Activate(ScreenWindow& window) = 0;
+  // Shows a modal dialog; the platform calls Shell::DialogEnded when it ends.
+  virtual void ShowDialog(const resources::DialogResource& dialog, ScreenWindow& parent) = 0;
+  // The main window is gone: end the program.
+  virtual void Quit() = 0;
+};
+
+}  // namespace tavimar::shell

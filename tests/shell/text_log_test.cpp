@@ -1,0 +1,64 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/built_in_history.h"
+#include "shell/palette.h"
+#include "shell/primitives.h"
+#include "shell/screen_geometry.h"
+#include "shell/script_formats.h"
+#include "shell/text_log.h"
+#include "support/test_font.h"
+
+namespace tavimar::shell {
+namespace {
+
+void Text(gdi::DeviceContext& dc, int x, int y, std::string_view text) {
+  dc.TextOut(x, y, text, static_cast<int>(text.size()));
+}
+
+TEST(TextLog, KeepsWhatIsVisibleUntilCoveredReplacedOrErased) {
+  gdi::Surface surface = MakeScreenSurface();
+  TextLog log;
+  gdi::DeviceContext dc(surface, testing::TestFont(), &log);
+  dc.SetTextColor(palette::Navy);
+  Text(dc, 100, 50, "Tested Number:");
+  Text(dc, 10, 50, "first");
+  Text(dc, 20, 30, "say \"hi\" \\ bye");
+  dc.SetTextColor(palette::Yellow);
+  Text(dc, 200, 7, "872");
+  Text(dc, 200, 7, "          ");  // blanks over it: gone, and not listed themselves
+  Text(dc, 300, 100, "covered");
+  FillBox(dc, 290, 100, 400, 109, 1, palette::LightGray);  // reaches y 108 = 100 + 8
+  Text(dc, 300, 200, "kept");
+  FillBox(dc, 290, 200, 400, 208, 1, palette::LightGray);  // stops at y 207
+  dc.SetClip(kChartArea);
+  Text(dc, 10, 420, "clipped away");
+  EXPECT_EQ(TextLines(log), (std::vector<std::string>{
+                                R"(20 30 Navy "say \"hi\" \\ bye")",
+                                R"(10 50 Navy "first")",
+                                R"(100 50 Navy "Tested Number:")",
+                                R"(300 200 Yellow "kept")",
+                            }));
+  log.Clear();
+  EXPECT_TRUE(TextLines(log).empty());
+}
+
+TEST(ScriptFormats, StateLineListsTheSharedValues) {
+  AppState state(data::DrawStore(data::BuiltInHistory()));
+  state.viewState = 7;
+  state.testedNumber = 17;
+  state.testPeriod = 3;
+  state.selection = {871, 872, 208};
+  state.randomSet = {31, 4, 17, 9, 22};
+  EXPECT_EQ(StateLine(state, false),
+            "view=7 tested=17 period=3 selected=871 selectable=872 slot=208 count=872 random=31,4,17,9,22");
+  state.entrySlots = {0, 3, 9, 22, 30};
+  EXPECT_EQ(StateLine(state, true),
+            "view=7 tested=17 period=3 selected=871 selectable=872 slot=208 count=872 random=31,4,17,9,22 "
+            "entry=0,3,9,22,30 valid=0");
+}
+
+}  // namespace
+}  // namespace tavimar::shell
