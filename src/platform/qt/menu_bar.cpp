@@ -1,0 +1,48 @@
+#include "platform/qt/menu_bar.h"
+
+#include <QMenu>
+
+namespace tavimar::qt {
+namespace {
+
+QString Caption(std::string_view caption) { return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())); }
+
+}  // namespace
+
+MenuBar::MenuBar(const resources::MenuResource& menu, std::function<void(int command)> onCommand, QWidget* parent)
+    : QMenuBar(parent), onCommand_(std::move(onCommand)) {
+  setNativeMenuBar(false);
+  // The last popup, "Help", goes on a bar of its own in the right corner.
+  for (std::size_t i = 0; i + 1 < menu.popups.size(); ++i) AddPopup(*this, menu.popups[i]);
+  if (!menu.popups.empty()) {
+    auto* helpBar = new QMenuBar(this);
+    helpBar->setNativeMenuBar(false);
+    AddPopup(*helpBar, menu.popups.back());
+    setCornerWidget(helpBar, Qt::TopRightCorner);
+  }
+}
+
+QAction* MenuBar::Action(int command) const {
+  const auto found = actions_.find(command);
+  return found == actions_.end() ? nullptr : found->second;
+}
+
+void MenuBar::AddPopup(QMenuBar& bar, const resources::MenuEntry& popup) {
+  QMenu* menu = bar.addMenu(Caption(popup.caption));
+  AddEntries(*menu, popup.entries);
+}
+
+void MenuBar::AddEntries(QMenu& menu, const std::vector<resources::MenuEntry>& entries) {
+  for (const resources::MenuEntry& entry : entries) {
+    if (entry.IsPopup()) {
+      AddEntries(*menu.addMenu(Caption(entry.caption)), entry.entries);
+      continue;
+    }
+    QAction* action = menu.addAction(Caption(entry.caption));
+    const int command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { onCommand_(command); });
+    actions_[command] = action;
+  }
+}
+
+}  // namespace tavimar::qt

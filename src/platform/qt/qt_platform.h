@@ -1,0 +1,37 @@
+#pragma once
+
+#include <map>
+
+#include <QPointer>
+
+#include "platform/qt/dialog_box.h"
+#include "platform/qt/screen_widget.h"
+#include "shell/window_platform.h"
+
+namespace tavimar::qt {
+
+// The shell's windows as Qt top-level widgets: each screen a window owned by its opener and
+// placed over it, the main window at the top left of the desktop.
+class QtPlatform final : public shell::WindowPlatform {
+ public:
+  // The shell is needed by the widgets to pass on what the user does.
+  void Attach(shell::Shell& shell) { shell_ = &shell; }
+
+  bool CreateWindow(shell::ScreenWindow& window) override;
+  void DestroyWindow(shell::ScreenWindow& window) override;
+  void ShowSurface(shell::ScreenWindow& window) override;
+  void MenuItemChanged(shell::ScreenWindow& window, int command, bool enabled) override;
+  void Activate(shell::ScreenWindow& window) override;
+  void ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) override;
+  void Quit() override;
+
+  ScreenWidget* Widget(const shell::ScreenWindow& window) const;
+  DialogBox* Dialog() const { return dialog_; }
+
+ private:
+  shell::Shell* shell_ = nullptr;
+  std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;
+  QPointer<DialogBox> dialog_;
+};
+
+}  // namespace tavimar::qt

@@ -1,0 +1,75 @@
+#include "platform/qt/screen_widget.h"
+
+#include <QCloseEvent>
+#include <QVBoxLayout>
+
+namespace tavimar::qt {
+namespace {
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The main window has a system menu, a minimize box and a close box; the screens only a caption.
+Qt::WindowFlags FlagsOf(int screen) {
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  if (screen == shell::kMainScreen) {
+    flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+  }
+  return flags;
+}
+
+}  // namespace
+
+ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, QWidget* owner)
+    : QWidget(owner, FlagsOf(window.Screen())), shell_(shell), window_(&window) {
+  setWindowTitle(Text(window.Spec().title));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+
+  menuBar_ = new MenuBar(window.Menu(), [this](int command) {
+    if (window_ != nullptr) shell_.ChooseMenuItem(*window_, command);
+  }, this);
+  client_ = new ClientArea(window.Surface(), [this](int x, int y) {
+    if (window_ != nullptr) shell_.MouseDown(*window_, {x, y});
+  }, this);
+  for (const shell::ButtonSpec& spec : window.Spec().buttons) {
+    auto* button = new QPushButton(Text(spec.caption), client_);
+    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    const int id = spec.id;
+    connect(button, &QPushButton::clicked, this, [this, id] {
+      if (window_ != nullptr) shell_.PressButton(*window_, id);
+    });
+    buttons_[id] = button;
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menuBar_);
+  layout->addWidget(client_);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ScreenWidget::Detach() {
+  window_ = nullptr;
+  hide();
+  deleteLater();
+}
+
+QPushButton* ScreenWidget::Button(int id) const {
+  const auto found = buttons_.find(id);
+  return found == buttons_.end() ? nullptr : found->second;
+}
+
+void ScreenWidget::closeEvent(QCloseEvent* event) {
+  // The shell decides: the main window closes the program, a screen acts as its Exit button.
+  event->ignore();
+  if (window_ != nullptr) shell_.RequestClose(*window_);
+}
+
+void ScreenWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && window_ != nullptr) shell_.GiveFocus(*window_);
+  QWidget::changeEvent(event);
+}
+
+}  // namespace tavimar::qt

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QString>
+
+#include "platform/qt/qt_platform.h"
+#include "shell/shell.h"
+
+namespace tavimar::qt {
+
+// Performs a script, one command per line, on the window that holds the focus, reading the
+// lines as they arrive so that a driver can talk to the program through a pipe. Output goes to
+// standard output, a line at a time. A bad line is reported on standard error as
+// "FILE:LINE: what is wrong" and ends the program with exit code 2; at the end of the script the
+// program ends as when the main window is closed.
+class ScriptRunner final : public QObject {
+ public:
+  // path "-" reads standard input.
+  ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path);
+
+  // Starts reading; false (with a message on standard error) when the script cannot be opened.
+  bool Start();
+
+ private:
+  void ReadAvailable();
+  void RunNextLine();
+  void Finish();
+  // Performs one line; returns an error message, or an empty string.
+  QString Perform(const QString& line);
+  void Fail(const QString& message);
+
+  shell::Shell& shell_;
+  QtPlatform& platform_;
+  QString path_;
+  QString shownName_;
+  int fd_ = -1;
+  QSocketNotifier* notifier_ = nullptr;
+  QByteArray pending_;
+  bool atEnd_ = false;
+  bool scheduled_ = false;
+  bool done_ = false;
+  int lineNumber_ = 0;
+};
+
+}  // namespace tavimar::qt

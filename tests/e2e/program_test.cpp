@@ -1,0 +1,107 @@
+// The program's command line, its single instance and its start without a display.
+#include <csignal>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "e2e/script_run.h"
+
+namespace tavimar::testing {
+namespace {
+
+TEST(Program, HelpAndVersionPrintAndEnd) {
+  const ProgramRun run;
+  const ScriptResult help = run.Run({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.startsWith("Usage: tavimar5")) << help.out.toStdString();
+  const ScriptResult version = run.Run({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "tavimar5 " TAVIMAR5_VERSION "\n");
+  const ScriptResult bad = run.Run({"--frobnicate"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_TRUE(bad.err.startsWith("tavimar5: ")) << bad.err.toStdString();
+}
+
+TEST(Program, WithoutADisplayOnlyScriptsRun) {
+  const ProgramRun run;
+  QProcessEnvironment noDisplay = OffscreenEnvironment();
+  noDisplay.remove("QT_QPA_PLATFORM");
+  QProcess gui;
+  gui.setProcessEnvironment(noDisplay);
+  gui.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile()});
+  ASSERT_TRUE(gui.waitForFinished(30000));
+  EXPECT_EQ(gui.exitCode(), 1);
+  const QString error = QString::fromUtf8(gui.readAllStandardError());
+  EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+  EXPECT_TRUE(error.startsWith("tavimar5: no display")) << error.toStdString();
+
+  QProcess script;
+  script.setProcessEnvironment(noDisplay);
+  script.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
+  script.write("state\n");
+  script.closeWriteChannel();
+  ASSERT_TRUE(script.waitForFinished(30000));
+  EXPECT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+  EXPECT_TRUE(script.readAllStandardOutput().startsWith("view=0 "));
+}
+
+TEST(Program, ReadsAScriptFromAFile) {
+  const ProgramRun run;
+  QFile file(run.Path("run.script"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("# open and leave a screen\nbutton 1009\nstate\nbutton 1013\n");
+  file.close();
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--script", file.fileName()});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_TRUE(result.out.startsWith("view=10 ")) << result.out.toStdString();
+
+  const ScriptResult missing = run.Run({"--data", run.DataFile(), "--script", run.Path("none.script")});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_TRUE(missing.err.contains("cannot open")) << missing.err.toStdString();
+}
+
+// Waits for the live copy to answer a state line, so that it surely holds its lock.
+bool Answers(QProcess& process) {
+  process.write("state\n");
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(30000)) return false;
+  }
+  return process.readLine().startsWith("view=");
+}
+
+TEST(Program, ASecondCopyOnTheSameFileEndsAtOnce) {
+  const ProgramRun run;
+  QProcess first;
+  run.StartLive(first);
+  ASSERT_TRUE(Answers(first));
+
+  const ScriptResult second = run.Script("state\n");
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
+  EXPECT_TRUE(second.err.isEmpty()) << second.err.toStdString();
+
+  // The first copy is untouched; another file is another copy's own.
+  EXPECT_TRUE(Answers(first));
+  EXPECT_TRUE(ProgramRun().Script("state\n").out.startsWith("view=0"));
+  first.closeWriteChannel();
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST(Program, ALockLeftByACrashedCopyDoesNotBlock) {
+  const ProgramRun run;
+  QProcess crashed;
+  run.StartLive(crashed);
+  ASSERT_TRUE(Answers(crashed));
+  ::kill(static_cast<pid_t>(crashed.processId()), SIGKILL);
+  ASSERT_TRUE(crashed.waitForFinished(30000));
+  ASSERT_TRUE(QFile::exists(run.DataFile() + ".lock"));
+
+  const ScriptResult next = run.Script("state\n");
+  EXPECT_EQ(next.exitCode, 0) << next.err.toStdString();
+  EXPECT_TRUE(next.out.startsWith("view=0")) << next.out.toStdString();
+}
+
+}  // namespace
+}  // namespace tavimar::testing

@@ -1,0 +1,50 @@
+#include "e2e/script_run.h"
+
+#include <QFile>
+
+namespace tavimar::testing {
+
+QProcessEnvironment OffscreenEnvironment() {
+  static const QTemporaryDir runtime;
+  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("XDG_RUNTIME_DIR", runtime.path());
+  environment.remove("DISPLAY");
+  environment.remove("WAYLAND_DISPLAY");
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  return environment;
+}
+
+ProgramRun::ProgramRun() = default;
+
+ScriptResult ProgramRun::Run(const QStringList& arguments, const QString& input) const {
+  QProcess process;
+  process.setProcessEnvironment(OffscreenEnvironment());
+  process.start(TAVIMAR5_PROGRAM, arguments);
+  process.waitForStarted();
+  process.write(input.toUtf8());
+  process.closeWriteChannel();
+  ScriptResult result;
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    result.err = "timed out";
+    return result;
+  }
+  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
+  result.err = QString::fromUtf8(process.readAllStandardError());
+  return result;
+}
+
+ScriptResult ProgramRun::Script(const QString& script) const {
+  return Run({"--data", DataFile(), "--script", "-"}, script);
+}
+
+void ProgramRun::StartLive(QProcess& process) const {
+  process.setProcessEnvironment(OffscreenEnvironment());
+  process.start(TAVIMAR5_PROGRAM, {"--data", DataFile(), "--script", "-"});
+  process.waitForStarted();
+}
+
+}  // namespace tavimar::testing

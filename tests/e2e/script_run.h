@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tavimar::testing {
+
+struct ScriptResult {
+  int exitCode = -1;
+  QString out;
+  QString err;
+  QStringList Lines() const { return out.split('\n', Qt::SkipEmptyParts); }
+};
+
+// A run of the program in a folder of its own, so that runs do not share a draw-history file
+// or its lock.
+class ProgramRun {
+ public:
+  ProgramRun();
+  QString DataFile() const { return folder_.filePath("draws.dat"); }
+  QString Path(const QString& name) const { return folder_.filePath(name); }
+
+  // Runs the program with these arguments and `input` on standard input, and waits for it.
+  ScriptResult Run(const QStringList& arguments, const QString& input = {}) const;
+  // Performs a script read from standard input.
+  ScriptResult Script(const QString& script) const;
+  // Starts the program reading its script from standard input, which stays open.
+  void StartLive(QProcess& process) const;
+
+ private:
+  QTemporaryDir folder_;
+};
+
+// The environment the program runs in: offscreen, with no display, and a runtime folder of its
+// own as a desktop session gives.
+QProcessEnvironment OffscreenEnvironment();
+
+}  // namespace tavimar::testing
