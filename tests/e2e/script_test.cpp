@@ -60,6 +60,13 @@ TEST(Script, CalendarScreensOpenAndCloseTheirSecondLevel) {
   EXPECT_EQ(Views(result), (QStringList{"11", "5", "13", "7", "12", "8", "0"}));
 }
 
+TEST(Script, AClickOnAButtonPressesIt) {
+  // (20, 260) lies on "Frequency Analyses"; (300, 200) on no button of the screen it opened.
+  const ScriptResult result = ProgramRun().Script("click 20 260\nstate\nclick 300 200\nstate\nclick 600 410\nstate\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(Views(result), (QStringList{"1", "1", "0"}));
+}
+
 TEST(Script, ExitProgramEndsTheProgram) {
   const ScriptResult result = ProgramRun().Script("button 1010\nstate\n");
   EXPECT_EQ(result.exitCode, 0);

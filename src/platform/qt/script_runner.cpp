@@ -108,111 +108,136 @@ void ScriptRunner::Fail(const QString& message) {
 }
 
 QString ScriptRunner::Perform(const QString& line) {
+  struct Command {
+    const char* name;
+    int arguments;  // -1: the rest of the line, at least one word
+    const char* form;
+    bool input;     // gives a screen input, which a modal dialog holds back
+    QString (ScriptRunner::*perform)(const Line&);
+  };
+  static constexpr Command kCommands[] = {
+      {"focus", 1, "a screen number or top", true, &ScriptRunner::Focus},
+      {"button", 1, "a button id", true, &ScriptRunner::Button},
+      {"menu", 1, "a command number", true, &ScriptRunner::Menu},
+      {"click", 2, "X and Y", true, &ScriptRunner::Click},
+      {"state", 0, "no arguments", false, &ScriptRunner::State},
+      {"texts", 0, "no arguments", false, &ScriptRunner::Texts},
+      {"menus", 0, "no arguments", false, &ScriptRunner::Menus},
+      {"dialog", 0, "no arguments", false, &ScriptRunner::Dialog},
+      {"ok", 0, "no arguments", false, &ScriptRunner::Ok},
+      {"shot", -1, "a file name", false, &ScriptRunner::Shot},
+      {"window", -1, "a file name", false, &ScriptRunner::Window},
+  };
   const QStringList words = line.split(' ', Qt::SkipEmptyParts);
-  const QString& command = words.front();
-  const qsizetype arguments = words.size() - 1;
-  shell::ScreenWindow* window = shell_.Focused() != nullptr ? shell_.Focused() : shell_.MainWindow();
-  if (window == nullptr) return "no window is open";
-  const bool dialogUp = shell_.OpenDialog() != nullptr;
+  const Line parsed{words.front(), words.mid(1), line.mid(words.front().size()).trimmed()};
+  for (const Command& command : kCommands) {
+    if (parsed.command != QLatin1String(command.name)) continue;
+    const bool countFits = command.arguments < 0 ? !parsed.arguments.isEmpty()
+                                                 : parsed.arguments.size() == command.arguments;
+    if (!countFits) return QString("%1 takes %2").arg(parsed.command, command.form);
+    if (command.input && shell_.OpenDialog() != nullptr) {
+      return QString("%1: a dialog is open; end it with ok first").arg(parsed.command);
+    }
+    if (shell_.Focused() == nullptr && shell_.MainWindow() == nullptr) return "no window is open";
+    return (this->*command.perform)(parsed);
+  }
+  return QString("unknown command \"%1\"").arg(parsed.command);
+}
 
-  auto needArguments = [&](qsizetype count, const char* form) -> QString {
-    return arguments == count ? QString() : QString("%1 takes %2").arg(command, form);
-  };
-  auto refuseWhileDialog = [&]() -> QString {
-    return dialogUp ? QString("%1: a dialog is open; end it with ok first").arg(command) : QString();
-  };
+shell::ScreenWindow& ScriptRunner::Target() const {
+  return shell_.Focused() != nullptr ? *shell_.Focused() : *shell_.MainWindow();
+}
 
-  if (command == "focus") {
-    if (QString e = needArguments(1, "a screen number or top"); !e.isEmpty()) return e;
-    if (QString e = refuseWhileDialog(); !e.isEmpty()) return e;
-    shell::ScreenWindow* target = nullptr;
-    if (words[1] == "top") {
-      target = shell_.Top();
-    } else if (const auto screen = ParseInt(words[1]); screen && *screen >= 0 && *screen < shell::kScreenCount) {
-      target = shell_.Find(*screen);
-      if (target == nullptr) return QString("focus: screen %1 is not open").arg(*screen);
-    } else {
-      return QString("focus: \"%1\" is not a screen number (0 to 13) or top").arg(words[1]);
-    }
-    platform_.Activate(*target);
-    shell_.GiveFocus(*target);
-    return {};
+QString ScriptRunner::Focus(const Line& line) {
+  const QString& which = line.arguments[0];
+  shell::ScreenWindow* target = nullptr;
+  if (which == "top") {
+    target = shell_.Top();
+  } else if (const auto screen = ParseInt(which); screen && *screen >= 0 && *screen < shell::kScreenCount) {
+    target = shell_.Find(*screen);
+    if (target == nullptr) return QString("focus: screen %1 is not open").arg(*screen);
+  } else {
+    return QString("focus: \"%1\" is not a screen number (0 to 13) or top").arg(which);
   }
-  if (command == "button") {
-    if (QString e = needArguments(1, "a button id"); !e.isEmpty()) return e;
-    if (QString e = refuseWhileDialog(); !e.isEmpty()) return e;
-    const auto id = ParseInt(words[1]);
-    if (!id) return QString("button: \"%1\" is not a number").arg(words[1]);
-    QPushButton* button = platform_.Widget(*window)->Button(*id);
-    if (button == nullptr) return QString("button: the screen has no button %1").arg(*id);
-    button->click();
-    return {};
+  platform_.Activate(*target);
+  shell_.GiveFocus(*target);
+  return {};
+}
+
+QString ScriptRunner::Button(const Line& line) {
+  const auto id = ParseInt(line.arguments[0]);
+  if (!id) return QString("button: \"%1\" is not a number").arg(line.arguments[0]);
+  QPushButton* button = platform_.Widget(Target())->Button(*id);
+  if (button == nullptr) return QString("button: the screen has no button %1").arg(*id);
+  button->click();
+  return {};
+}
+
+QString ScriptRunner::Menu(const Line& line) {
+  const auto id = ParseInt(line.arguments[0]);
+  if (!id) return QString("menu: \"%1\" is not a number").arg(line.arguments[0]);
+  QAction* action = platform_.Widget(Target())->MenuAction(*id);
+  if (action == nullptr) return QString("menu: the screen's menu has no item %1").arg(*id);
+  action->trigger();  // a grayed item does nothing
+  return {};
+}
+
+QString ScriptRunner::Click(const Line& line) {
+  const auto x = ParseInt(line.arguments[0]);
+  const auto y = ParseInt(line.arguments[1]);
+  if (!x || !y) return "click: X and Y must be numbers";
+  if (*x < 0 || *x >= shell::kClientWidth || *y < 0 || *y >= shell::kClientHeight) {
+    return QString("click: (%1, %2) is outside the client area (0..%3, 0..%4)")
+        .arg(*x)
+        .arg(*y)
+        .arg(shell::kClientWidth - 1)
+        .arg(shell::kClientHeight - 1);
   }
-  if (command == "menu") {
-    if (QString e = needArguments(1, "a command number"); !e.isEmpty()) return e;
-    if (QString e = refuseWhileDialog(); !e.isEmpty()) return e;
-    const auto id = ParseInt(words[1]);
-    if (!id) return QString("menu: \"%1\" is not a number").arg(words[1]);
-    QAction* action = platform_.Widget(*window)->MenuAction(*id);
-    if (action == nullptr) return QString("menu: the screen's menu has no item %1").arg(*id);
-    action->trigger();  // a grayed item does nothing
-    return {};
+  shell::ScreenWindow& window = Target();
+  // A click on a push button presses it, as on the screen.
+  if (const shell::ButtonSpec* spec = window.ButtonAt({*x, *y})) {
+    platform_.Widget(window)->Button(spec->id)->click();
+  } else {
+    shell_.MouseDown(window, {*x, *y});
   }
-  if (command == "click") {
-    if (QString e = needArguments(2, "X and Y"); !e.isEmpty()) return e;
-    if (QString e = refuseWhileDialog(); !e.isEmpty()) return e;
-    const auto x = ParseInt(words[1]);
-    const auto y = ParseInt(words[2]);
-    if (!x || !y) return "click: X and Y must be numbers";
-    if (*x < 0 || *x >= shell::kClientWidth || *y < 0 || *y >= shell::kClientHeight) {
-      return QString("click: (%1, %2) is outside the client area (0..%3, 0..%4)")
-          .arg(*x)
-          .arg(*y)
-          .arg(shell::kClientWidth - 1)
-          .arg(shell::kClientHeight - 1);
-    }
-    // A click on a push button presses it, as on the screen.
-    if (const shell::ButtonSpec* spec = window->ButtonAt({*x, *y})) {
-      platform_.Widget(*window)->Button(spec->id)->click();
-    } else {
-      shell_.MouseDown(*window, {*x, *y});
-    }
-    return {};
-  }
-  if (command == "state") {
-    if (QString e = needArguments(0, "no arguments"); !e.isEmpty()) return e;
-    PrintLine(shell::StateLine(shell_.State(), shell_.Find(kEnterNewDataScreen) != nullptr));
-    return {};
-  }
-  if (command == "texts") {
-    if (QString e = needArguments(0, "no arguments"); !e.isEmpty()) return e;
-    for (const std::string& text : shell::TextLines(window->Texts())) PrintLine(text);
-    return {};
-  }
-  if (command == "menus") {
-    if (QString e = needArguments(0, "no arguments"); !e.isEmpty()) return e;
-    for (const std::string& text : shell::MenuLines(*window)) PrintLine(text);
-    return {};
-  }
-  if (command == "dialog" || command == "ok") {
-    if (QString e = needArguments(0, "no arguments"); !e.isEmpty()) return e;
-    if (!dialogUp || platform_.Dialog() == nullptr) return QString("%1: no dialog is open").arg(command);
-    if (command == "ok") {
-      platform_.Dialog()->OkButton().click();
-    } else {
-      for (const std::string& text : shell::DialogLines(*shell_.OpenDialog())) PrintLine(text);
-    }
-    return {};
-  }
-  if (command == "shot" || command == "window") {
-    if (arguments < 1) return QString("%1 takes a file name").arg(command);
-    const QString file = line.mid(command.size()).trimmed();
-    const bool saved = command == "shot" ? ImageView(window->Surface()).save(file, "PNG")
-                                         : platform_.Widget(*window)->grab().save(file, "PNG");
-    if (!saved) return QString("%1: cannot write %2").arg(command, file);
-    return {};
-  }
-  return QString("unknown command \"%1\"").arg(command);
+  return {};
+}
+
+QString ScriptRunner::State(const Line&) {
+  PrintLine(shell::StateLine(shell_.State(), shell_.Find(kEnterNewDataScreen) != nullptr));
+  return {};
+}
+
+QString ScriptRunner::Texts(const Line&) {
+  for (const std::string& text : shell::TextLines(Target().Texts())) PrintLine(text);
+  return {};
+}
+
+QString ScriptRunner::Menus(const Line&) {
+  for (const std::string& text : shell::MenuLines(Target())) PrintLine(text);
+  return {};
+}
+
+QString ScriptRunner::Dialog(const Line& line) {
+  if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
+  for (const std::string& text : shell::DialogLines(*shell_.OpenDialog())) PrintLine(text);
+  return {};
+}
+
+QString ScriptRunner::Ok(const Line& line) {
+  if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
+  platform_.Dialog()->OkButton().click();
+  return {};
+}
+
+QString ScriptRunner::Shot(const Line& line) {
+  if (!ImageView(Target().Surface()).save(line.rest, "PNG")) return "shot: cannot write " + line.rest;
+  return {};
+}
+
+QString ScriptRunner::Window(const Line& line) {
+  if (!platform_.Widget(Target())->grab().save(line.rest, "PNG")) return "window: cannot write " + line.rest;
+  return {};
 }
 
 }  // namespace tavimar::qt

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QString>
+#include <QStringList>
 
 #include "platform/qt/qt_platform.h"
 #include "shell/shell.h"
@@ -27,9 +28,28 @@ class ScriptRunner final : public QObject {
   void ReadAvailable();
   void RunNextLine();
   void Finish();
+  struct Line {
+    QString command;
+    QStringList arguments;
+    QString rest;  // everything after the command, for file names with blanks
+  };
   // Performs one line; returns an error message, or an empty string.
   QString Perform(const QString& line);
   void Fail(const QString& message);
+  // The window the commands act on: the one that holds the focus.
+  shell::ScreenWindow& Target() const;
+
+  QString Focus(const Line& line);
+  QString Button(const Line& line);
+  QString Menu(const Line& line);
+  QString Click(const Line& line);
+  QString State(const Line& line);
+  QString Texts(const Line& line);
+  QString Menus(const Line& line);
+  QString Dialog(const Line& line);
+  QString Ok(const Line& line);
+  QString Shot(const Line& line);
+  QString Window(const Line& line);
 
   shell::Shell& shell_;
   QtPlatform& platform_;
