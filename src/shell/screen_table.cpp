@@ -5,7 +5,7 @@
 namespace tavimar::shell {
 namespace {
 
-constexpr ButtonSpec kMainButtons[] = {
+constexpr ButtonDefinition kMainButtons[] = {
     {1000, "Frequency Analyses", 10, 250, 229, 35},
     {1001, "Regression Analyses", 30, 285, 229, 35},
     {1002, "Conjunction Analyses", 50, 320, 229, 35},
@@ -19,19 +19,19 @@ constexpr ButtonSpec kMainButtons[] = {
     {1010, "Exit Program", 259, 250, 120, 70},
 };
 
-constexpr ButtonSpec kSpanButtons[] = {
+constexpr ButtonDefinition kSpanButtons[] = {
     {717, "208 Draws", 7, 394, 104, 30}, {718, "104 Draws", 111, 394, 104, 30}, {719, "52 Draws", 215, 394, 104, 30},
     {720, "24 Draws", 319, 394, 104, 30}, {721, "12 Draws", 423, 394, 104, 30}, {1013, "Exit", 527, 394, 105, 30},
 };
 
-constexpr ButtonSpec kRegressionButtons[] = {
+constexpr ButtonDefinition kRegressionButtons[] = {
     {1015, "Number DOWN", 7, 394, 208, 30}, {1016, "Number UP", 215, 394, 208, 30}, {1013, "Exit", 423, 394, 209, 30}};
 
-constexpr ButtonSpec kSingleExit[] = {{1013, "Exit", 207, 394, 225, 30}};
+constexpr ButtonDefinition kSingleExit[] = {{1013, "Exit", 207, 394, 225, 30}};
 
 // The chart and graph calendars differ only in the caption of the button that opens the screen
 // over them.
-constexpr std::array<ButtonSpec, 8> CalendarButtons(std::string_view openCaption) {
+constexpr std::array<ButtonDefinition, 8> CalendarButtons(std::string_view openCaption) {
   return {{
       {1020, openCaption, 318, 310, 310, 57},    {1013, "Exit", 318, 367, 310, 57},
       {1021, "1 Draw Back", 10, 310, 150, 38},   {1023, "8 Draws Back", 10, 348, 150, 38},
@@ -42,28 +42,28 @@ constexpr std::array<ButtonSpec, 8> CalendarButtons(std::string_view openCaption
 constexpr auto kChartCalendarButtons = CalendarButtons("View Chart");
 constexpr auto kGraphCalendarButtons = CalendarButtons("View Graph");
 
-constexpr ButtonSpec kEntryCalendarButtons[] = {
+constexpr ButtonDefinition kEntryCalendarButtons[] = {
     {1020, "Enter/Change Data", 318, 310, 310, 57}, {1013, "Exit", 318, 367, 310, 57},
     {1021, "1 Draw Back", 10, 310, 150, 38},        {1023, "8 Draws Back", 10, 348, 150, 38},
     {1022, "1 Draw Ahead", 160, 310, 150, 38},      {1024, "8 Draws Ahead", 160, 348, 150, 38},
     {1026, "Last Draw", 10, 386, 300, 38},
 };
 
-constexpr ButtonSpec kSkippingButtons[] = {
+constexpr ButtonDefinition kSkippingButtons[] = {
     {1015, "Number DN", 7, 394, 208, 30}, {1016, "Number UP", 215, 394, 208, 30}, {1013, "Exit", 423, 394, 209, 30}};
 
-constexpr ButtonSpec kRandomButtons[] = {
+constexpr ButtonDefinition kRandomButtons[] = {
     {1019, "Generate New Random Numbers", 7, 386, 410, 38}, {1013, "Exit", 417, 386, 215, 38}};
 
-constexpr ButtonSpec kFrequencyChartButtons[] = {{1017, "Exit", 403, 394, 230, 30}};
+constexpr ButtonDefinition kFrequencyChartButtons[] = {{1017, "Exit", 403, 394, 230, 30}};
 
-constexpr ButtonSpec kTrendGraphButtons[] = {
+constexpr ButtonDefinition kTrendGraphButtons[] = {
     {1015, "Number DN", 7, 394, 208, 30}, {1016, "Number UP", 215, 394, 208, 30}, {1017, "Exit", 423, 394, 209, 30}};
 
-constexpr ButtonSpec kEnterDataButtons[] = {
+constexpr ButtonDefinition kEnterDataButtons[] = {
     {1000, "Save New Data and Exit", 327, 140, 305, 80}, {1017, "Exit without Saving", 327, 344, 305, 80}};
 
-const std::array<ScreenSpec, kScreenCount> kScreens = {{
+const std::array<ScreenDefinition, kScreenCount> kScreens = {{
     {0, "Velmora 'Tavimar 5' Lottery Analyzer", "menum", kMainButtons},
     {1, "Frequency Analyzer", "menu1", kSpanButtons},
     {2, "Regression Analyzer", "menu2", kRegressionButtons},
@@ -82,6 +82,6 @@ const std::array<ScreenSpec, kScreenCount> kScreens = {{
 
 }  // namespace
 
-const ScreenSpec& ScreenSpecOf(int screen) { return kScreens[static_cast<std::size_t>(screen)]; }
+const ScreenDefinition& ScreenDefinitionOf(int screen) { return kScreens[static_cast<std::size_t>(screen)]; }
 
 }  // namespace tavimar::shell

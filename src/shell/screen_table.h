@@ -12,7 +12,7 @@ inline constexpr int kScreenCount = 14;  // the main window and screens 1 to 13
 inline constexpr int kLastFirstLevel = 10;
 
 // A push button: control id, caption and its rectangle in client pixels.
-struct ButtonSpec {
+struct ButtonDefinition {
   int id;
   std::string_view caption;
   int left;
@@ -25,14 +25,14 @@ struct ButtonSpec {
 
 // What a screen is built with: the ViewState its opener sets, its window title, the name of its
 // menu resource and its push buttons in the order they are created (none is the default button).
-struct ScreenSpec {
+struct ScreenDefinition {
   int screen;
   std::string_view title;
   std::string_view menuName;
-  std::span<const ButtonSpec> buttons;
+  std::span<const ButtonDefinition> buttons;
 };
 
 // screen 0 (the main window) to 13.
-const ScreenSpec& ScreenSpecOf(int screen);
+const ScreenDefinition& ScreenDefinitionOf(int screen);
 
 }  // namespace tavimar::shell

@@ -10,8 +10,8 @@
 namespace tavimar::shell {
 namespace {
 
-const resources::MenuResource& MenuOf(const ScreenSpec& spec) {
-  const resources::MenuResource* menu = resources::FindMenu(spec.menuName);
+const resources::MenuResource& MenuOf(const ScreenDefinition& definition) {
+  const resources::MenuResource* menu = resources::FindMenu(definition.menuName);
   assert(menu != nullptr);
   return *menu;
 }
@@ -19,7 +19,7 @@ const resources::MenuResource& MenuOf(const ScreenSpec& spec) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(int screen, ScreenWindow* owner)
-    : spec_(ScreenSpecOf(screen)), owner_(owner), menu_(MenuOf(spec_)), surface_(MakeScreenSurface()) {}
+    : definition_(ScreenDefinitionOf(screen)), owner_(owner), menu_(MenuOf(definition_)), surface_(MakeScreenSurface()) {}
 
 bool ScreenWindow::SetMenuItemEnabled(int command, bool enabled) {
   if (!HasMenuItem(command)) return false;
@@ -31,14 +31,14 @@ bool ScreenWindow::SetMenuItemEnabled(int command, bool enabled) {
   return true;
 }
 
-const ButtonSpec* ScreenWindow::Button(int id) const {
-  const auto found = std::ranges::find(spec_.buttons, id, &ButtonSpec::id);
-  return found == spec_.buttons.end() ? nullptr : &*found;
+const ButtonDefinition* ScreenWindow::Button(int id) const {
+  const auto found = std::ranges::find(definition_.buttons, id, &ButtonDefinition::id);
+  return found == definition_.buttons.end() ? nullptr : &*found;
 }
 
-const ButtonSpec* ScreenWindow::ButtonAt(gdi::Point point) const {
-  const auto found = std::ranges::find_if(spec_.buttons, [&](const ButtonSpec& b) { return b.Rect().Contains(point.x, point.y); });
-  return found == spec_.buttons.end() ? nullptr : &*found;
+const ButtonDefinition* ScreenWindow::ButtonAt(gdi::Point point) const {
+  const auto found = std::ranges::find_if(definition_.buttons, [&](const ButtonDefinition& b) { return b.Rect().Contains(point.x, point.y); });
+  return found == definition_.buttons.end() ? nullptr : &*found;
 }
 
 gdi::DeviceContext ScreenWindow::OpenDC() {

@@ -20,8 +20,8 @@ class ScreenWindow {
   ScreenWindow(const ScreenWindow&) = delete;
   ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-  int Screen() const { return spec_.screen; }
-  const ScreenSpec& Spec() const { return spec_; }
+  int Screen() const { return definition_.screen; }
+  const ScreenDefinition& Definition() const { return definition_; }
   ScreenWindow* Owner() const { return owner_; }
 
   const resources::MenuResource& Menu() const { return menu_; }
@@ -30,9 +30,9 @@ class ScreenWindow {
   // Returns whether the menu has the item; a menu without it is unaffected.
   bool SetMenuItemEnabled(int command, bool enabled);
 
-  const ButtonSpec* Button(int id) const;
+  const ButtonDefinition* Button(int id) const;
   // The button whose rectangle holds the point, if any.
-  const ButtonSpec* ButtonAt(gdi::Point point) const;
+  const ButtonDefinition* ButtonAt(gdi::Point point) const;
 
   const gdi::Surface& Surface() const { return surface_; }
   const TextLog& Texts() const { return texts_; }
@@ -56,7 +56,7 @@ class ScreenWindow {
   bool TakeDrawn();
 
  private:
-  const ScreenSpec& spec_;
+  const ScreenDefinition& definition_;
   ScreenWindow* owner_;
   const resources::MenuResource& menu_;
   std::set<int> grayed_;

@@ -21,7 +21,7 @@ Qt::WindowFlags FlagsOf(int screen) {
 
 ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, QWidget* owner)
     : QWidget(owner, FlagsOf(window.Screen())), shell_(shell), window_(&window) {
-  setWindowTitle(Text(window.Spec().title));
+  setWindowTitle(Text(window.Definition().title));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   menuBar_ = new MenuBar(window.Menu(), [this](int command) {
@@ -30,12 +30,12 @@ ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, QWi
   client_ = new ClientArea(window.Surface(), [this](int x, int y) {
     if (window_ != nullptr) shell_.MouseDown(*window_, {x, y});
   }, this);
-  for (const shell::ButtonSpec& spec : window.Spec().buttons) {
-    auto* button = new QPushButton(Text(spec.caption), client_);
-    button->setGeometry(spec.left, spec.top, spec.width, spec.height);
+  for (const shell::ButtonDefinition& definition : window.Definition().buttons) {
+    auto* button = new QPushButton(Text(definition.caption), client_);
+    button->setGeometry(definition.left, definition.top, definition.width, definition.height);
     button->setAutoDefault(false);
     button->setDefault(false);
-    const int id = spec.id;
+    const int id = definition.id;
     connect(button, &QPushButton::clicked, this, [this, id] {
       if (window_ != nullptr) shell_.PressButton(*window_, id);
     });

@@ -195,8 +195,8 @@ QString ScriptRunner::Click(const Line& line) {
   }
   shell::ScreenWindow& window = Target();
   // A click on a push button presses it, as on the screen.
-  if (const shell::ButtonSpec* spec = window.ButtonAt({*x, *y})) {
-    platform_.Widget(window)->Button(spec->id)->click();
+  if (const shell::ButtonDefinition* button = window.ButtonAt({*x, *y})) {
+    platform_.Widget(window)->Button(button->id)->click();
   } else {
     shell_.MouseDown(window, {*x, *y});
   }
