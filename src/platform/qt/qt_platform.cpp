@@ -7,7 +7,7 @@ namespace tavimar::qt {
 
 bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
   ScreenWidget* owner = window.Owner() != nullptr ? Widget(*window.Owner()) : nullptr;
-  auto* widget = new ScreenWidget(*shell_, window, owner);
+  auto* widget = new ScreenWidget(*shell_, window, [this] { return followFocus_; }, owner);
   widgets_[&window] = widget;
   widget->move(owner != nullptr ? owner->pos() : QPoint(0, 0));
   widget->show();

@@ -16,6 +16,9 @@ class QtPlatform final : public shell::WindowPlatform {
  public:
   // The shell is needed by the widgets to pass on what the user does.
   void Attach(shell::Shell& shell) { shell_ = &shell; }
+  // While a script runs, only its own commands move the focus, whatever the window manager does
+  // meanwhile.
+  void FollowWindowManagerFocus(bool follow) { followFocus_ = follow; }
 
   bool CreateWindow(shell::ScreenWindow& window) override;
   void DestroyWindow(shell::ScreenWindow& window) override;
@@ -30,6 +33,7 @@ class QtPlatform final : public shell::WindowPlatform {
 
  private:
   shell::Shell* shell_ = nullptr;
+  bool followFocus_ = true;
   std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;
   QPointer<DialogBox> dialog_;
 };

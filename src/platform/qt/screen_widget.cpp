@@ -19,8 +19,9 @@ Qt::WindowFlags FlagsOf(int screen) {
 
 }  // namespace
 
-ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, QWidget* owner)
-    : QWidget(owner, FlagsOf(window.Screen())), shell_(shell), window_(&window) {
+ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std::function<bool()> followFocus,
+                           QWidget* owner)
+    : QWidget(owner, FlagsOf(window.Screen())), shell_(shell), window_(&window), followFocus_(std::move(followFocus)) {
   setWindowTitle(Text(window.Definition().title));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
@@ -68,7 +69,9 @@ void ScreenWidget::closeEvent(QCloseEvent* event) {
 }
 
 void ScreenWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && window_ != nullptr) shell_.GiveFocus(*window_);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && window_ != nullptr && followFocus_()) {
+    shell_.GiveFocus(*window_);
+  }
   QWidget::changeEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include <QPushButton>
@@ -16,7 +17,8 @@ namespace tavimar::qt {
 // push buttons at their rectangles. It passes on what the user does and keeps nothing itself.
 class ScreenWidget final : public QWidget {
  public:
-  ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, QWidget* owner);
+  // followFocus tells whether the window manager's activations move the shell's focus.
+  ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std::function<bool()> followFocus, QWidget* owner);
 
   // The shell's window is gone; the widget goes as soon as the event loop allows and passes on
   // nothing meanwhile.
@@ -33,6 +35,7 @@ class ScreenWidget final : public QWidget {
  private:
   shell::Shell& shell_;
   shell::ScreenWindow* window_;
+  std::function<bool()> followFocus_;
   MenuBar* menuBar_;
   ClientArea* client_;
   std::map<int, QPushButton*> buttons_;

@@ -44,6 +44,7 @@ bool ScriptRunner::Start() {
     std::fprintf(stderr, "%s: cannot open the script\n", qPrintable(shownName_));
     return false;
   }
+  platform_.FollowWindowManagerFocus(false);
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &ScriptRunner::ReadAvailable);
   return true;
