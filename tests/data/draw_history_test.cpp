@@ -6,14 +6,12 @@
 
 #include "data/built_in_history.h"
 #include "data/draw_history.h"
+#include "support/draw_records.h"
 
 namespace tavimar::data {
 namespace {
 
-DrawRecord Numbers(int a, int b, int c, int d, int e) {
-  return {{static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(c),
-           static_cast<std::uint8_t>(d), static_cast<std::uint8_t>(e)}};
-}
+using testing::Numbers;
 
 TEST(BuiltInHistory, BlockHasTheHeaderAndReservedBytes) {
   const auto block = BuiltInHistoryBlock();

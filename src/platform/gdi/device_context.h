@@ -76,30 +76,22 @@ class DeviceContext {
   int dotStep_ = 0;  // the dotted pattern runs on from one LineTo to the next until a MoveTo
 };
 
-// Selects a pen for the lifetime of the guard and selects the previous one back at its end.
-class SelectedPen {
+// Selects a pen or brush for the lifetime of the guard and selects the previous one back at its
+// end.
+template <typename Object, Object (DeviceContext::*Select)(const Object&)>
+class Selected {
  public:
-  SelectedPen(DeviceContext& dc, const Pen& pen) : dc_(dc), previous_(dc.SelectPen(pen)) {}
-  ~SelectedPen() { dc_.SelectPen(previous_); }
-  SelectedPen(const SelectedPen&) = delete;
-  SelectedPen& operator=(const SelectedPen&) = delete;
+  Selected(DeviceContext& dc, const Object& object) : dc_(dc), previous_((dc.*Select)(object)) {}
+  ~Selected() { (dc_.*Select)(previous_); }
+  Selected(const Selected&) = delete;
+  Selected& operator=(const Selected&) = delete;
 
  private:
   DeviceContext& dc_;
-  Pen previous_;
+  Object previous_;
 };
 
-// Selects a brush for the lifetime of the guard and selects the previous one back at its end.
-class SelectedBrush {
- public:
-  SelectedBrush(DeviceContext& dc, const Brush& brush) : dc_(dc), previous_(dc.SelectBrush(brush)) {}
-  ~SelectedBrush() { dc_.SelectBrush(previous_); }
-  SelectedBrush(const SelectedBrush&) = delete;
-  SelectedBrush& operator=(const SelectedBrush&) = delete;
-
- private:
-  DeviceContext& dc_;
-  Brush previous_;
-};
+using SelectedPen = Selected<Pen, &DeviceContext::SelectPen>;
+using SelectedBrush = Selected<Brush, &DeviceContext::SelectBrush>;
 
 }  // namespace tavimar::gdi
