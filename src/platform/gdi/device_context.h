@@ -57,7 +57,6 @@ class DeviceContext {
   void BitBlt(int x, int y, const Surface& bitmap);
 
   Point CurrentPosition() const { return position_; }
-  const BitmapFont& Font() const { return font_; }
 
  private:
   void Plot(int x, int y, Colour colour);
