@@ -11,6 +11,10 @@ inline constexpr int kMainScreen = 0;
 inline constexpr int kScreenCount = 14;  // the main window and screens 1 to 13
 inline constexpr int kLastFirstLevel = 10;
 
+// The "Exit" of every first-level screen and of every second-level screen.
+inline constexpr int kExitFirstLevelButton = 1013;
+inline constexpr int kExitSecondLevelButton = 1017;
+
 // A push button: control id, caption and its rectangle in client pixels.
 struct ButtonDefinition {
   int id;

@@ -62,7 +62,7 @@ void Shell::RequestClose(ScreenWindow& window) {
     return;
   }
   // A screen has no close box of its own: a close request acts as its Exit button.
-  for (int exit : {1013, 1017}) {
+  for (int exit : {kExitFirstLevelButton, kExitSecondLevelButton}) {
     if (window.Button(exit) != nullptr) {
       PressButton(window, exit);
       return;

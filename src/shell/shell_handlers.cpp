@@ -98,8 +98,8 @@ constexpr std::pair<int, std::string_view> kDialogCommands[] = {
 void AddShellHandlers(HandlerTable& table) {
   table.AddRange(MessageKind::Button, 1000, 1009, OpenFirstLevel);
   table.Add(MessageKind::Button, 1010, ExitProgram);
-  table.Add(MessageKind::Button, 1013, ExitFirstLevel);
-  table.Add(MessageKind::Button, 1017, ExitSecondLevel);
+  table.Add(MessageKind::Button, kExitFirstLevelButton, ExitFirstLevel);
+  table.Add(MessageKind::Button, kExitSecondLevelButton, ExitSecondLevel);
   table.Add(MessageKind::Button, 1020, OpenSecondLevel);
   for (const auto& [command, dialog] : kDialogCommands) {
     table.Add(MessageKind::Command, command,

@@ -7,11 +7,10 @@
 #include <QLabel>
 
 #include "platform/qt/images.h"
+#include "platform/qt/text.h"
 
 namespace tavimar::qt {
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int Scaled(int units, int base, int divisor) {
   return static_cast<int>(std::lround(static_cast<double>(units) * base / divisor));
@@ -50,7 +49,7 @@ QFont DialogFont(const resources::DialogResource& dialog) {
 DialogBox::DialogBox(const resources::DialogResource& dialog, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle(Text(dialog.caption));
+  setWindowTitle(ToQString(dialog.caption));
   setWindowModality(Qt::ApplicationModal);
   setFont(DialogFont(dialog));
   const DialogUnits units(font());
@@ -64,7 +63,7 @@ DialogBox::DialogBox(const resources::DialogResource& dialog, QWidget* parent)
     frame->setGeometry(units.Map(*dialog.blackFrame));
   }
   for (const resources::DialogText& text : dialog.texts) {
-    auto* label = new QLabel(Text(text.text), this);
+    auto* label = new QLabel(ToQString(text.text), this);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignTop | (text.centred ? Qt::AlignHCenter : Qt::AlignLeft));
     label->setGeometry(units.Map(text.box));

@@ -2,12 +2,9 @@
 
 #include <QMenu>
 
+#include "platform/qt/text.h"
+
 namespace tavimar::qt {
-namespace {
-
-QString Caption(std::string_view caption) { return QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())); }
-
-}  // namespace
 
 MenuBar::MenuBar(const resources::MenuResource& menu, std::function<void(int command)> onCommand, QWidget* parent)
     : QMenuBar(parent), onCommand_(std::move(onCommand)) {
@@ -28,17 +25,17 @@ QAction* MenuBar::Action(int command) const {
 }
 
 void MenuBar::AddPopup(QMenuBar& bar, const resources::MenuEntry& popup) {
-  QMenu* menu = bar.addMenu(Caption(popup.caption));
+  QMenu* menu = bar.addMenu(ToQString(popup.caption));
   AddEntries(*menu, popup.entries);
 }
 
 void MenuBar::AddEntries(QMenu& menu, const std::vector<resources::MenuEntry>& entries) {
   for (const resources::MenuEntry& entry : entries) {
     if (entry.IsPopup()) {
-      AddEntries(*menu.addMenu(Caption(entry.caption)), entry.entries);
+      AddEntries(*menu.addMenu(ToQString(entry.caption)), entry.entries);
       continue;
     }
-    QAction* action = menu.addAction(Caption(entry.caption));
+    QAction* action = menu.addAction(ToQString(entry.caption));
     const int command = entry.command;
     connect(action, &QAction::triggered, this, [this, command] { onCommand_(command); });
     actions_[command] = action;

@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
+#include "platform/qt/text.h"
+
 namespace tavimar::qt {
 namespace {
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The main window has a system menu, a minimize box and a close box; the screens only a caption.
 Qt::WindowFlags FlagsOf(int screen) {
@@ -22,7 +22,7 @@ Qt::WindowFlags FlagsOf(int screen) {
 ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std::function<bool()> followFocus,
                            QWidget* owner)
     : QWidget(owner, FlagsOf(window.Screen())), shell_(shell), window_(&window), followFocus_(std::move(followFocus)) {
-  setWindowTitle(Text(window.Definition().title));
+  setWindowTitle(ToQString(window.Definition().title));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
   menuBar_ = new MenuBar(window.Menu(), [this](int command) {
@@ -32,7 +32,7 @@ ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std
     if (window_ != nullptr) shell_.MouseDown(*window_, {x, y});
   }, this);
   for (const shell::ButtonDefinition& definition : window.Definition().buttons) {
-    auto* button = new QPushButton(Text(definition.caption), client_);
+    auto* button = new QPushButton(ToQString(definition.caption), client_);
     button->setGeometry(definition.left, definition.top, definition.width, definition.height);
     button->setAutoDefault(false);
     button->setDefault(false);
