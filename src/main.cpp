@@ -4,22 +4,21 @@
 // variants are put together here from the layers that define them, then the Qt presentation
 // runs the shell.
 
-#include <cstdio>
-#include <cstdlib>
-#include <optional>
-
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 #include "analyses/selectors.h"
 #include "data/built_in_history.h"
-#include "platform/qt/images.h"
-#include "platform/qt/qt_platform.h"
-#include "platform/qt/script_runner.h"
-#include "platform/qt/single_instance.h"
+#include "qt/images.h"
+#include "qt/qt_platform.h"
+#include "qt/script_runner.h"
+#include "qt/single_instance.h"
 #include "shell/main_window.h"
 #include "shell/shell.h"
 #include "shell/shell_handlers.h"

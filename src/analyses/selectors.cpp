@@ -19,8 +19,8 @@ void Redraw(shell::Shell& shell, shell::ScreenWindow& receiver) {
 }  // namespace
 
 void AddSelectorHandlers(shell::HandlerTable& table) {
-  using shell::MessageKind;
   using shell::Message;
+  using shell::MessageKind;
   using shell::ScreenWindow;
   using shell::Shell;
   table.AddRange(MessageKind::Command, 601, 635, [](Shell& shell, ScreenWindow& receiver, const Message& message) {

@@ -15,9 +15,7 @@ struct DrawRecord {
   std::array<std::uint8_t, kNumbersPerDraw> numbers{};
 
   constexpr std::uint8_t Number(int k) const { return numbers[k - 1]; }
-  constexpr bool Contains(int n) const {
-    return std::find(numbers.begin(), numbers.end(), n) != numbers.end();
-  }
+  constexpr bool Contains(int n) const { return std::find(numbers.begin(), numbers.end(), n) != numbers.end(); }
   friend constexpr bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/surface.h"
+#include "gdi/surface.h"
 
 namespace tavimar::resources {
 

@@ -13,13 +13,12 @@ MenuEntry Help(int command, std::string_view caption) { return Popup("Help", {It
 
 MenuEntry NumberToTest() {
   // Five rows of seven numbers; the captions line the numbers up under one another.
-  constexpr std::string_view kRowCaptions[] = {
-      "   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14", " 15  16  17  18  19  20  21",
-      " 22  23  24  25  26  27  28",        " 29  30  31  32  33  34  35"};
+  constexpr std::string_view kRowCaptions[] = {"   1    2    3    4    5    6    7", "   8    9  10  11  12  13  14",
+                                               " 15  16  17  18  19  20  21", " 22  23  24  25  26  27  28",
+                                               " 29  30  31  32  33  34  35"};
   constexpr std::string_view kNumberCaptions[] = {
-      "1",  "2",  "3",  "4",  "5",  "6",  "7",  "  8", "  9", "10", "11", "12",
-      "13", "14", "15", "16", "17", "18", "19", "20",  "21",  "22", "23", "24",
-      "25", "26", "27", "28", "29", "30", "31", "32",  "33",  "34", "35"};
+      "1",  "2",  "3",  "4",  "5",  "6",  "7",  "  8", "  9", "10", "11", "12", "13", "14", "15", "16", "17", "18",
+      "19", "20", "21", "22", "23", "24", "25", "26",  "27",  "28", "29", "30", "31", "32", "33", "34", "35"};
   std::vector<MenuEntry> rows;
   for (int row = 0; row < 5; ++row) {
     std::vector<MenuEntry> items;
@@ -54,11 +53,13 @@ std::vector<MenuResource> BuildMenus() {
       {"MENU2", {NumberToTest(), Help(110, "Regression Analyzer Help")}},
       {"MENU3", {Help(111, "Conjunction Analyzer Help")}},
       {"MENU4", {Help(112, "'OVERDUE Chart Help")}},
-      {"MENU5", {DateSteps("Go Back", 301), DateSteps("Go Forward", 401), Help(1131, "Frequency Chart - Select Date Help")}},
+      {"MENU5",
+       {DateSteps("Go Back", 301), DateSteps("Go Forward", 401), Help(1131, "Frequency Chart - Select Date Help")}},
       {"MENU6", {Help(114, "Patterns Help")}},
       {"MENU7", {Help(1151, "Entering New or Changing Old Data Help")}},
       {"MENU8",
-       {DateSteps("Go Back", 301), DateSteps("Go Forward", 401), Help(1161, "Archives and Trend Graph - Select Date Help")}},
+       {DateSteps("Go Back", 301), DateSteps("Go Forward", 401),
+        Help(1161, "Archives and Trend Graph - Select Date Help")}},
       {"MENU9", {NumberToTest(), DrawsToTest(), Help(117, "Skipping Habit Table Help")}},
       {"MENU0", {Help(118, "Random Number Generator Help")}},
       {"MENU_1", {Help(1132, "Frequency Chart Help")}},
@@ -82,7 +83,8 @@ bool HasCommand(const std::vector<MenuEntry>& entries, int command) {
 
 const MenuResource* FindMenu(std::string_view name) {
   const auto& menus = Menus();
-  const auto found = std::ranges::find_if(menus, [&](const MenuResource& menu) { return SameResourceName(menu.name, name); });
+  const auto found =
+      std::ranges::find_if(menus, [&](const MenuResource& menu) { return SameResourceName(menu.name, name); });
   return found == menus.end() ? nullptr : &*found;
 }
 

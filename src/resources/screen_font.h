@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/bitmap_font.h"
+#include "gdi/bitmap_font.h"
 
 namespace tavimar::resources {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/gdi/colour.h"
+#include "gdi/colour.h"
 
 namespace tavimar::resources::vga {
 
@@ -26,8 +26,8 @@ inline constexpr gdi::Colour kWhite{255, 255, 255};
 
 // In palette index order, 0 to 15.
 inline constexpr std::array<gdi::Colour, 16> kColours = {
-    kBlack,     kMaroon,   kGreen, kOlive,  kNavy, kPurple,   kTeal, kLightGray,
-    kDarkGray,  kRed,      kLime,  kYellow, kBlue, kMagenta,  kCyan, kWhite,
+    kBlack,    kMaroon, kGreen, kOlive,  kNavy, kPurple,  kTeal, kLightGray,
+    kDarkGray, kRed,    kLime,  kYellow, kBlue, kMagenta, kCyan, kWhite,
 };
 
 }  // namespace tavimar::resources::vga

@@ -7,7 +7,7 @@
 
 #include "data/draw_selection.h"
 #include "data/draw_store.h"
-#include "platform/gdi/geometry.h"
+#include "gdi/geometry.h"
 #include "shell/random_set.h"
 
 namespace tavimar::shell {
@@ -25,7 +25,7 @@ struct AppState {
   std::string dateText;       // the selected draw's date, written by the calendar redraw
   std::string dateCountText;  // the same with the number of draws up to it
   RandomSet randomSet{};
-  gdi::Point clickPoint;  // the last click that a partial redraw is to apply
+  gdi::Point clickPoint;                     // the last click that a partial redraw is to apply
   std::array<std::uint8_t, 5> entrySlots{};  // the draw being entered, 0 for an empty slot
   bool entryValid = false;
 };

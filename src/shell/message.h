@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/geometry.h"
+#include "gdi/geometry.h"
 
 namespace tavimar::shell {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/gdi/colour.h"
+#include "gdi/colour.h"
 
 namespace tavimar::shell {
 
@@ -33,11 +33,20 @@ struct NamedColour {
 };
 
 inline constexpr std::array<NamedColour, 14> kPalette = {{
-    {"LightGray", palette::LightGray}, {"Black", palette::Black},       {"Red", palette::Red},
-    {"Blue", palette::Blue},           {"Yellow", palette::Yellow},     {"Green", palette::Green},
-    {"Cyan", palette::Cyan},           {"Magenta", palette::Magenta},   {"Navy", palette::Navy},
-    {"DarkGreen", palette::DarkGreen}, {"Maroon", palette::Maroon},     {"Purple", palette::Purple},
-    {"Violet", palette::Violet},       {"DarkGray", palette::DarkGray},
+    {"LightGray", palette::LightGray},
+    {"Black", palette::Black},
+    {"Red", palette::Red},
+    {"Blue", palette::Blue},
+    {"Yellow", palette::Yellow},
+    {"Green", palette::Green},
+    {"Cyan", palette::Cyan},
+    {"Magenta", palette::Magenta},
+    {"Navy", palette::Navy},
+    {"DarkGreen", palette::DarkGreen},
+    {"Maroon", palette::Maroon},
+    {"Purple", palette::Purple},
+    {"Violet", palette::Violet},
+    {"DarkGray", palette::DarkGray},
 }};
 
 // The palette name of a colour, if it is one of the palette.

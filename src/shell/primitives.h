@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/device_context.h"
+#include "gdi/device_context.h"
 
 namespace tavimar::shell {
 

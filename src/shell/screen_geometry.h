@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/gdi/geometry.h"
-#include "platform/gdi/surface.h"
+#include "gdi/geometry.h"
+#include "gdi/surface.h"
 #include "shell/palette.h"
 
 namespace tavimar::shell {

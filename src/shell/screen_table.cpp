@@ -6,22 +6,17 @@ namespace tavimar::shell {
 namespace {
 
 constexpr ButtonDefinition kMainButtons[] = {
-    {1000, "Frequency Analyses", 10, 250, 229, 35},
-    {1001, "Regression Analyses", 30, 285, 229, 35},
-    {1002, "Conjunction Analyses", 50, 320, 229, 35},
-    {1003, "'OVERDUE' Chart", 70, 355, 229, 35},
-    {1004, "Frequency Chart", 90, 390, 229, 35},
-    {1005, "Patterns", 399, 250, 229, 35},
-    {1008, "Skipping Habit Table", 379, 285, 229, 35},
-    {1007, "Archives + Trend Analyses", 359, 320, 229, 35},
-    {1006, "Enter or Change Data", 339, 355, 229, 35},
-    {1009, "Random Generator", 319, 390, 229, 35},
+    {1000, "Frequency Analyses", 10, 250, 229, 35},    {1001, "Regression Analyses", 30, 285, 229, 35},
+    {1002, "Conjunction Analyses", 50, 320, 229, 35},  {1003, "'OVERDUE' Chart", 70, 355, 229, 35},
+    {1004, "Frequency Chart", 90, 390, 229, 35},       {1005, "Patterns", 399, 250, 229, 35},
+    {1008, "Skipping Habit Table", 379, 285, 229, 35}, {1007, "Archives + Trend Analyses", 359, 320, 229, 35},
+    {1006, "Enter or Change Data", 339, 355, 229, 35}, {1009, "Random Generator", 319, 390, 229, 35},
     {1010, "Exit Program", 259, 250, 120, 70},
 };
 
 constexpr ButtonDefinition kSpanButtons[] = {
-    {717, "208 Draws", 7, 394, 104, 30}, {718, "104 Draws", 111, 394, 104, 30}, {719, "52 Draws", 215, 394, 104, 30},
-    {720, "24 Draws", 319, 394, 104, 30}, {721, "12 Draws", 423, 394, 104, 30}, {1013, "Exit", 527, 394, 105, 30},
+    {717, "208 Draws", 7, 394, 104, 30},  {718, "104 Draws", 111, 394, 104, 30}, {719, "52 Draws", 215, 394, 104, 30},
+    {720, "24 Draws", 319, 394, 104, 30}, {721, "12 Draws", 423, 394, 104, 30},  {1013, "Exit", 527, 394, 105, 30},
 };
 
 constexpr ButtonDefinition kRegressionButtons[] = {
@@ -33,10 +28,14 @@ constexpr ButtonDefinition kSingleExit[] = {{1013, "Exit", 207, 394, 225, 30}};
 // over them.
 constexpr std::array<ButtonDefinition, 8> CalendarButtons(std::string_view openCaption) {
   return {{
-      {1020, openCaption, 318, 310, 310, 57},    {1013, "Exit", 318, 367, 310, 57},
-      {1021, "1 Draw Back", 10, 310, 150, 38},   {1023, "8 Draws Back", 10, 348, 150, 38},
-      {1025, "First Draw", 10, 386, 150, 38},    {1022, "1 Draw Ahead", 160, 310, 150, 38},
-      {1024, "8 Draws Ahead", 160, 348, 150, 38}, {1026, "Last Draw", 160, 386, 150, 38},
+      {1020, openCaption, 318, 310, 310, 57},
+      {1013, "Exit", 318, 367, 310, 57},
+      {1021, "1 Draw Back", 10, 310, 150, 38},
+      {1023, "8 Draws Back", 10, 348, 150, 38},
+      {1025, "First Draw", 10, 386, 150, 38},
+      {1022, "1 Draw Ahead", 160, 310, 150, 38},
+      {1024, "8 Draws Ahead", 160, 348, 150, 38},
+      {1026, "Last Draw", 160, 386, 150, 38},
   }};
 }
 constexpr auto kChartCalendarButtons = CalendarButtons("View Chart");
@@ -52,16 +51,16 @@ constexpr ButtonDefinition kEntryCalendarButtons[] = {
 constexpr ButtonDefinition kSkippingButtons[] = {
     {1015, "Number DN", 7, 394, 208, 30}, {1016, "Number UP", 215, 394, 208, 30}, {1013, "Exit", 423, 394, 209, 30}};
 
-constexpr ButtonDefinition kRandomButtons[] = {
-    {1019, "Generate New Random Numbers", 7, 386, 410, 38}, {1013, "Exit", 417, 386, 215, 38}};
+constexpr ButtonDefinition kRandomButtons[] = {{1019, "Generate New Random Numbers", 7, 386, 410, 38},
+                                               {1013, "Exit", 417, 386, 215, 38}};
 
 constexpr ButtonDefinition kFrequencyChartButtons[] = {{1017, "Exit", 403, 394, 230, 30}};
 
 constexpr ButtonDefinition kTrendGraphButtons[] = {
     {1015, "Number DN", 7, 394, 208, 30}, {1016, "Number UP", 215, 394, 208, 30}, {1017, "Exit", 423, 394, 209, 30}};
 
-constexpr ButtonDefinition kEnterDataButtons[] = {
-    {1000, "Save New Data and Exit", 327, 140, 305, 80}, {1017, "Exit without Saving", 327, 344, 305, 80}};
+constexpr ButtonDefinition kEnterDataButtons[] = {{1000, "Save New Data and Exit", 327, 140, 305, 80},
+                                                  {1017, "Exit without Saving", 327, 344, 305, 80}};
 
 const std::array<ScreenDefinition, kScreenCount> kScreens = {{
     {0, "Velmora 'Tavimar 5' Lottery Analyzer", "menum", kMainButtons},

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/gdi/geometry.h"
+#include "gdi/geometry.h"
 
 namespace tavimar::shell {
 

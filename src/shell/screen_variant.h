@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "platform/gdi/device_context.h"
+#include "gdi/device_context.h"
 #include "shell/app_state.h"
 #include "shell/handler_table.h"
 #include "shell/screen_table.h"

@@ -19,7 +19,10 @@ const resources::MenuResource& MenuOf(const ScreenDefinition& definition) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(int screen, ScreenWindow* owner)
-    : definition_(ScreenDefinitionOf(screen)), owner_(owner), menu_(MenuOf(definition_)), surface_(MakeScreenSurface()) {}
+    : definition_(ScreenDefinitionOf(screen)),
+      owner_(owner),
+      menu_(MenuOf(definition_)),
+      surface_(MakeScreenSurface()) {}
 
 bool ScreenWindow::SetMenuItemEnabled(int command, bool enabled) {
   if (!HasMenuItem(command)) return false;
@@ -37,7 +40,8 @@ const ButtonDefinition* ScreenWindow::Button(int id) const {
 }
 
 const ButtonDefinition* ScreenWindow::ButtonAt(gdi::Point point) const {
-  const auto found = std::ranges::find_if(definition_.buttons, [&](const ButtonDefinition& b) { return b.Rect().Contains(point.x, point.y); });
+  const auto found = std::ranges::find_if(
+      definition_.buttons, [&](const ButtonDefinition& b) { return b.Rect().Contains(point.x, point.y); });
   return found == definition_.buttons.end() ? nullptr : &*found;
 }
 
@@ -64,7 +68,9 @@ void ScreenWindow::Invalidate(const gdi::Rect& area) {
 
 void ScreenWindow::InvalidateAll() { pending_ = PaintRequest{true, std::nullopt}; }
 
-std::optional<ScreenWindow::PaintRequest> ScreenWindow::TakePaintRequest() { return std::exchange(pending_, std::nullopt); }
+std::optional<ScreenWindow::PaintRequest> ScreenWindow::TakePaintRequest() {
+  return std::exchange(pending_, std::nullopt);
+}
 
 bool ScreenWindow::TakeDrawn() { return std::exchange(drawn_, false); }
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <set>
 
-#include "platform/gdi/device_context.h"
-#include "platform/gdi/surface.h"
+#include "gdi/device_context.h"
+#include "gdi/surface.h"
 #include "resources/menus.h"
 #include "shell/screen_table.h"
 #include "shell/text_log.h"

@@ -131,8 +131,8 @@ ScreenWindow& Shell::Create(int screen, ScreenWindow* owner) {
 void Shell::Destroy(ScreenWindow& window) {
   // Screens owned by the window go with it, the newest first.
   for (;;) {
-    const auto owned = std::ranges::find_if(windows_.rbegin(), windows_.rend(),
-                                            [&](const auto& w) { return w->Owner() == &window; });
+    const auto owned =
+        std::ranges::find_if(windows_.rbegin(), windows_.rend(), [&](const auto& w) { return w->Owner() == &window; });
     if (owned == windows_.rend()) break;
     Destroy(**owned);
   }

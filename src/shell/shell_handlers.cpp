@@ -87,9 +87,9 @@ void OpenSecondLevel(Shell& shell, ScreenWindow& calendar, const Message&) {
 
 // The help and About commands and the dialogs they open.
 constexpr std::pair<int, std::string_view> kDialogCommands[] = {
-    {109, "DIALOG_1"},   {110, "DIALOG_2"},   {111, "DIALOG_3"},   {112, "DIALOG_4"},  {113, "DIALOG_5"},
-    {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"}, {114, "DIALOG_6"},   {115, "DIALOG_7"},  {1151, "DIALOG_7a"},
-    {1152, "DIALOG_7b"}, {116, "DIALOG_8"},   {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},
+    {109, "DIALOG_1"},   {110, "DIALOG_2"},        {111, "DIALOG_3"},   {112, "DIALOG_4"},   {113, "DIALOG_5"},
+    {1131, "DIALOG_5a"}, {1132, "DIALOG_5b"},      {114, "DIALOG_6"},   {115, "DIALOG_7"},   {1151, "DIALOG_7a"},
+    {1152, "DIALOG_7b"}, {116, "DIALOG_8"},        {1161, "DIALOG_8a"}, {1162, "DIALOG_8b"}, {117, "DIALOG_9"},
     {118, "DIALOG_0"},   {kAboutCommand, "About"},
 };
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/gdi/device_context.h"
+#include "gdi/device_context.h"
 
 namespace tavimar::shell {
 

@@ -1,10 +1,11 @@
-#include <chrono>
-#include <string>
+#include "data/draw_calendar.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 #include "data/date_texts.h"
-#include "data/draw_calendar.h"
 
 namespace tavimar::data {
 namespace {
@@ -20,26 +21,16 @@ TEST(DrawDateOf, FollowsBothSchedules) {
     const char* date;
   };
   const Case cases[] = {
-      {0, "Friday October 4, 1991"},
-      {1, "Tuesday October 8, 1991"},
-      {3, "Tuesday October 15, 1991"},
-      {112, "Friday October 30, 1992"},
-      {179, "Tuesday June 22, 1993"},
-      {345, "Tuesday January 24, 1995"},  // last of the twice-weekly draws
-      {346, "Thursday January 26, 1995"},
-      {347, "Friday January 27, 1995"},
-      {348, "Monday January 30, 1995"},
-      {349, "Tuesday January 31, 1995"},
-      {350, "Thursday February 2, 1995"},
-      {365, "Tuesday February 28, 1995"},
-      {366, "Thursday March 2, 1995"},
-      {574, "Thursday February 29, 1996"},
-      {575, "Friday March 1, 1996"},
-      {599, "Friday April 12, 1996"},
-      {664, "Monday August 5, 1996"},
-      {832, "Monday May 26, 1997"},
-      {870, "Thursday July 31, 1997"},
-      {871, "Friday August 1, 1997"},
+      {0, "Friday October 4, 1991"},      {1, "Tuesday October 8, 1991"},
+      {3, "Tuesday October 15, 1991"},    {112, "Friday October 30, 1992"},
+      {179, "Tuesday June 22, 1993"},     {345, "Tuesday January 24, 1995"},  // last of the twice-weekly draws
+      {346, "Thursday January 26, 1995"}, {347, "Friday January 27, 1995"},
+      {348, "Monday January 30, 1995"},   {349, "Tuesday January 31, 1995"},
+      {350, "Thursday February 2, 1995"}, {365, "Tuesday February 28, 1995"},
+      {366, "Thursday March 2, 1995"},    {574, "Thursday February 29, 1996"},
+      {575, "Friday March 1, 1996"},      {599, "Friday April 12, 1996"},
+      {664, "Monday August 5, 1996"},     {832, "Monday May 26, 1997"},
+      {870, "Thursday July 31, 1997"},    {871, "Friday August 1, 1997"},
       {872, "Monday August 4, 1997"},  // the draw after the newest
   };
   for (const Case& c : cases) EXPECT_EQ(Spelled(DrawDateOf(c.drawIndex)), c.date) << "draw " << c.drawIndex;
@@ -76,8 +67,7 @@ TEST(FirstWeekdayOfMonth, IsTheTrueWeekdayUpTo2400) {
   for (int y = 1991; y < 2400; ++y) {
     for (unsigned m = 1; m <= 12; ++m) {
       const weekday first{sys_days{year{y} / month{m} / 1}};
-      ASSERT_EQ(FirstWeekdayOfMonth(static_cast<int>(m), y), static_cast<int>(first.c_encoding()) + 1)
-          << m << "/" << y;
+      ASSERT_EQ(FirstWeekdayOfMonth(static_cast<int>(m), y), static_cast<int>(first.c_encoding()) + 1) << m << "/" << y;
     }
   }
 }
@@ -120,7 +110,7 @@ TEST(DateTexts, HaveTheirFixedForms) {
   EXPECT_EQ(DateCountText(DateText(DrawDateOf(1)), 1), "Tuesday October  8, 1991" + std::string(5, ' ') + " (2 Draws)");
 
   const std::string nine(9, ' ');
-  EXPECT_EQ(MonthHeading(8, 1997), nine + "August  1997" + nine);  // 30 characters
+  EXPECT_EQ(MonthHeading(8, 1997), nine + "August  1997" + nine);    // 30 characters
   EXPECT_EQ(MonthHeading(10, 1991), nine + "October  1991" + nine);  // 31
   const std::string eleven(11, ' ');
   EXPECT_EQ(MonthHeading(5, 1997), eleven + "May  1997" + eleven);  // 31

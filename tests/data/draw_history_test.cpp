@@ -1,11 +1,12 @@
+#include "data/draw_history.h"
+
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "data/built_in_history.h"
-#include "data/draw_history.h"
 #include "support/draw_records.h"
 
 namespace tavimar::data {
@@ -30,11 +31,9 @@ TEST(BuiltInHistory, HoldsTheKnownDrawsAtTheirOffsets) {
     DrawRecord numbers;
   };
   const Row rows[] = {
-      {0, Numbers(7, 11, 17, 22, 34)},   {1, Numbers(1, 6, 11, 29, 35)},
-      {112, Numbers(21, 14, 7, 20, 24)}, {179, Numbers(4, 8, 3, 21, 27)},
-      {345, Numbers(2, 4, 15, 20, 33)},  {346, Numbers(4, 10, 15, 25, 34)},
-      {664, Numbers(2, 7, 16, 29, 31)},  {832, Numbers(8, 14, 15, 20, 25)},
-      {871, Numbers(6, 16, 18, 22, 29)},
+      {0, Numbers(7, 11, 17, 22, 34)},  {1, Numbers(1, 6, 11, 29, 35)},    {112, Numbers(21, 14, 7, 20, 24)},
+      {179, Numbers(4, 8, 3, 21, 27)},  {345, Numbers(2, 4, 15, 20, 33)},  {346, Numbers(4, 10, 15, 25, 34)},
+      {664, Numbers(2, 7, 16, 29, 31)}, {832, Numbers(8, 14, 15, 20, 25)}, {871, Numbers(6, 16, 18, 22, 29)},
   };
   const auto block = BuiltInHistoryBlock();
   const DrawHistory history = BuiltInHistory();
@@ -88,9 +87,9 @@ TEST(DrawHistory, BlockRoundTripsAndGrowsWithTheArchive) {
   ASSERT_EQ(grown.size(), 5406u + 5);
   EXPECT_EQ(grown[0], 41);
   EXPECT_EQ(grown[1], 4);
-  EXPECT_EQ(grown[2], 106);                                  // reserved bytes are kept
-  EXPECT_EQ(grown[5 * 41 + 4], 5);                           // ring position 41
-  EXPECT_EQ(grown[1046 + 5 * 872 + 4], 5);                   // archive record 872
+  EXPECT_EQ(grown[2], 106);                 // reserved bytes are kept
+  EXPECT_EQ(grown[5 * 41 + 4], 5);          // ring position 41
+  EXPECT_EQ(grown[1046 + 5 * 872 + 4], 5);  // archive record 872
   EXPECT_EQ(DrawHistory::FromBlock(grown).ToBlock(), grown);
 }
 

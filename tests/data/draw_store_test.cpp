@@ -1,9 +1,10 @@
-#include <vector>
+#include "data/draw_store.h"
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "data/built_in_history.h"
-#include "data/draw_store.h"
 #include "support/draw_records.h"
 
 namespace tavimar::data {
@@ -59,7 +60,7 @@ void ExpectStoreRules(const DrawStore& store) {
 TEST(FillRecentDraws, BuiltInHistoryGivesTheLast208DrawsOldestFirst) {
   const DrawStore store(BuiltInHistory());
   EXPECT_EQ(store.DrawCount(), 872);
-  EXPECT_EQ(store.Recent(1), Numbers(2, 7, 16, 29, 31));    // DrawIndex 664
+  EXPECT_EQ(store.Recent(1), Numbers(2, 7, 16, 29, 31));     // DrawIndex 664
   EXPECT_EQ(store.Recent(208), Numbers(6, 16, 18, 22, 29));  // DrawIndex 871
   EXPECT_EQ(store.Recent(209), Numbers(0, 0, 0, 0, 0));
   for (int i = 1; i <= 208; ++i) ASSERT_EQ(store.Recent(i), store.Archive(663 + i)) << "entry " << i;

@@ -1,9 +1,8 @@
 // The program's command line, its single instance and its start without a display.
-#include <csignal>
+#include <gtest/gtest.h>
 
 #include <QFile>
-
-#include <gtest/gtest.h>
+#include <csignal>
 
 #include "e2e/script_run.h"
 

@@ -1,10 +1,9 @@
 // The program driven through its script interface on Qt's offscreen platform.
-#include <map>
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QRegularExpression>
-
-#include <gtest/gtest.h>
+#include <map>
 
 #include "e2e/script_run.h"
 #include "resources/main_picture.h"
@@ -47,8 +46,8 @@ TEST(Script, MainButtonsOpenEachScreenAndExitReturns) {
   for (int n = 0; n <= 9; ++n) script += QString("button %1\nstate\nbutton 1013\nstate\n").arg(1000 + n);
   const ScriptResult result = ProgramRun().Script(script);
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-  EXPECT_EQ(Views(result), (QStringList{"0", "1", "0", "2", "0", "3", "0", "4", "0", "5", "0", "6", "0", "7", "0",
-                                        "8", "0", "9", "0", "10", "0"}));
+  EXPECT_EQ(Views(result), (QStringList{"0", "1", "0", "2", "0", "3", "0", "4", "0",  "5", "0",
+                                        "6", "0", "7", "0", "8", "0", "9", "0", "10", "0"}));
 }
 
 TEST(Script, CalendarScreensOpenAndCloseTheirSecondLevel) {
@@ -95,9 +94,9 @@ TEST(Script, MainMenuItemsAreGrayedWhileAScreenIsUp) {
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 2 * 13 + 1);
-  EXPECT_EQ(lines.mid(0, 4), (QStringList{R"(popup "About")",
-                                          R"(  item 12 "About Velmora 'Tavimar 5' Lottery Analyzer" enabled)",
-                                          R"(popup "Help")", R"(  item 109 "Frequency Analyzer Help" enabled)"}));
+  EXPECT_EQ(lines.mid(0, 4),
+            (QStringList{R"(popup "About")", R"(  item 12 "About Velmora 'Tavimar 5' Lottery Analyzer" enabled)",
+                         R"(popup "Help")", R"(  item 109 "Frequency Analyzer Help" enabled)"}));
   for (const auto& [item, state] : ItemStates(lines.mid(0, 13))) EXPECT_EQ(state, "enabled") << item;
   for (const auto& [item, state] : ItemStates(lines.mid(13, 13))) EXPECT_EQ(state, "grayed") << item;
   // A main button (Exit Program included) does nothing while a screen is up.
@@ -136,15 +135,15 @@ TEST(Script, CalendarItemsAreGrayedWhileTheirSecondLevelIsUp) {
 }
 
 TEST(Script, ExitOfACalendarDoesNothingWhileItsSecondLevelIsUp) {
-  const ScriptResult result =
-      ProgramRun().Script("button 1004\nbutton 1020\nfocus 5\nbutton 1013\nbutton 1021\nstate\nfocus top\nbutton 1017\nstate\n");
+  const ScriptResult result = ProgramRun().Script(
+      "button 1004\nbutton 1020\nfocus 5\nbutton 1013\nbutton 1021\nstate\nfocus top\nbutton 1017\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(Views(result), (QStringList{"11", "5"}));
 }
 
 TEST(Script, SelectorCommandsReachTheSecondLevelScreen) {
-  const ScriptResult result =
-      ProgramRun().Script("button 1007\nbutton 1020\nmenu 617\nstate\nbutton 1016\nstate\nbutton 1015\nbutton 1015\nstate\n");
+  const ScriptResult result = ProgramRun().Script(
+      "button 1007\nbutton 1020\nmenu 617\nstate\nbutton 1016\nstate\nbutton 1015\nbutton 1015\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 3);
@@ -161,13 +160,15 @@ TEST(Script, HelpCommandsOpenTheirOwnDialogs) {
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 3 + 2 + 6 + 1);
-  EXPECT_EQ(lines.mid(0, 3),
-            (QStringList{R"(caption "Frequency Chart Help")",
-                         R"(text "Analyze Number of Times Numbers were drawn from Friday October 4, 1991 to Selected Date.")",
-                         R"(text "First select End-Date for the Chart, then View the Chart.")"}));
+  EXPECT_EQ(
+      lines.mid(0, 3),
+      (QStringList{R"(caption "Frequency Chart Help")",
+                   R"(text "Analyze Number of Times Numbers were drawn from Friday October 4, 1991 to Selected Date.")",
+                   R"(text "First select End-Date for the Chart, then View the Chart.")"}));
   EXPECT_EQ(lines.mid(3, 2),
-            (QStringList{R"(caption "Frequency Chart Help")",
-                         R"(text "Analyze Number of Times Numbers were drawn from Friday October 4, 1991 to Selected Date.")"}));
+            (QStringList{
+                R"(caption "Frequency Chart Help")",
+                R"(text "Analyze Number of Times Numbers were drawn from Friday October 4, 1991 to Selected Date.")"}));
   EXPECT_EQ(lines[5], R"(caption "Enter New or Change Old Data Help")");
   EXPECT_EQ(lines[6], R"(text "Enter New or Change Old Numbers for Selected Date.")");
   EXPECT_EQ(Fields(lines.back())["view"], "13");
@@ -176,9 +177,9 @@ TEST(Script, HelpCommandsOpenTheirOwnDialogs) {
 TEST(Script, AboutBoxShowsTheVersion) {
   const ScriptResult result = ProgramRun().Script("menu 12\ndialog\nok\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-  EXPECT_EQ(result.Lines().mid(0, 4), (QStringList{R"(caption "About ")", R"(text "Velmora 'Tavimar 5' Lottery Analyzer")",
-                                                   R"(text "Version )" TAVIMAR5_VERSION R"(")",
-                                                   R"(text "for MS-Windows 3.0 and Up")"}));
+  EXPECT_EQ(result.Lines().mid(0, 4),
+            (QStringList{R"(caption "About ")", R"(text "Velmora 'Tavimar 5' Lottery Analyzer")",
+                         R"(text "Version )" TAVIMAR5_VERSION R"(")", R"(text "for MS-Windows 3.0 and Up")"}));
 }
 
 TEST(Script, NestedMenusAreListedByLevel) {
@@ -186,10 +187,12 @@ TEST(Script, NestedMenusAreListedByLevel) {
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 1 + 5 * 8 + 2);
-  EXPECT_EQ(lines.mid(0, 3), (QStringList{R"(popup "Number to Test")", R"(  popup "   1    2    3    4    5    6    7")",
-                                          R"(    item 601 "1" enabled)"}));
+  EXPECT_EQ(lines.mid(0, 3),
+            (QStringList{R"(popup "Number to Test")", R"(  popup "   1    2    3    4    5    6    7")",
+                         R"(    item 601 "1" enabled)"}));
   EXPECT_EQ(lines[10], R"(    item 608 "  8" enabled)");
-  EXPECT_EQ(lines.mid(lines.size() - 2), (QStringList{R"(popup "Help")", R"(  item 110 "Regression Analyzer Help" enabled)"}));
+  EXPECT_EQ(lines.mid(lines.size() - 2),
+            (QStringList{R"(popup "Help")", R"(  item 110 "Regression Analyzer Help" enabled)"}));
 }
 
 TEST(Script, ShotAndWindowSaveWhatTheScreenShows) {

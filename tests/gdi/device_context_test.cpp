@@ -1,8 +1,9 @@
-#include <string>
+#include "gdi/device_context.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/gdi/device_context.h"
+#include <string>
+
 #include "support/picture.h"
 #include "support/test_font.h"
 
@@ -164,7 +165,7 @@ TEST(DeviceContext, BitBltCopiesTheBitmapUnchangedAndClipsAtTheEdge) {
   bitmap.Set(2, 1, kBlue);
   Surface surface(4, 3, kGray);
   DeviceContext dc(surface, TestFont());
-  dc.BitBlt(2, 1, bitmap);   // the right column falls off the surface
+  dc.BitBlt(2, 1, bitmap);    // the right column falls off the surface
   dc.BitBlt(-2, -1, bitmap);  // only the blue corner lands, at (0, 0)
   EXPECT_EQ(Picture(surface, {{'.', kWhite}, {'#', kRed}, {'b', kBlue}, {'g', kGray}}),
             "bggg\n"
@@ -175,7 +176,8 @@ TEST(DeviceContext, BitBltCopiesTheBitmapUnchangedAndClipsAtTheEdge) {
 TEST(DeviceContext, ClipRectangleLeavesEveryPixelOutsideUntouched) {
   Surface surface(60, 40, kWhite);
   for (int y = 0; y < 40; ++y) {
-    for (int x = 0; x < 60; ++x) surface.Set(x, y, Colour{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7});
+    for (int x = 0; x < 60; ++x)
+      surface.Set(x, y, Colour{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), 7});
   }
   const Surface before = surface;
   const Rect clip{10, 8, 30, 20};
@@ -225,13 +227,13 @@ TEST(ParseGlyphArt, ReadsTheArtAndRejectsMalformedArt) {
     return changed;
   };
   const std::string faulty[] = {
-      replaced("'B'\n", "'C'\n"),                           // out of order
-      replaced("'B'\n", "B\n"),                             // malformed header
-      replaced("'B'\n", "'B'\n\n"),                         // blank line among the rows
-      replaced("'B'\n", "'B'\n.x\n"),                       // foreign character, uneven row
-      art.substr(0, art.size() - 10),                        // cut short
-      art + "'~'\n",                                         // trailing text
-      replaced("'A'\n", "'A'\n...............\n"),          // wider than 14
+      replaced("'B'\n", "'C'\n"),                   // out of order
+      replaced("'B'\n", "B\n"),                     // malformed header
+      replaced("'B'\n", "'B'\n\n"),                 // blank line among the rows
+      replaced("'B'\n", "'B'\n.x\n"),               // foreign character, uneven row
+      art.substr(0, art.size() - 10),               // cut short
+      art + "'~'\n",                                // trailing text
+      replaced("'A'\n", "'A'\n...............\n"),  // wider than 14
   };
   for (const std::string& text : faulty) EXPECT_THROW(ParseGlyphArt(text, 13), std::invalid_argument);
 }

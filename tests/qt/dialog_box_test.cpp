@@ -1,11 +1,11 @@
-#include <string>
-
-#include <QFontMetrics>
-#include <QLabel>
+#include "qt/dialog_box.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/qt/dialog_box.h"
+#include <QFontMetrics>
+#include <QLabel>
+#include <string>
+
 #include "resources/dialogs.h"
 
 namespace tavimar::qt {
@@ -22,8 +22,8 @@ TEST(DialogBox, ShowsEveryTextInFullInsideItsBox) {
       if (label->text().isEmpty()) continue;  // the icon
       ++texts;
       const QFontMetrics metrics(label->font());
-      const QRect needed =
-          metrics.boundingRect(QRect(0, 0, label->width(), 100000), Qt::TextWordWrap | label->alignment(), label->text());
+      const QRect needed = metrics.boundingRect(QRect(0, 0, label->width(), 100000),
+                                                Qt::TextWordWrap | label->alignment(), label->text());
       // Every line of it fits its box, and what it covers lies inside the dialog (some boxes
       // reach past the dialog's edge, their texts do not).
       EXPECT_LE(needed.height(), label->height()) << label->text().toStdString();

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "resources/screen_font.h"
+
+#include <gtest/gtest.h>
 
 namespace tavimar::resources {
 namespace {

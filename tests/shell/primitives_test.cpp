@@ -1,7 +1,8 @@
+#include "shell/primitives.h"
+
 #include <gtest/gtest.h>
 
 #include "shell/palette.h"
-#include "shell/primitives.h"
 #include "shell/screen_geometry.h"
 #include "support/picture.h"
 #include "support/test_font.h"

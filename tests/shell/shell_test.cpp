@@ -1,16 +1,17 @@
+#include "shell/shell.h"
+
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "analyses/selectors.h"
 #include "data/built_in_history.h"
 #include "resources/main_picture.h"
 #include "shell/main_window.h"
 #include "shell/screen_geometry.h"
-#include "shell/shell.h"
 #include "shell/shell_handlers.h"
 
 namespace tavimar::shell {
@@ -135,7 +136,8 @@ TEST_F(ShellTest, CalendarScreensOpenTheirSecondLevelAndGrayTheirItems) {
     int secondLevel;
     std::vector<int> grayed;
   };
-  const Case cases[] = {{5, 11, {1131, 301, 302, 303, 304, 401, 402, 403, 404}}, {7, 13, {1151}}, {8, 12, {1161, 301, 304, 401, 404}}};
+  const Case cases[] = {
+      {5, 11, {1131, 301, 302, 303, 304, 401, 402, 403, 404}}, {7, 13, {1151}}, {8, 12, {1161, 301, 304, 401, 404}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calendar);
     Press(0, 1000 + c.calendar - 1);
@@ -199,7 +201,8 @@ TEST_F(ShellTest, HelpCommandsOpenTheirOwnDialogs) {
 
 TEST_F(ShellTest, MenuCommandsAndInternalCommandsReachTheFocusedScreen) {
   std::vector<int> receivers;
-  table_.Add(MessageKind::Button, 1021, [](Shell& shell, ScreenWindow&, const Message&) { shell.SendToMainWindow(11115); });
+  table_.Add(MessageKind::Button, 1021,
+             [](Shell& shell, ScreenWindow&, const Message&) { shell.SendToMainWindow(11115); });
   table_.Add(MessageKind::Command, 11115,
              [&](Shell&, ScreenWindow& receiver, const Message&) { receivers.push_back(receiver.Screen()); });
   Press(0, 1007);
@@ -221,9 +224,8 @@ TEST_F(ShellTest, MenuCommandsAndInternalCommandsReachTheFocusedScreen) {
 
 TEST_F(ShellTest, ExtraEntriesOfAScreenComeBeforeTheSharedTable) {
   int saved = 0;
-  catalog_[13].extra.Add(MessageKind::Button, 1000, [&](Shell&, ScreenWindow& receiver, const Message&) {
-    saved = receiver.Screen();
-  });
+  catalog_[13].extra.Add(MessageKind::Button, 1000,
+                         [&](Shell&, ScreenWindow& receiver, const Message&) { saved = receiver.Screen(); });
   Press(0, 1006);
   Press(7, 1020);
   Press(13, 1000);

@@ -1,14 +1,15 @@
-#include <string>
-#include <vector>
+#include "shell/text_log.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "data/built_in_history.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
-#include "shell/text_log.h"
 #include "support/test_font.h"
 
 namespace tavimar::shell {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "platform/gdi/surface.h"
+#include "gdi/surface.h"
 
 namespace tavimar::testing {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/gdi/bitmap_font.h"
+#include "gdi/bitmap_font.h"
 
 namespace tavimar::testing {
 

@@ -1,13 +1,12 @@
-#include "platform/qt/dialog_box.h"
-
-#include <cmath>
+#include "qt/dialog_box.h"
 
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <cmath>
 
-#include "platform/qt/images.h"
-#include "platform/qt/text.h"
+#include "qt/images.h"
+#include "qt/text.h"
 
 namespace tavimar::qt {
 namespace {
@@ -33,8 +32,8 @@ QRect DialogUnits::Map(const resources::DialogBox& box) const {
   // Each edge is mapped on its own, so that boxes that meet in dialog units meet in pixels.
   const int left = Scaled(box.x, baseWidth_, 4);
   const int top = Scaled(box.y, baseHeight_, 8);
-  return QRect(QPoint(left, top), QPoint(Scaled(box.x + box.width, baseWidth_, 4) - 1,
-                                         Scaled(box.y + box.height, baseHeight_, 8) - 1));
+  return QRect(QPoint(left, top),
+               QPoint(Scaled(box.x + box.width, baseWidth_, 4) - 1, Scaled(box.y + box.height, baseHeight_, 8) - 1));
 }
 
 QFont DialogFont(const resources::DialogResource& dialog) {

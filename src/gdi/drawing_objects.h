@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/gdi/colour.h"
+#include "gdi/colour.h"
 
 namespace tavimar::gdi {
 

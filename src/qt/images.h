@@ -3,7 +3,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "platform/gdi/surface.h"
+#include "gdi/surface.h"
 
 namespace tavimar::qt {
 

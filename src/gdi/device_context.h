@@ -3,11 +3,11 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/gdi/bitmap_font.h"
-#include "platform/gdi/colour.h"
-#include "platform/gdi/drawing_objects.h"
-#include "platform/gdi/geometry.h"
-#include "platform/gdi/surface.h"
+#include "gdi/bitmap_font.h"
+#include "gdi/colour.h"
+#include "gdi/drawing_objects.h"
+#include "gdi/geometry.h"
+#include "gdi/surface.h"
 
 namespace tavimar::gdi {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -7,7 +7,8 @@ namespace tavimar::qt {
 
 bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
   ScreenWidget* owner = window.Owner() != nullptr ? Widget(*window.Owner()) : nullptr;
-  auto* widget = new ScreenWidget(*shell_, window, [this] { return followFocus_; }, owner);
+  auto* widget = new ScreenWidget(
+      *shell_, window, [this] { return followFocus_; }, owner);
   widgets_[&window] = widget;
   widget->move(owner != nullptr ? owner->pos() : QPoint(0, 0));
   widget->show();

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QAction>
+#include <QMenuBar>
 #include <functional>
 #include <map>
 #include <vector>
-
-#include <QAction>
-#include <QMenuBar>
 
 #include "resources/menus.h"
 

@@ -1,13 +1,12 @@
 #pragma once
 
+#include <QPushButton>
+#include <QWidget>
 #include <functional>
 #include <map>
 
-#include <QPushButton>
-#include <QWidget>
-
-#include "platform/qt/client_area.h"
-#include "platform/qt/menu_bar.h"
+#include "qt/client_area.h"
+#include "qt/menu_bar.h"
 #include "shell/screen_window.h"
 #include "shell/shell.h"
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <vector>
 
-#include "platform/gdi/colour.h"
-#include "platform/gdi/geometry.h"
+#include "gdi/colour.h"
+#include "gdi/geometry.h"
 
 namespace tavimar::gdi {
 

@@ -1,9 +1,9 @@
-#include "platform/qt/screen_widget.h"
+#include "qt/screen_widget.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
-#include "platform/qt/text.h"
+#include "qt/text.h"
 
 namespace tavimar::qt {
 namespace {
@@ -25,12 +25,18 @@ ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std
   setWindowTitle(ToQString(window.Definition().title));
   setAttribute(Qt::WA_DeleteOnClose, false);
 
-  menuBar_ = new MenuBar(window.Menu(), [this](int command) {
-    if (window_ != nullptr) shell_.ChooseMenuItem(*window_, command);
-  }, this);
-  client_ = new ClientArea(window.Surface(), [this](int x, int y) {
-    if (window_ != nullptr) shell_.MouseDown(*window_, {x, y});
-  }, this);
+  menuBar_ = new MenuBar(
+      window.Menu(),
+      [this](int command) {
+        if (window_ != nullptr) shell_.ChooseMenuItem(*window_, command);
+      },
+      this);
+  client_ = new ClientArea(
+      window.Surface(),
+      [this](int x, int y) {
+        if (window_ != nullptr) shell_.MouseDown(*window_, {x, y});
+      },
+      this);
   for (const shell::ButtonDefinition& definition : window.Definition().buttons) {
     auto* button = new QPushButton(ToQString(definition.caption), client_);
     button->setGeometry(definition.left, definition.top, definition.width, definition.height);

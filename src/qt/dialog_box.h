@@ -1,11 +1,10 @@
 #pragma once
 
-#include <functional>
-
 #include <QDialog>
 #include <QFont>
 #include <QPushButton>
 #include <QRect>
+#include <functional>
 
 #include "resources/dialogs.h"
 

@@ -10,9 +10,9 @@ namespace tavimar::qt {
 class SingleInstance {
  public:
   enum class Outcome {
-    First,         // this copy holds the lock
+    First,  // this copy holds the lock
     AlreadyRunning,
-    Unavailable,   // the lock file cannot be made; the copy runs without it
+    Unavailable,  // the lock file cannot be made; the copy runs without it
   };
 
   explicit SingleInstance(const QString& lockPath);

@@ -1,8 +1,8 @@
-#include "platform/qt/menu_bar.h"
+#include "qt/menu_bar.h"
 
 #include <QMenu>
 
-#include "platform/qt/text.h"
+#include "qt/text.h"
 
 namespace tavimar::qt {
 

@@ -1,4 +1,4 @@
-#include "platform/qt/images.h"
+#include "qt/images.h"
 
 #include <QPixmap>
 

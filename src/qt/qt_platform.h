@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPointer>
 #include <map>
 
-#include <QPointer>
-
-#include "platform/qt/dialog_box.h"
-#include "platform/qt/screen_widget.h"
+#include "qt/dialog_box.h"
+#include "qt/screen_widget.h"
 #include "shell/window_platform.h"
 
 namespace tavimar::qt {

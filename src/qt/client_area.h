@@ -1,10 +1,9 @@
 #pragma once
 
+#include <QWidget>
 #include <functional>
 
-#include <QWidget>
-
-#include "platform/gdi/surface.h"
+#include "gdi/surface.h"
 
 namespace tavimar::qt {
 

@@ -1,11 +1,12 @@
-#include "platform/gdi/surface.h"
+#include "gdi/surface.h"
 
 #include <algorithm>
 
 namespace tavimar::gdi {
 
 Surface::Surface(int width, int height, Colour fill)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill.Pixel()) {}
 
 void Surface::Fill(Colour colour) { std::fill(pixels_.begin(), pixels_.end(), colour.Pixel()); }

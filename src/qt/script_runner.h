@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "platform/qt/qt_platform.h"
+#include "qt/qt_platform.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {

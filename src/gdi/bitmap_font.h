@@ -24,8 +24,7 @@ struct Glyph {
 // A proportional bitmap font of the printable ASCII characters.
 class BitmapFont {
  public:
-  constexpr BitmapFont(const std::array<Glyph, kGlyphCount>& glyphs, int ascent)
-      : glyphs_(glyphs), ascent_(ascent) {}
+  constexpr BitmapFont(const std::array<Glyph, kGlyphCount>& glyphs, int ascent) : glyphs_(glyphs), ascent_(ascent) {}
 
   constexpr int Height() const { return kGlyphHeight; }
   // Rows above the baseline.
@@ -75,7 +74,8 @@ constexpr BitmapFont ParseGlyphArt(std::string_view art, int ascent) {
         throw std::invalid_argument("glyph row empty or too wide");
       }
       if (y == 0) glyph.advance = static_cast<int>(row.size());
-      if (row.size() != static_cast<std::size_t>(glyph.advance)) throw std::invalid_argument("glyph rows differ in width");
+      if (row.size() != static_cast<std::size_t>(glyph.advance))
+        throw std::invalid_argument("glyph rows differ in width");
       for (std::size_t x = 0; x < row.size(); ++x) {
         if (row[x] == '#') {
           glyph.rows[static_cast<std::size_t>(y)] |= static_cast<std::uint16_t>(1u << x);

@@ -1,9 +1,9 @@
-#include "platform/qt/client_area.h"
+#include "qt/client_area.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "platform/qt/images.h"
+#include "qt/images.h"
 
 namespace tavimar::qt {
 

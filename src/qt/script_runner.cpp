@@ -1,19 +1,18 @@
-#include "platform/qt/script_runner.h"
+#include "qt/script_runner.h"
 
 #include <fcntl.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <optional>
 
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
 
-#include "platform/qt/images.h"
+#include "qt/images.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
 
@@ -113,7 +112,7 @@ QString ScriptRunner::Perform(const QString& line) {
     const char* name;
     int arguments;  // -1: the rest of the line, at least one word
     const char* form;
-    bool input;     // gives a screen input, which a modal dialog holds back
+    bool input;  // gives a screen input, which a modal dialog holds back
     QString (ScriptRunner::*perform)(const Line&);
   };
   static constexpr Command kCommands[] = {
@@ -133,8 +132,8 @@ QString ScriptRunner::Perform(const QString& line) {
   const Line parsed{words.front(), words.mid(1), line.mid(words.front().size()).trimmed()};
   for (const Command& command : kCommands) {
     if (parsed.command != QLatin1String(command.name)) continue;
-    const bool countFits = command.arguments < 0 ? !parsed.arguments.isEmpty()
-                                                 : parsed.arguments.size() == command.arguments;
+    const bool countFits =
+        command.arguments < 0 ? !parsed.arguments.isEmpty() : parsed.arguments.size() == command.arguments;
     if (!countFits) return QString("%1 takes %2").arg(parsed.command, command.form);
     if (command.input && shell_.OpenDialog() != nullptr) {
       return QString("%1: a dialog is open; end it with ok first").arg(parsed.command);

@@ -1,4 +1,4 @@
-#include "platform/gdi/device_context.h"
+#include "gdi/device_context.h"
 
 #include <algorithm>
 #include <cstdlib>
