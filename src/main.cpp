@@ -5,17 +5,18 @@
 // runs the shell.
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <span>
+#include <variant>
 
 #include "analyses/selectors.h"
+#include "command_line.h"
 #include "data/built_in_history.h"
+#include "qt/data_location.h"
 #include "qt/images.h"
+#include "qt/process_signals.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
 #include "qt/single_instance.h"
@@ -28,52 +29,21 @@ namespace {
 
 using namespace tavimar;
 
-struct Options {
-  QString dataFile;                   // empty: the per-user default
-  std::optional<QString> scriptPath;  // "-" for standard input
-};
-
-constexpr const char* kUsage =
-    "Usage: tavimar5 [--data FILE] [--script FILE]\n"
-    "The Tavimar 5 Lottery Analyzer: frequencies, regressions, charts and a data-entry screen for the\n"
-    "5-of-35 lottery game.\n"
-    "\n"
-    "  --data FILE    the draw-history file to use (default: draws.dat in the per-user data folder);\n"
-    "                 one copy of the program runs per file\n"
-    "  --script FILE  perform the commands of FILE (- for standard input) one line at a time on the\n"
-    "                 window that holds the focus, then end; runs without a display if there is none\n"
-    "  --help         show this text\n"
-    "  --version      show the version\n";
-
-// Reads the command line; exits for --help, --version and bad arguments.
-Options ParseCommandLine(int argc, char** argv) {
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  QCommandLineParser parser;
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help("help");
-  const QCommandLineOption version("version");
-  const QCommandLineOption data("data", "", "FILE");
-  const QCommandLineOption script("script", "", "FILE");
-  parser.addOptions({help, version, data, script});
-  if (!parser.parse(arguments) || !parser.positionalArguments().isEmpty()) {
-    const QString error = parser.errorText().isEmpty() ? "unexpected argument " + parser.positionalArguments().front()
-                                                       : parser.errorText();
-    std::fprintf(stderr, "tavimar5: %s\n%s", qPrintable(error), kUsage);
-    std::exit(2);
+// Ends the program for --help, --version and a bad command line.
+void Answer(const CommandLine& commandLine) {
+  switch (commandLine.action) {
+    case CommandLine::Action::Run:
+      return;
+    case CommandLine::Action::Help:
+      std::fputs(HelpText().c_str(), stdout);
+      std::exit(0);
+    case CommandLine::Action::Version:
+      std::printf("%s %.*s\n", kProgramName.data(), static_cast<int>(kProgramVersion.size()), kProgramVersion.data());
+      std::exit(0);
+    case CommandLine::Action::Error:
+      std::fprintf(stderr, "tavimar5: %s\n%s", commandLine.error.c_str(), UsageLine().c_str());
+      std::exit(2);
   }
-  if (parser.isSet(help)) {
-    std::fputs(kUsage, stdout);
-    std::exit(0);
-  }
-  if (parser.isSet(version)) {
-    std::printf("%s %.*s\n", kProgramName.data(), static_cast<int>(kProgramVersion.size()), kProgramVersion.data());
-    std::exit(0);
-  }
-  Options options;
-  if (parser.isSet(data)) options.dataFile = parser.value(data);
-  if (parser.isSet(script)) options.scriptPath = parser.value(script);
-  return options;
 }
 
 bool DisplayAvailable() {
@@ -81,27 +51,27 @@ bool DisplayAvailable() {
          qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
-// Qt's offscreen platform says so whenever a window is raised or resized; that is no news to the
-// user of a script.
-void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtWarningMsg && message.startsWith("This plugin does not support")) return;
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-  if (type == QtFatalMsg) std::abort();
+// Notices of Qt that are no news to the user: the offscreen platform's whenever a window is
+// raised or resized, and those about the session's runtime folder, which the program does not use.
+bool IsNoNews(const QString& message) {
+  return message.startsWith("This plugin does not support") ||
+         (message.startsWith("QStandardPaths: ") &&
+          (message.contains("XDG_RUNTIME_DIR") || message.contains("runtime directory")));
 }
 
-QString DataFile(const Options& options) {
-  if (!options.dataFile.isEmpty()) return QFileInfo(options.dataFile).absoluteFilePath();
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  QDir().mkpath(folder);
-  return folder + "/draws.dat";
+void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtWarningMsg && IsNoNews(message)) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  if (type == QtFatalMsg) std::abort();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const Options options = ParseCommandLine(argc, argv);
+  const CommandLine commandLine = ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  Answer(commandLine);
   if (!DisplayAvailable()) {
-    if (!options.scriptPath) {
+    if (!commandLine.scriptPath) {
       std::fputs("tavimar5: no display to show the windows on (DISPLAY is not set); --script runs without one\n",
                  stderr);
       return 1;
@@ -110,18 +80,36 @@ int main(int argc, char** argv) {
   }
   QCoreApplication::setApplicationName("tavimar5");
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
+  const auto settled = qt::SettleDataLocation(commandLine.dataFile);
+  if (const auto* error = std::get_if<qt::DataLocationError>(&settled)) {
+    std::fprintf(stderr, "tavimar5: %s\n", error->message.c_str());
+    return error->exitCode;
+  }
+  const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
+
+  // From here on a termination request ends the program as a close does, and the lock goes.
+  qt::ProcessSignals processSignals;
   // A second copy ends before it shows anything, or starts anything that could.
-  const qt::SingleInstance instance(DataFile(options) + ".lock");
-  if (instance.Result() == qt::SingleInstance::Outcome::AlreadyRunning) return 0;
+  const qt::SingleInstance instance(data.file + ".lock");
+  if (instance.Result() == qt::SingleInstance::Outcome::AlreadyRunning) {
+    std::fprintf(stderr, "tavimar5: already running on %s; brought it to the front\n", data.file.c_str());
+    instance.BringOwnerToFront();
+    return 0;
+  }
+  if (!data.saveProblem.empty())
+    std::fprintf(stderr, "tavimar5: draws entered cannot be saved: %s\n", data.saveProblem.c_str());
   if (instance.Result() == qt::SingleInstance::Outcome::Unavailable) {
-    std::fputs("tavimar5: cannot make the lock file beside the draw-history file; running without it\n", stderr);
+    std::fprintf(stderr, "tavimar5: cannot make the lock file %s.lock (%s); running without it\n", data.file.c_str(),
+                 instance.Problem().c_str());
   }
 
   // Whole scale factors only, so that the screens' pixels are never smoothed.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   qInstallMessageHandler(QuietPlatformNotices);
-  QApplication app(argc, argv);
+  // The command line is the program's own: Qt gets only the program's name.
+  int qtArgc = 1;
+  QApplication app(qtArgc, argv);
   QApplication::setWindowIcon(qt::AppIcon());
 
   shell::HandlerTable table;
@@ -134,11 +122,17 @@ int main(int argc, char** argv) {
   qt::QtPlatform platform;
   shell::Shell shell(state, table, catalog, platform);
   platform.Attach(shell);
+  processSignals.Listen(
+      app,
+      [&shell] {
+        if (shell::ScreenWindow* main = shell.MainWindow()) shell.RequestClose(*main);
+      },
+      [&platform] { platform.BringToFront(); });
   shell.Start();
 
   std::optional<qt::ScriptRunner> script;
-  if (options.scriptPath) {
-    script.emplace(shell, platform, *options.scriptPath);
+  if (commandLine.scriptPath) {
+    script.emplace(shell, platform, QString::fromStdString(*commandLine.scriptPath));
     if (!script->Start()) return 2;
   }
   return QApplication::exec();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <vector>
 
 namespace tavimar::qt {
 
@@ -46,6 +47,25 @@ void QtPlatform::ShowDialog(const resources::DialogResource& dialog, shell::Scre
   QObject::connect(box, &QDialog::finished, box, [shell] { shell->DialogEnded(); });
   dialog_ = box;
   box->open();
+}
+
+void QtPlatform::BringToFront() {
+  if (shell_ == nullptr || shell_->Top() == nullptr) return;
+  // From the main window up to the newest screen, so that each lands over its owner.
+  std::vector<ScreenWidget*> chain;
+  for (const shell::ScreenWindow* window = shell_->Top(); window != nullptr; window = window->Owner()) {
+    if (ScreenWidget* widget = Widget(*window)) chain.insert(chain.begin(), widget);
+  }
+  for (ScreenWidget* widget : chain) {
+    if (widget->isMinimized()) widget->showNormal();
+    widget->raise();
+  }
+  if (dialog_ != nullptr) {
+    dialog_->raise();
+    dialog_->activateWindow();
+  } else if (shell_->Focused() != nullptr) {
+    if (ScreenWidget* focused = Widget(*shell_->Focused())) focused->activateWindow();
+  }
 }
 
 void QtPlatform::Quit() {

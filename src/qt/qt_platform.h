@@ -27,6 +27,9 @@ class QtPlatform final : public shell::WindowPlatform {
   void ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) override;
   void Quit() override;
 
+  // Another copy asked for this one: its windows come to the front, restored if minimised.
+  void BringToFront();
+
   ScreenWidget* Widget(const shell::ScreenWindow& window) const;
   DialogBox* Dialog() const { return dialog_; }
 

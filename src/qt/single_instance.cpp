@@ -1,18 +1,103 @@
 #include "qt/single_instance.h"
 
-namespace tavimar::qt {
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath) {
-  // A running copy holds its lock for as long as it runs, so age never makes a lock stale;
-  // only a dead owner does.
-  lock_.setStaleLockTime(0);
-  if (lock_.tryLock(0)) {
-    outcome_ = Outcome::First;
-  } else if (lock_.error() == QLockFile::LockFailedError) {
-    outcome_ = Outcome::AlreadyRunning;
-  } else {
-    outcome_ = Outcome::Unavailable;
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+
+#include "qt/process_signals.h"
+
+namespace tavimar::qt {
+namespace {
+
+// A copy that is ending removes its file; a copy that opened that file just before must try again.
+constexpr int kAttempts = 5;
+
+struct flock WholeFile(short type) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  return lock;
+}
+
+bool SameFile(int fd, const std::string& path) {
+  struct stat opened {};
+  struct stat named {};
+  return ::fstat(fd, &opened) == 0 && ::stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
+         opened.st_ino == named.st_ino;
+}
+
+// The lock holds whether or not this succeeds; the text is only for people.
+void WriteOwnPid(int fd) {
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) == 0) {
+    [[maybe_unused]] const ssize_t written = ::write(fd, pid.data(), pid.size());
   }
+}
+
+// Only a copy of this program is asked to come to the front.
+bool IsThisProgram(pid_t pid) {
+  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+  std::string name;
+  return std::getline(comm, name) && name == "tavimar5";
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance(std::string lockPath) : path_(std::move(lockPath)) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (TryLock()) return;
+  }
+  outcome_ = Outcome::Unavailable;
+  problem_ = "the lock file keeps changing";
+}
+
+SingleInstance::~SingleInstance() {
+  if (fd_ < 0) return;
+  if (outcome_ == Outcome::First) ::unlink(path_.c_str());
+  ::close(fd_);
+}
+
+bool SingleInstance::TryLock() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd_ < 0 && (errno == EACCES || errno == EPERM)) {
+    // A lock file this user cannot open cannot be locked either, by any copy of this user's:
+    // take it over.
+    const int openError = errno;
+    fd_ = ::unlink(path_.c_str()) == 0 ? ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    if (fd_ < 0) errno = openError;
+  }
+  if (fd_ < 0) {
+    outcome_ = Outcome::Unavailable;
+    problem_ = std::strerror(errno);
+    return true;
+  }
+  struct flock lock = WholeFile(F_WRLCK);
+  if (::fcntl(fd_, F_SETLK, &lock) == 0) {
+    if (!SameFile(fd_, path_)) return false;
+    outcome_ = Outcome::First;
+    WriteOwnPid(fd_);
+    return true;
+  }
+  if (errno != EACCES && errno != EAGAIN) {
+    outcome_ = Outcome::Unavailable;
+    problem_ = std::strerror(errno);
+    return true;
+  }
+  struct flock holder = WholeFile(F_WRLCK);
+  if (::fcntl(fd_, F_GETLK, &holder) == 0 && holder.l_type == F_UNLCK) return false;  // it has just ended
+  outcome_ = Outcome::AlreadyRunning;
+  owner_ = holder.l_pid;
+  return true;
+}
+
+void SingleInstance::BringOwnerToFront() const {
+  if (outcome_ == Outcome::AlreadyRunning && owner_ > 0 && IsThisProgram(owner_)) ::kill(owner_, kFrontSignal);
 }
 
 }  // namespace tavimar::qt

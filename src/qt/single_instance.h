@@ -1,12 +1,15 @@
 #pragma once
 
-#include <QLockFile>
-#include <QString>
+#include <sys/types.h>
+
+#include <string>
 
 namespace tavimar::qt {
 
-// One running copy per draw-history file, held by a lock file beside it. A lock left by a copy
-// that crashed is taken over: the lock file names its process, which no longer runs.
+// One running copy per draw-history file, held by a lock file beside it. The lock is the
+// kernel's record lock on that file, so it ends with its process however the process ends: a
+// file left behind by a crash, empty, unreadable or full of junk, never stops the next copy.
+// The file names the process that holds it, for people; the kernel says who holds it.
 class SingleInstance {
  public:
   enum class Outcome {
@@ -15,12 +18,26 @@ class SingleInstance {
     Unavailable,  // the lock file cannot be made; the copy runs without it
   };
 
-  explicit SingleInstance(const QString& lockPath);
+  explicit SingleInstance(std::string lockPath);
+  ~SingleInstance();  // removes the lock file while still holding it
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
   Outcome Result() const { return outcome_; }
+  // Unavailable: why.
+  const std::string& Problem() const { return problem_; }
+  // AlreadyRunning: asks the copy that holds the lock to bring its windows to the front.
+  void BringOwnerToFront() const;
 
  private:
-  QLockFile lock_;
-  Outcome outcome_;
+  // One attempt; false when the file changed under it and it must be tried again.
+  bool TryLock();
+
+  std::string path_;
+  int fd_ = -1;
+  Outcome outcome_ = Outcome::Unavailable;
+  pid_t owner_ = 0;
+  std::string problem_;
 };
 
 }  // namespace tavimar::qt

@@ -78,7 +78,8 @@ TEST(Program, ASecondCopyOnTheSameFileEndsAtOnce) {
   const ScriptResult second = run.Script("state\n");
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
-  EXPECT_TRUE(second.err.isEmpty()) << second.err.toStdString();
+  EXPECT_TRUE(second.err.startsWith("tavimar5: already running on ")) << second.err.toStdString();
+  EXPECT_EQ(second.err.count('\n'), 1) << second.err.toStdString();
 
   // The first copy is untouched; another file is another copy's own.
   EXPECT_TRUE(Answers(first));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tavimar {
+
+// What the command line asks for.
+struct CommandLine {
+  enum class Action { Run, Help, Version, Error };
+  Action action = Action::Run;
+  std::optional<std::string> dataFile;    // --data FILE; empty when given as ""
+  std::optional<std::string> scriptPath;  // --script FILE; "-" for standard input
+  std::string error;                      // for Error: what is wrong, without the program's name
+};
+
+// Reads the arguments after the program's name. The first of -h, -V or a bad argument decides.
+CommandLine ParseCommandLine(std::span<const char* const> arguments);
+
+// The one-line synopsis, and the whole text that --help prints.
+std::string UsageLine();
+std::string HelpText();
+
+}  // namespace tavimar

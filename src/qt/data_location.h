@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace tavimar::qt {
+
+// Where the draw history is kept, as start-up settles it.
+struct DataLocation {
+  std::string file;         // absolute, every symbolic link resolved, in a folder that exists
+  std::string saveProblem;  // why draws entered cannot be saved there; empty when they can
+};
+
+// A --data argument that cannot be used.
+struct DataLocationError {
+  std::string message;
+  int exitCode;
+};
+
+// Settles the draw-history file: `requested` (the --data argument) or draws.dat in the per-user
+// data folder. Symbolic links are followed, so that two names of one file are one file, even
+// for a link to a file that does not exist yet; a missing folder is made.
+std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::optional<std::string>& requested);
+
+}  // namespace tavimar::qt

@@ -1,0 +1,67 @@
+#include "qt/process_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <cerrno>
+
+namespace tavimar::qt {
+namespace {
+
+constexpr int kAnswered[] = {SIGTERM, SIGHUP, kFrontSignal};
+
+// A signal handler can reach nothing but a global; it is set once, before the handlers are.
+volatile std::sig_atomic_t signalPipe = -1;
+
+void OnSignal(int number) {
+  const int saved = errno;
+  const auto byte = static_cast<unsigned char>(number);
+  [[maybe_unused]] const ssize_t written = ::write(signalPipe, &byte, 1);
+  errno = saved;
+}
+
+void Handle(int number, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(number, &action, nullptr);
+}
+
+}  // namespace
+
+ProcessSignals::ProcessSignals() {
+  if (::pipe2(pipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+  signalPipe = pipe_[1];
+  for (const int number : kAnswered) Handle(number, OnSignal);
+}
+
+ProcessSignals::~ProcessSignals() {
+  if (pipe_[0] < 0) return;
+  for (const int number : kAnswered) Handle(number, SIG_DFL);
+  signalPipe = -1;
+  ::close(pipe_[0]);
+  ::close(pipe_[1]);
+}
+
+void ProcessSignals::Listen(QCoreApplication& app, std::function<void()> onEnd, std::function<void()> onFront) {
+  if (pipe_[0] < 0) return;
+  onEnd_ = std::move(onEnd);
+  onFront_ = std::move(onFront);
+  auto* notifier = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, &app);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { Dispatch(); });
+}
+
+void ProcessSignals::Dispatch() const {
+  unsigned char number = 0;
+  while (::read(pipe_[0], &number, 1) == 1) {
+    if (number == kFrontSignal) {
+      onFront_();
+    } else {
+      onEnd_();
+    }
+  }
+}
+
+}  // namespace tavimar::qt
