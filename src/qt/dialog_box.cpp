@@ -79,10 +79,9 @@ DialogBox::DialogBox(const resources::DialogResource& dialog, QWidget* parent)
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
-  // The frame's place is relative to the parent's client area, its size that of the dialog's.
-  const QRect place = units.Map(dialog.frame);
+  // The frame's place is relative to the owner's client area, its size that of the dialog's.
+  place_ = units.Map(dialog.frame).topLeft();
   setFixedSize(units.Map({0, 0, dialog.frame.width, dialog.frame.height}).size());
-  if (parent != nullptr) move(parent->geometry().topLeft() + place.topLeft());
 }
 
 }  // namespace tavimar::qt

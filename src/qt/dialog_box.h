@@ -32,9 +32,12 @@ class DialogBox final : public QDialog {
   DialogBox(const resources::DialogResource& dialog, QWidget* parent);
 
   QPushButton& OkButton() const { return *ok_; }
+  // Where its frame goes, from the top-left corner of the owner's client area.
+  QPoint Place() const { return place_; }
 
  private:
   QPushButton* ok_;
+  QPoint place_;
 };
 
 }  // namespace tavimar::qt

@@ -1,8 +1,12 @@
 #include "qt/qt_platform.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <vector>
+
+#include "qt/placement.h"
 
 namespace tavimar::qt {
 
@@ -11,7 +15,13 @@ bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
   auto* widget = new ScreenWidget(
       *shell_, window, [this] { return followFocus_; }, owner);
   widgets_[&window] = widget;
-  widget->move(owner != nullptr ? owner->pos() : QPoint(0, 0));
+  // A screen's frame on its owner's, which puts its menu bar and client area on the owner's too:
+  // both frames are alike. Frames rather than contents, because at a scale factor a frame
+  // position the program chose is a whole number of device pixels, and contents behind an
+  // odd-sized border are not.
+  const QPoint frame = owner != nullptr ? owner->frameGeometry().topLeft()
+                                        : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
+  PlaceFrameAt(*widget, frame);
   widget->show();
   return true;
 }
@@ -41,8 +51,10 @@ void QtPlatform::Activate(shell::ScreenWindow& window) {
 }
 
 void QtPlatform::ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) {
-  auto* box = new DialogBox(dialog, Widget(parent));
+  ScreenWidget* owner = Widget(parent);
+  auto* box = new DialogBox(dialog, owner);
   box->setAttribute(Qt::WA_DeleteOnClose);
+  if (owner != nullptr) PlaceFrameAt(*box, owner->Client().mapToGlobal(QPoint(0, 0)) + box->Place());
   shell::Shell* shell = shell_;
   QObject::connect(box, &QDialog::finished, box, [shell] { shell->DialogEnded(); });
   dialog_ = box;

@@ -9,8 +9,9 @@
 
 namespace tavimar::qt {
 
-// The shell's windows as Qt top-level widgets: each screen a window owned by its opener and
-// placed over it, the main window at the top left of the desktop.
+// The shell's windows as Qt top-level widgets: each screen a window owned by its opener (kept
+// above it by the window manager) and lying exactly over it, the main window with its frame at
+// the top left of the desktop.
 class QtPlatform final : public shell::WindowPlatform {
  public:
   // The shell is needed by the widgets to pass on what the user does.

@@ -1,6 +1,7 @@
 #include "qt/screen_widget.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "qt/text.h"
@@ -9,12 +10,12 @@ namespace tavimar::qt {
 namespace {
 
 // The main window has a system menu, a minimize box and a close box; the screens only a caption.
+// A screen is a dialog-type window, the kind that a window manager keeps above its owner
+// (transient for it) and minimises with it.
 Qt::WindowFlags FlagsOf(int screen) {
-  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (screen == shell::kMainScreen) {
-    flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-  }
-  return flags;
+  if (screen != shell::kMainScreen) return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
 }  // namespace
@@ -72,6 +73,29 @@ void ScreenWidget::closeEvent(QCloseEvent* event) {
   // The shell decides: the main window closes the program, a screen acts as its Exit button.
   event->ignore();
   if (window_ != nullptr) shell_.RequestClose(*window_);
+}
+
+void ScreenWidget::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // A push button answers Space by itself; Enter presses it as well.
+      if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr && button->window() == this) {
+        button->click();
+        return;
+      }
+      break;
+    case Qt::Key_Escape:
+      // Escape leaves a screen as its Exit button does; the main window stays.
+      if (window_ != nullptr && window_->Screen() != shell::kMainScreen) {
+        shell_.RequestClose(*window_);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void ScreenWidget::changeEvent(QEvent* event) {
