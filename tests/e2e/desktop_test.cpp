@@ -1,0 +1,304 @@
+// The program's windows on a real X server (Xvfb), with a window manager (openbox) and without
+// one, at scale 1 and 2: where they lie, how they stack, how they minimise, where the focus
+// stays. Skipped where Xvfb, openbox, xdotool or the x11-utils are missing.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QMargins>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QThread>
+#include <functional>
+#include <memory>
+
+#include "e2e/script_run.h"
+
+namespace tavimar::testing {
+namespace {
+
+constexpr const char* kMainTitle = "Lottery Analyzer";  // how the main window's title ends
+constexpr int kClientHeight = 440;                      // below the menu bar
+
+bool ToolsPresent() {
+  for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
+  }
+  return true;
+}
+
+// The pattern of xdotool's search for windows whose title ends in `title`: of the program's
+// titles, only the one meant.
+QString TitleEnding(QString title) {
+  title.replace(QRegularExpression(R"(([.\[\](){}*+?|^$\\]))"), R"(\\\1)");
+  return title + "$";
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
+  const QDeadlineTimer deadline(milliseconds);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+// An X server of its own, with a window manager or without.
+class Display {
+ public:
+  explicit Display(bool windowManager) {
+    for (int number = 150 + static_cast<int>(QCoreApplication::applicationPid() % 100); number < 400; ++number) {
+      if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
+          QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
+        continue;
+      }
+      server_.start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+      const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
+      // Another server that took the number at the same time makes this one end at once.
+      if (server_.waitForStarted(5000) && WaitFor([&] { return QFile::exists(socket); }, 5000) &&
+          !server_.waitForFinished(300)) {
+        name_ = QString(":%1").arg(number);
+        break;
+      }
+      server_.kill();
+      server_.waitForFinished(5000);
+    }
+    if (name_.isEmpty() || !windowManager) return;
+    managed_ = true;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", name_);
+    manager_.setProcessEnvironment(environment);
+    manager_.start("openbox", {});
+    if (!manager_.waitForStarted(5000) || !WaitFor([&] {
+          return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+        })) {
+      name_.clear();
+    }
+  }
+  ~Display() {
+    for (QProcess* process : {&manager_, &server_}) {
+      process->terminate();
+      process->waitForFinished(5000);
+    }
+  }
+
+  bool Up() const { return !name_.isEmpty(); }
+  bool Managed() const { return managed_; }
+  const QString& Name() const { return name_; }
+
+  QString Tool(const QString& tool, const QStringList& arguments) const {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", name_);
+    process.setProcessEnvironment(environment);
+    process.start(tool, arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+  }
+
+ private:
+  QProcess server_;
+  QProcess manager_;
+  QString name_;
+  bool managed_ = false;
+};
+
+struct Placement {
+  QRect client;    // the window's own area, menu bar included, in device pixels
+  QMargins frame;  // what the window manager adds around it
+  QString owner;   // the window it is transient for
+  QRect Frame() const { return client.marginsAdded(frame); }
+};
+
+// The program on that display, driven by a script through a pipe.
+class DesktopRun {
+ public:
+  DesktopRun(const Display& display, int scale) : display_(display) {
+    QProcessEnvironment environment = OffscreenEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", display.Name());
+    environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+    process_.setProcessEnvironment(environment);
+    process_.start(TAVIMAR5_PROGRAM, {"--data", run_.DataFile(), "--script", "-"});
+  }
+  ~DesktopRun() {
+    process_.closeWriteChannel();
+    if (!process_.waitForFinished(10000)) process_.kill();
+  }
+
+  // Performs the lines and waits until the program has.
+  void Script(const QString& lines) {
+    process_.write((lines + "\nstate\n").toUtf8());
+    while (!process_.canReadLine()) {
+      if (!process_.waitForReadyRead(10000)) return;
+    }
+    lastState_ = QString::fromUtf8(process_.readLine());
+  }
+  const QString& LastState() const { return lastState_; }
+
+  // The window whose title ends so, once the window manager (if any) has framed it.
+  QString Window(const QString& title) const {
+    QString id;
+    WaitFor([&] {
+      id = display_.Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(title)}).section('\n', 0, 0);
+      return !id.isEmpty() && (!display_.Managed() || !Place(id).frame.isNull());
+    });
+    return id;
+  }
+
+  Placement Place(const QString& id) const {
+    Placement place;
+    const QString info = display_.Tool("xwininfo", {"-id", id});
+    const auto number = [&info](const char* label) {
+      return QRegularExpression(QString(label) + ": +(-?\\d+)").match(info).captured(1).toInt();
+    };
+    place.client =
+        QRect(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"), number("Height"));
+    const auto extents = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)")
+                             .match(display_.Tool("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+    if (extents.hasMatch()) {
+      place.frame = QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(), extents.captured(2).toInt(),
+                             extents.captured(4).toInt());
+    }
+    place.owner = QRegularExpression("# (0x[0-9a-f]+)")
+                      .match(display_.Tool("xprop", {"-id", id, "WM_TRANSIENT_FOR"}))
+                      .captured(1);
+    return place;
+  }
+
+ private:
+  const Display& display_;
+  ProgramRun run_;
+  QProcess process_;
+  QString lastState_;
+};
+
+QString Hex(const QString& id) { return "0x" + QString::number(id.toULongLong(), 16); }
+
+class Desktop : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!ToolsPresent()) return;
+    managed_ = std::make_unique<Display>(true);
+    bare_ = std::make_unique<Display>(false);
+  }
+  static void TearDownTestSuite() {
+    managed_.reset();
+    bare_.reset();
+  }
+  void SetUp() override {
+    if (!ToolsPresent()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and x11-utils";
+    if (!managed_->Up() || !bare_->Up()) GTEST_SKIP() << "no X server or window manager could be started";
+  }
+
+  static std::unique_ptr<Display> managed_;
+  static std::unique_ptr<Display> bare_;
+};
+std::unique_ptr<Display> Desktop::managed_;
+std::unique_ptr<Display> Desktop::bare_;
+
+TEST_F(Desktop, ScreensLieExactlyOverTheirOwnersWhereverTheOwnerWasMoved) {
+  for (const bool windowManager : {true, false}) {
+    for (const int scale : {1, 2}) {
+      SCOPED_TRACE(QString("window manager %1, scale %2").arg(windowManager).arg(scale).toStdString());
+      const Display& display = windowManager ? *managed_ : *bare_;
+      DesktopRun run(display, scale);
+      run.Script("");
+      const QString main = run.Window(kMainTitle);
+      ASSERT_FALSE(main.isEmpty());
+      const Placement home = run.Place(main);
+      EXPECT_EQ(home.Frame().topLeft(), QPoint(0, 0));  // fully on the screen
+      EXPECT_GT(home.client.height(), kClientHeight * scale);
+
+      // A screen over the main window, a second-level one over the screen.
+      run.Script("button 1004\nbutton 1020");
+      const QString calendar = run.Window("Frequency Chart - Select Date");
+      const QString chart = run.Window("Frequency Chart");
+      ASSERT_FALSE(calendar.isEmpty());
+      ASSERT_FALSE(chart.isEmpty());
+      for (const auto& [window, owner] : {std::pair{calendar, main}, std::pair{chart, calendar}}) {
+        const Placement place = run.Place(window);
+        EXPECT_EQ(place.client, home.client);
+        EXPECT_EQ(place.frame, home.frame);
+        EXPECT_EQ(place.owner, Hex(owner));
+      }
+
+      // Moved by the user (to whole positions at the scale), the main window takes the next
+      // screen there.
+      run.Script("button 1017\nbutton 1013");
+      display.Tool("xdotool", {"windowmove", "--sync", main, QString::number(60 * scale), QString::number(40 * scale)});
+      ASSERT_TRUE(WaitFor([&] { return run.Place(main).client != home.client; }));
+      const Placement moved = run.Place(main);
+      run.Script("button 1000");
+      const QString screen = run.Window("Frequency Analyzer");
+      ASSERT_FALSE(screen.isEmpty());
+      EXPECT_EQ(run.Place(screen).client, moved.client);
+      EXPECT_EQ(run.Place(screen).frame, moved.frame);
+    }
+  }
+}
+
+// Windows of the managed display from the bottom of the stack to its top.
+QStringList Stacking(const Display& display) {
+  const QString list = display.Tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section("# ", 1).trimmed();
+  return list.split(", ", Qt::SkipEmptyParts);
+}
+
+QString WindowState(const Display& display, const QString& id) {
+  return QRegularExpression("window state: (\\w+)").match(display.Tool("xprop", {"-id", id, "WM_STATE"})).captured(1);
+}
+
+TEST_F(Desktop, AScreenStaysAboveItsOwnerAndIsMinimisedWithIt) {
+  DesktopRun run(*managed_, 1);
+  run.Script("button 1009");
+  const QString screen = run.Window("Random Numbers Generator");
+  const QString main = run.Window(kMainTitle);
+  ASSERT_FALSE(screen.isEmpty());
+  ASSERT_FALSE(main.isEmpty());
+
+  managed_->Tool("xdotool", {"windowactivate", "--sync", main});
+  managed_->Tool("xdotool", {"windowraise", main});
+  const QStringList stack = Stacking(*managed_);
+  EXPECT_GT(stack.indexOf(Hex(screen)), stack.indexOf(Hex(main))) << stack.join(' ').toStdString();
+
+  managed_->Tool("xdotool", {"windowminimize", main});
+  EXPECT_TRUE(WaitFor([&] { return WindowState(*managed_, screen) == "Iconic"; }));
+  EXPECT_EQ(WindowState(*managed_, main), "Iconic");
+}
+
+TEST_F(Desktop, AHelpDialogSitsInItsOwnersClientAreaAndKeepsTheFocus) {
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    DesktopRun run(*managed_, scale);
+    run.Script("button 1000");
+    const QString screen = run.Window("Frequency Analyzer");
+    ASSERT_FALSE(screen.isEmpty());
+    run.Script("menu 109");
+    const QString dialog = run.Window("Frequency Analyses Help");
+    ASSERT_FALSE(dialog.isEmpty());
+    const Placement owner = run.Place(screen);
+    const Placement help = run.Place(dialog);
+    EXPECT_EQ(help.owner, Hex(screen));
+    // Its frame starts where the dialog's own coordinates put it, from the top left of the
+    // client area below the menu bar: (79, 14) dialog units of its font, about 138 by 23 pixels.
+    const QPoint clientArea(owner.client.left(), owner.client.bottom() + 1 - kClientHeight * scale);
+    const QPoint offset = help.Frame().topLeft() - clientArea;
+    EXPECT_NEAR(offset.x(), 138 * scale, 8 * scale);
+    EXPECT_NEAR(offset.y(), 23 * scale, 2 * scale);
+
+    // A click on the owner leaves the keyboard focus in the dialog.
+    const QPoint outside = owner.client.bottomRight() - QPoint(20, 60);
+    managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(outside.x()), QString::number(outside.y())});
+    managed_->Tool("xdotool", {"click", "1"});
+    QThread::msleep(300);
+    const QString focus = managed_->Tool("xdotool", {"getwindowfocus"}).trimmed();
+    EXPECT_EQ(Hex(focus), Hex(dialog));
+    run.Script("");
+    EXPECT_TRUE(run.LastState().startsWith("view=1 "));
+  }
+}
+
+}  // namespace
+}  // namespace tavimar::testing

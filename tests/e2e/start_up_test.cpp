@@ -1,0 +1,238 @@
+// How the program starts: its options, the draw-history file it settles on, the lock that keeps
+// one copy per file, and the signals that end it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <csignal>
+
+#include "e2e/script_run.h"
+
+namespace tavimar::testing {
+namespace {
+
+QString FirstLine(const QString& text) { return text.section('\n', 0, 0); }
+
+TEST(StartUp, ShortFormsAndOptionErrors) {
+  struct Case {
+    QStringList arguments;
+    int exitCode;
+    QString firstLine;  // of standard output for 0, of standard error otherwise
+  };
+  const Case cases[] = {
+      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE]"},
+      {{"-V"}, 0, "tavimar5 " TAVIMAR5_VERSION},
+      {{"--bogus"}, 2, "tavimar5: unknown option --bogus"},
+      {{"-x", "--help"}, 2, "tavimar5: unknown option -x"},
+      {{"--data"}, 2, "tavimar5: --data needs a file name"},
+      {{"--data", ""}, 2, "tavimar5: --data needs a file name"},
+      {{"--data="}, 2, "tavimar5: --data needs a file name"},
+      {{"--script"}, 2, "tavimar5: --script needs a file name"},
+      {{"stray"}, 2, "tavimar5: unexpected argument stray"},
+  };
+  const ProgramRun run;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments.join(' ').toStdString());
+    const ScriptResult result = run.Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(FirstLine(c.exitCode == 0 ? result.out : result.err), c.firstLine);
+    if (c.exitCode != 0) {
+      EXPECT_TRUE(result.out.isEmpty());
+    }
+  }
+}
+
+TEST(StartUp, HelpListsTheScriptCommandsTheStateFieldsAndEveryScreensButtons) {
+  const ScriptResult help = ProgramRun().Run({"--help"});
+  ASSERT_EQ(help.exitCode, 0);
+  for (const char* command : {"focus N|top", "button ID", "menu ID", "click X Y", "state", "texts", "menus",
+                              "dialog, ok", "shot FILE", "window FILE"}) {
+    EXPECT_TRUE(help.out.contains(QString("\n  ") + command)) << command;
+  }
+  for (const char* field : {"view", "tested", "period", "selected", "selectable", "slot", "count", "random"}) {
+    EXPECT_TRUE(help.out.contains(QRegularExpression(QString("\n  %1 +\\S").arg(field)))) << field;
+  }
+  const QStringList lines = help.out.split('\n');
+  const auto screenLine = [&lines](int screen) {
+    const QRegularExpression form(QString("^ +%1  (.+?)  +([0-9][0-9 -]*)$").arg(screen));
+    for (const QString& line : lines) {
+      if (const auto match = form.match(line); match.hasMatch()) {
+        return (match.captured(1) + " | " + match.captured(2)).toStdString();
+      }
+    }
+    return std::string();
+  };
+  EXPECT_EQ(screenLine(0), "Velmora 'Tavimar 5' Lottery Analyzer | 1000-1010");
+  EXPECT_EQ(screenLine(1), "Frequency Analyzer | 717-721 1013");
+  EXPECT_EQ(screenLine(7), "Enter New or Change Old Data - Select Date | 1013 1020-1024 1026");
+  EXPECT_EQ(screenLine(13), "Enter New Data | 1000 1017");
+}
+
+TEST(StartUp, ADataArgumentThatNamesNoFileIsAnError) {
+  const ProgramRun run;
+  QFile plain(run.Path("plain"));
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  const QString folder = QFileInfo(run.DataFile()).absolutePath();
+  struct Case {
+    QString data;
+    int exitCode;
+    QString error;
+  };
+  const Case cases[] = {
+      {folder, 2, "tavimar5: " + folder + " is a folder; --data names a file"},
+      {run.Path("plain/draws.dat"), 1,
+       "tavimar5: cannot make the folder " + run.Path("plain") + " for the draw history: Not a directory"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data.toStdString());
+    const ScriptResult result = run.Run({"--data", c.data, "--script", "-"}, "state\n");
+    EXPECT_EQ(result.exitCode, c.exitCode);
+    EXPECT_EQ(result.err, c.error + "\n");
+    EXPECT_TRUE(result.out.isEmpty());
+  }
+}
+
+TEST(StartUp, AMissingFolderIsMade) {
+  const ProgramRun run;
+  const QString data = run.Path("new/deeper/draws.dat");
+  const ScriptResult result = run.Run({"--data", data, "--script", "-"}, "state\n");
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+  EXPECT_TRUE(result.out.startsWith("view=0 "));
+  EXPECT_TRUE(QDir(run.Path("new/deeper")).exists());
+}
+
+// A folder in which no file can be made, even by root: a read-only one of this test, or /sys.
+QString UnwritableFolder(const ProgramRun& run) {
+  QDir().mkpath(run.Path("read-only"));
+  QFile::setPermissions(run.Path("read-only"), QFile::ReadOwner | QFile::ExeOwner);
+  for (const QString& folder : {run.Path("read-only"), QString("/sys")}) {
+    QFile probe(folder + "/probe");
+    if (!probe.open(QIODevice::WriteOnly)) return folder;
+    probe.remove();
+  }
+  return {};
+}
+
+TEST(StartUp, AFolderThatCannotBeWrittenIsSaidAtStartUp) {
+  const ProgramRun run;
+  const QString folder = UnwritableFolder(run);
+  if (folder.isEmpty()) GTEST_SKIP() << "every folder tried can be written";
+  const ScriptResult result = run.Run({"--data", folder + "/draws.dat", "--script", "-"}, "state\n");
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_TRUE(result.out.startsWith("view=0 "));
+  EXPECT_TRUE(
+      FirstLine(result.err).startsWith("tavimar5: draws entered cannot be saved: the folder " + folder + " cannot"))
+      << result.err.toStdString();
+}
+
+TEST(StartUp, StandardErrorStaysCleanWithoutARuntimeFolder) {
+  const ProgramRun run;
+  QProcessEnvironment environment = OffscreenEnvironment();
+  environment.remove("XDG_RUNTIME_DIR");
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
+  process.write("button 1000\nstate\nbutton 1013\n");
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 0);
+  EXPECT_EQ(process.readAllStandardError(), "");
+  EXPECT_TRUE(process.readAllStandardOutput().startsWith("view=1 "));
+}
+
+// Starts a copy that reads its script from a pipe, and waits until it answers, so that it surely
+// holds its lock.
+bool StartAnswering(QProcess& process, const QString& dataFile) {
+  process.setProcessEnvironment(OffscreenEnvironment());
+  process.start(TAVIMAR5_PROGRAM, {"--data", dataFile, "--script", "-"});
+  process.write("state\n");
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(30000)) return false;
+  }
+  return process.readLine().startsWith("view=");
+}
+
+TEST(StartUp, ALockFileThatNoRunningCopyHoldsIsTakenOver) {
+  // What a crash may leave: nothing written yet, junk, a process that is gone, a live process
+  // that is no copy of the program (this test), a file this user may not read.
+  struct Case {
+    const char* name;
+    QByteArray text;
+    bool unreadable;
+  };
+  const Case cases[] = {
+      {"empty", "", false},
+      {"junk", "\x01\x02 not a lock\n", false},
+      {"gone", "2147483646\ntavimar5\nsomehost\n", false},
+      {"alive", QByteArray::number(QCoreApplication::applicationPid()) + "\n", false},
+      {"unreadable", "1\n", true},
+  };
+  const ProgramRun run;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString data = run.Path(QString(c.name) + ".dat");
+    QFile lock(data + ".lock");
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(c.text);
+    lock.close();
+    if (c.unreadable) lock.setPermissions({});
+    const ScriptResult result = run.Run({"--data", data, "--script", "-"}, "state\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+    EXPECT_TRUE(result.out.startsWith("view=0 ")) << result.out.toStdString();
+    EXPECT_FALSE(QFile::exists(data + ".lock"));
+  }
+}
+
+TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
+  const ProgramRun run;
+  QDir().mkpath(run.Path("real"));
+  ASSERT_TRUE(QFile::link(run.Path("real"), run.Path("linked")));
+  ASSERT_TRUE(QFile::link("draws.dat", run.Path("real/alias.dat")));  // its target does not exist yet
+  QProcess first;
+  ASSERT_TRUE(StartAnswering(first, run.Path("real/draws.dat")));
+
+  for (const QString& name : {run.Path("linked/draws.dat"), run.Path("linked/alias.dat")}) {
+    SCOPED_TRACE(name.toStdString());
+    const ScriptResult second = run.Run({"--data", name, "--script", "-"}, "state\n");
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
+    EXPECT_EQ(second.err, "tavimar5: already running on " + QDir(run.Path("real")).canonicalPath() +
+                              "/draws.dat; brought it to the front\n");
+  }
+  // Asked to come to the front, the first copy goes on as before.
+  first.write("state\n");
+  ASSERT_TRUE(first.waitForReadyRead(30000));
+  EXPECT_TRUE(first.readLine().startsWith("view=0 "));
+  first.closeWriteChannel();
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitCode(), 0);
+}
+
+TEST(StartUp, TerminationSignalsEndTheProgramAsACloseDoes) {
+  for (const int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    const ProgramRun run;
+    QProcess copy;
+    ASSERT_TRUE(StartAnswering(copy, run.DataFile()));
+    copy.write("button 1009\nstate\n");
+    ASSERT_TRUE(copy.waitForReadyRead(30000));
+    EXPECT_TRUE(copy.readLine().startsWith("view=10 "));
+    ASSERT_TRUE(QFile::exists(run.DataFile() + ".lock"));
+
+    ::kill(static_cast<pid_t>(copy.processId()), signal);
+    ASSERT_TRUE(copy.waitForFinished(30000));
+    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copy.exitCode(), 0);
+    EXPECT_EQ(copy.readAllStandardError(), "");
+    EXPECT_FALSE(QFile::exists(run.DataFile() + ".lock"));
+  }
+}
+
+}  // namespace
+}  // namespace tavimar::testing
