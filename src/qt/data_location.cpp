@@ -1,29 +1,68 @@
 #include "qt/data_location.h"
 
+#include <limits.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 namespace tavimar::qt {
 namespace {
 
-namespace fs = std::filesystem;
+// Plain POSIX calls rather than std::filesystem: its code would be the largest part of what
+// start-up adds to memory.
 
 // Linux gives up on a chain of links at this length too.
 constexpr int kMostLinksFollowed = 40;
 
-fs::path DefaultFile() {
-  return fs::path(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) / "draws.dat";
+std::string DefaultFile() {
+  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/draws.dat";
+}
+
+std::string Absolute(const std::string& path) {
+  if (path.starts_with('/')) return path;
+  char here[PATH_MAX];
+  return ::getcwd(here, sizeof here) != nullptr ? std::string(here) + "/" + path : path;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+bool IsFolder(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Where the link at `path` leads, or empty when it is no link.
+std::string LinkTarget(const std::string& path) {
+  char target[PATH_MAX];
+  const ssize_t length = ::readlink(path.c_str(), target, sizeof target - 1);
+  if (length <= 0) return {};
+  const std::string text(target, static_cast<std::size_t>(length));
+  return text.starts_with('/') ? text : FolderOf(path) + "/" + text;
+}
+
+// Makes the folder and those above it that are missing; returns why not, or empty.
+std::string MakeFolders(const std::string& folder) {
+  for (std::size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+    const std::string part = folder.substr(0, end);
+    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return std::strerror(errno);
+    if (end == std::string::npos) break;
+  }
+  return IsFolder(folder) ? std::string() : std::strerror(ENOTDIR);
 }
 
 // Why no file can be made in the folder, or empty. Trying is the only sure test: permission
 // bits say nothing about a read-only mount, and nothing at all to root.
-std::string WhyNotWritable(const fs::path& folder) {
-  std::string probe = (folder / ".tavimar5-probe-XXXXXX").string();
+std::string WhyNotWritable(const std::string& folder) {
+  std::string probe = folder + "/.tavimar5-probe-XXXXXX";
   const int fd = ::mkstemp(probe.data());
   if (fd < 0) return std::strerror(errno);
   ::close(fd);
@@ -35,24 +74,28 @@ std::string WhyNotWritable(const fs::path& folder) {
 
 std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::optional<std::string>& requested) {
   if (requested && requested->empty()) return DataLocationError{"--data needs a file name", 2};
-  fs::path path = fs::absolute(requested ? fs::path(*requested) : DefaultFile());
-  std::error_code error;
-  for (int links = 0; links < kMostLinksFollowed && fs::is_symlink(path, error); ++links) {
-    path = fs::absolute(path.parent_path() / fs::read_symlink(path, error));
+  std::string path = Absolute(requested ? *requested : DefaultFile());
+  for (int links = 0; links < kMostLinksFollowed; ++links) {
+    std::string target = LinkTarget(path);
+    if (target.empty()) break;
+    path = std::move(target);
   }
-  if (!path.has_filename() || fs::is_directory(path, error)) {
-    return DataLocationError{path.string() + " is a folder; --data names a file", 2};
+  while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+  const std::string name = NameOf(path);
+  if (name.empty() || name == "." || name == ".." || IsFolder(path)) {
+    return DataLocationError{path + " is a folder; --data names a file", 2};
   }
-  const fs::path folder = path.parent_path();
-  fs::create_directories(folder, error);
-  if (error) {
-    return DataLocationError{"cannot make the folder " + folder.string() + " for the draw history: " + error.message(),
-                             1};
+  const std::string folder = FolderOf(path);
+  if (const std::string why = MakeFolders(folder); !why.empty()) {
+    return DataLocationError{"cannot make the folder " + folder + " for the draw history: " + why, 1};
   }
-  DataLocation location{(fs::canonical(folder, error) / path.filename()).string(), {}};
-  if (error) return DataLocationError{"cannot find the folder " + folder.string() + ": " + error.message(), 1};
+  char canonical[PATH_MAX];
+  if (::realpath(folder.c_str(), canonical) == nullptr) {
+    return DataLocationError{"cannot find the folder " + folder + ": " + std::strerror(errno), 1};
+  }
+  DataLocation location{std::string(canonical) + (std::strcmp(canonical, "/") == 0 ? "" : "/") + name, {}};
   if (const std::string why = WhyNotWritable(folder); !why.empty()) {
-    location.saveProblem = "the folder " + folder.string() + " cannot be written (" + why + ")";
+    location.saveProblem = "the folder " + folder + " cannot be written (" + why + ")";
   }
   return location;
 }
