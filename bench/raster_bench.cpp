@@ -14,7 +14,7 @@ void BM_FillBoxScreenBorder(benchmark::State& state) {
   gdi::DeviceContext dc(surface, resources::ScreenFont());
   for (auto _ : state) {
     FillBox(dc, 1, 1, 637, 439, 3, palette::Red);
-    benchmark::DoNotOptimize(surface.Pixels().data());
+    benchmark::DoNotOptimize(surface.Indices().data());
   }
 }
 BENCHMARK(BM_FillBoxScreenBorder);
@@ -27,7 +27,7 @@ void BM_TextOutFortyCharacters(benchmark::State& state) {
   constexpr std::string_view kLine = "             Thursday September 25, 1997";
   for (auto _ : state) {
     dc.TextOut(320, 96, kLine, static_cast<int>(kLine.size()));
-    benchmark::DoNotOptimize(surface.Pixels().data());
+    benchmark::DoNotOptimize(surface.Indices().data());
   }
 }
 BENCHMARK(BM_TextOutFortyCharacters);
@@ -37,7 +37,7 @@ void BM_DrawLineWidth5(benchmark::State& state) {
   gdi::DeviceContext dc(surface, resources::ScreenFont());
   for (auto _ : state) {
     DrawLine(dc, 5, 5, 630, 430, gdi::PenStyle::Solid, 5, palette::Maroon);
-    benchmark::DoNotOptimize(surface.Pixels().data());
+    benchmark::DoNotOptimize(surface.Indices().data());
   }
 }
 BENCHMARK(BM_DrawLineWidth5);

@@ -1,22 +1,87 @@
 #include "gdi/surface.h"
 
 #include <algorithm>
+#include <array>
 
 namespace tavimar::gdi {
 
 Surface::Surface(int width, int height, Colour fill)
     : width_(width),
       height_(height),
-      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill.Pixel()) {}
+      stride_((width + 3) / 4 * 4),
+      indices_(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height), 0),
+      colours_{fill} {}
 
-void Surface::Fill(Colour colour) { std::fill(pixels_.begin(), pixels_.end(), colour.Pixel()); }
+void Surface::Fill(Colour colour) {
+  // One colour is all there is now: indexed again.
+  pixels_ = {};
+  colours_.assign(1, colour);
+  last_ = 0;
+  indices_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_), 0);
+}
 
 void Surface::FillRect(const Rect& area, Colour colour) {
   const Rect r = area.Intersect(Bounds());
   if (r.Empty()) return;
+  const std::uint8_t index = Indexed() ? IndexOf(colour) : 0;
   for (int y = r.top; y < r.bottom; ++y) {
-    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(Index(r.left, y)), r.right - r.left, colour.Pixel());
+    const auto start = static_cast<std::ptrdiff_t>(Index(r.left, y));
+    if (Indexed()) {
+      std::fill_n(indices_.begin() + start, r.right - r.left, index);
+    } else {
+      std::fill_n(pixels_.begin() + start, r.right - r.left, colour.Pixel());
+    }
   }
+}
+
+bool operator==(const Surface& a, const Surface& b) {
+  if (a.width_ != b.width_ || a.height_ != b.height_) return false;
+  for (int y = 0; y < a.height_; ++y) {
+    for (int x = 0; x < a.width_; ++x) {
+      if (a.At(x, y) != b.At(x, y)) return false;
+    }
+  }
+  return true;
+}
+
+std::uint8_t Surface::IndexOf(Colour colour) {
+  if (colours_[last_] == colour) return last_;
+  auto found = std::ranges::find(colours_, colour);
+  if (found == colours_.end()) {
+    if (colours_.size() == kMostIndexedColours) Compact();
+    if (colours_.size() == kMostIndexedColours) {
+      WidenPixels();
+      return 0;
+    }
+    colours_.push_back(colour);
+    found = colours_.end() - 1;
+  }
+  last_ = static_cast<std::uint8_t>(found - colours_.begin());
+  return last_;
+}
+
+void Surface::Compact() {
+  std::array<bool, kMostIndexedColours> used{};
+  for (int y = 0; y < height_; ++y) {
+    for (int x = 0; x < width_; ++x) used[indices_[Index(x, y)]] = true;
+  }
+  std::array<std::uint8_t, kMostIndexedColours> moved{};
+  std::vector<Colour> kept;
+  for (std::size_t i = 0; i < colours_.size(); ++i) {
+    if (!used[i]) continue;
+    moved[i] = static_cast<std::uint8_t>(kept.size());
+    kept.push_back(colours_[i]);
+  }
+  for (std::uint8_t& index : indices_) index = moved[index];
+  colours_ = std::move(kept);
+  last_ = 0;
+}
+
+void Surface::WidenPixels() {
+  pixels_.resize(indices_.size());
+  std::ranges::transform(indices_, pixels_.begin(), [this](std::uint8_t index) { return colours_[index].Pixel(); });
+  indices_ = {};
+  colours_ = {};
 }
 
 }  // namespace tavimar::gdi

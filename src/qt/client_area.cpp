@@ -1,7 +1,9 @@
 #include "qt/client_area.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "qt/images.h"
 
@@ -13,10 +15,19 @@ ClientArea::ClientArea(const gdi::Surface& surface, std::function<void(int x, in
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientArea::paintEvent(QPaintEvent*) {
+void ClientArea::paintEvent(QPaintEvent* event) {
+  // Shown a band of rows at a time: a 32-bit copy of the whole client area would take four
+  // times the memory of the surface itself.
+  constexpr int kBandRows = 32;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(rect(), ImageView(surface_));
+  const QImage image = ImageView(surface_);
+  for (const QRect& area : event->region()) {
+    for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
+      const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));
+      painter.drawImage(band, image.copy(band).convertToFormat(QImage::Format_RGB32));
+    }
+  }
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {

@@ -7,9 +7,20 @@
 namespace tavimar::qt {
 
 QImage ImageView(const gdi::Surface& surface) {
-  // Surface pixels are 0xFFRRGGBB, which is what Format_RGB32 holds.
-  return QImage(reinterpret_cast<const uchar*>(surface.Pixels().data()), surface.Width(), surface.Height(),
-                surface.Width() * 4, QImage::Format_RGB32);
+  if (!surface.Indexed()) {
+    // 32-bit pixels are 0xFFRRGGBB, which is what Format_RGB32 holds.
+    return QImage(reinterpret_cast<const uchar*>(surface.Pixels().data()), surface.Width(), surface.Height(),
+                  surface.Stride() * 4, QImage::Format_RGB32);
+  }
+  // Made over the indices as writable data, which it never writes: over read-only data,
+  // setColorTable would copy them all.
+  QImage image(const_cast<uchar*>(surface.Indices().data()), surface.Width(), surface.Height(), surface.Stride(),
+               QImage::Format_Indexed8);
+  QList<QRgb> colours;
+  colours.reserve(static_cast<qsizetype>(surface.Colours().size()));
+  for (const gdi::Colour colour : surface.Colours()) colours.push_back(colour.Pixel());
+  image.setColorTable(colours);
+  return image;
 }
 
 QIcon AppIcon() {
