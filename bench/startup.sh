@@ -53,11 +53,16 @@ loop_times() {
 }
 
 if command -v hyperfine >/dev/null; then
-  hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/times.csv" \
+  # Both orders, so that a change of load during the runs meets both alike.
+  hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/first.csv" \
     "${analyser_command[*]}" "${bare_command[*]}" >/dev/null 2>&1
-  analyser_ms=$(awk -F, 'NR == 2 { printf "%.2f", $4 * 1000 }' "$work/times.csv")
-  bare_ms=$(awk -F, 'NR == 3 { printf "%.2f", $4 * 1000 }' "$work/times.csv")
-  timer=hyperfine
+  hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/second.csv" \
+    "${bare_command[*]}" "${analyser_command[*]}" >/dev/null 2>&1
+  median_ms() { awk -F, -v a="$1" -v b="$2" 'FNR == 1 { ++file } (file == 1 && FNR == a) || (file == 2 && FNR == b) {
+    sum += $4 } END { printf "%.2f", sum * 500 }' "$work/first.csv" "$work/second.csv"; }
+  analyser_ms=$(median_ms 2 3)
+  bare_ms=$(median_ms 3 2)
+  timer="hyperfine, $runs runs each in either order"
 else
   loop_times
   timer="a loop of $runs runs each"
