@@ -23,14 +23,12 @@ void Surface::Fill(Colour colour) {
 void Surface::FillRect(const Rect& area, Colour colour) {
   const Rect r = area.Intersect(Bounds());
   if (r.Empty()) return;
-  const std::uint8_t index = Indexed() ? IndexOf(colour) : 0;
-  for (int y = r.top; y < r.bottom; ++y) {
-    const auto start = static_cast<std::ptrdiff_t>(Index(r.left, y));
-    if (Indexed()) {
-      std::fill_n(indices_.begin() + start, r.right - r.left, index);
-    } else {
-      std::fill_n(pixels_.begin() + start, r.right - r.left, colour.Pixel());
-    }
+  const std::uint8_t index = Indexed() ? IndexOf(colour) : 0;  // which may end the indexing
+  const int width = r.right - r.left;
+  if (Indexed()) {
+    for (int y = r.top; y < r.bottom; ++y) std::fill_n(indices_.data() + Index(r.left, y), width, index);
+  } else {
+    for (int y = r.top; y < r.bottom; ++y) std::fill_n(pixels_.data() + Index(r.left, y), width, colour.Pixel());
   }
 }
 
@@ -44,8 +42,7 @@ bool operator==(const Surface& a, const Surface& b) {
   return true;
 }
 
-std::uint8_t Surface::IndexOf(Colour colour) {
-  if (colours_[last_] == colour) return last_;
+std::uint8_t Surface::FindIndex(Colour colour) {
   auto found = std::ranges::find(colours_, colour);
   if (found == colours_.end()) {
     if (colours_.size() == kMostIndexedColours) Compact();

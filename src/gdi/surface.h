@@ -29,14 +29,15 @@ class Surface {
     return Indexed() ? colours_[indices_[Index(x, y)]] : Colour::FromPixel(pixels_[Index(x, y)]);
   }
   void Set(int x, int y, Colour colour) {
+    const std::size_t at = Index(x, y);
     if (Indexed()) {
       const std::uint8_t index = IndexOf(colour);
       if (Indexed()) {
-        indices_[Index(x, y)] = index;
+        indices_[at] = index;
         return;
       }
     }
-    pixels_[Index(x, y)] = colour.Pixel();
+    pixels_[at] = colour.Pixel();
   }
   void Fill(Colour colour);
   // Sets every pixel of `area` that lies inside the surface.
@@ -59,7 +60,8 @@ class Surface {
   }
   // The colour's index, added to the table if it is new; when the table is full even of colours
   // still in use, the surface turns to 32-bit pixels instead (and the index means nothing).
-  std::uint8_t IndexOf(Colour colour);
+  std::uint8_t IndexOf(Colour colour) { return colours_[last_] == colour ? last_ : FindIndex(colour); }
+  std::uint8_t FindIndex(Colour colour);
   // Drops the colours that no pixel holds any more.
   void Compact();
   void WidenPixels();
