@@ -60,15 +60,6 @@ TEST(Program, ReadsAScriptFromAFile) {
   EXPECT_TRUE(missing.err.contains("cannot open")) << missing.err.toStdString();
 }
 
-// Waits for the live copy to answer a state line, so that it surely holds its lock.
-bool Answers(QProcess& process) {
-  process.write("state\n");
-  while (!process.canReadLine()) {
-    if (!process.waitForReadyRead(30000)) return false;
-  }
-  return process.readLine().startsWith("view=");
-}
-
 TEST(Program, ASecondCopyOnTheSameFileEndsAtOnce) {
   const ProgramRun run;
   QProcess first;

@@ -15,6 +15,14 @@ QProcessEnvironment OffscreenEnvironment() {
   return environment;
 }
 
+bool Answers(QProcess& process) {
+  process.write("state\n");
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(30000)) return false;
+  }
+  return process.readLine().startsWith("view=");
+}
+
 ProgramRun::ProgramRun() = default;
 
 ScriptResult ProgramRun::Run(const QStringList& arguments, const QString& input) const {

@@ -33,6 +33,10 @@ class ProgramRun {
   QTemporaryDir folder_;
 };
 
+// Asks a copy started live for its state and waits for the answer: once it answers, it surely
+// holds its lock.
+bool Answers(QProcess& process);
+
 // The environment the program runs in: offscreen, with no display, and a runtime folder of its
 // own as a desktop session gives.
 QProcessEnvironment OffscreenEnvironment();

@@ -145,16 +145,11 @@ TEST(StartUp, StandardErrorStaysCleanWithoutARuntimeFolder) {
   EXPECT_TRUE(process.readAllStandardOutput().startsWith("view=1 "));
 }
 
-// Starts a copy that reads its script from a pipe, and waits until it answers, so that it surely
-// holds its lock.
+// Starts a copy that reads its script from a pipe, and waits until it answers.
 bool StartAnswering(QProcess& process, const QString& dataFile) {
   process.setProcessEnvironment(OffscreenEnvironment());
   process.start(TAVIMAR5_PROGRAM, {"--data", dataFile, "--script", "-"});
-  process.write("state\n");
-  while (!process.canReadLine()) {
-    if (!process.waitForReadyRead(30000)) return false;
-  }
-  return process.readLine().startsWith("view=");
+  return Answers(process);
 }
 
 TEST(StartUp, ALockFileThatNoRunningCopyHoldsIsTakenOver) {
