@@ -1,8 +1,6 @@
 // tavimar5: the Tavimar 5 Lottery Analyzer.
 //
-// The composition of the program: the shared table of command handlers and the screens'
-// variants are put together here from the layers that define them, then the Qt presentation
-// runs the shell.
+// The command line, then the program's composition run by the Qt presentation.
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -13,15 +11,13 @@
 #include <cstdlib>
 #include <optional>
 
-#include "analyses/selectors.h"
 #include "data/built_in_history.h"
+#include "program/composition.h"
 #include "qt/images.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
 #include "qt/single_instance.h"
-#include "shell/main_window.h"
 #include "shell/shell.h"
-#include "shell/shell_handlers.h"
 #include "version.h"
 
 namespace {
@@ -124,15 +120,10 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setWindowIcon(qt::AppIcon());
 
-  shell::HandlerTable table;
-  shell::AddShellHandlers(table);
-  analyses::AddSelectorHandlers(table);
-  shell::ScreenCatalog catalog;
-  catalog[shell::kMainScreen].paint = shell::PaintMainWindow;
-
+  const program::Composition program = program::Compose();
   shell::AppState state(data::DrawStore(data::BuiltInHistory()));
   qt::QtPlatform platform;
-  shell::Shell shell(state, table, catalog, platform);
+  shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
   shell.Start();
 

@@ -9,14 +9,17 @@ namespace tavimar::gdi {
 DeviceContext::DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer)
     : surface_(surface), font_(font), observer_(observer), clip_(surface.Bounds()) {}
 
+DeviceContext::DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer, const Rect& clip)
+    : DeviceContext(surface, font, observer) {
+  NarrowClip(clip);
+}
+
 Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 Colour DeviceContext::SetTextColor(Colour colour) { return std::exchange(textColour_, colour); }
 Colour DeviceContext::SetBkColor(Colour colour) { return std::exchange(bkColour_, colour); }
 
-void DeviceContext::SetClip(std::optional<Rect> clip) {
-  clip_ = clip ? clip->Intersect(surface_.Bounds()) : surface_.Bounds();
-}
+void DeviceContext::NarrowClip(const Rect& clip) { clip_ = clip_.Intersect(clip); }
 
 void DeviceContext::Plot(int x, int y, Colour colour) {
   if (clip_.Contains(x, y)) surface_.Set(x, y, colour);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "gdi/bitmap_font.h"
@@ -35,6 +34,8 @@ class DrawObserver {
 class DeviceContext {
  public:
   DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer = nullptr);
+  // The same, painting only inside `clip`.
+  DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer, const Rect& clip);
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
 
@@ -44,8 +45,9 @@ class DeviceContext {
   Colour SetTextColor(Colour colour);
   Colour SetBkColor(Colour colour);
 
-  // Only pixels inside `clip` (and the surface) are painted from now on; nullopt paints them all.
-  void SetClip(std::optional<Rect> clip);
+  // Only pixels inside `clip` (and the clip so far) are painted from now on. The clip only ever
+  // narrows: a paint routine cannot reach outside the area it was asked to repaint.
+  void NarrowClip(const Rect& clip);
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);

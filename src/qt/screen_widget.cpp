@@ -9,9 +9,9 @@ namespace tavimar::qt {
 namespace {
 
 // The main window has a system menu, a minimize box and a close box; the screens only a caption.
-Qt::WindowFlags FlagsOf(int screen) {
+Qt::WindowFlags FlagsOf(shell::ViewState screen) {
   Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  if (screen == shell::kMainScreen) {
+  if (screen == shell::ViewState::MainWindow) {
     flags |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
   }
   return flags;

@@ -19,8 +19,6 @@
 namespace tavimar::qt {
 namespace {
 
-constexpr int kEnterNewDataScreen = 13;
-
 void PrintLine(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fputc('\n', stdout);
@@ -153,9 +151,9 @@ QString ScriptRunner::Focus(const Line& line) {
   shell::ScreenWindow* target = nullptr;
   if (which == "top") {
     target = shell_.Top();
-  } else if (const auto screen = ParseInt(which); screen && *screen >= 0 && *screen < shell::kScreenCount) {
-    target = shell_.Find(*screen);
-    if (target == nullptr) return QString("focus: screen %1 is not open").arg(*screen);
+  } else if (const auto number = ParseInt(which); number && shell::ViewStateOf(*number)) {
+    target = shell_.Find(*shell::ViewStateOf(*number));
+    if (target == nullptr) return QString("focus: screen %1 is not open").arg(*number);
   } else {
     return QString("focus: \"%1\" is not a screen number (0 to 13) or top").arg(which);
   }
@@ -204,7 +202,7 @@ QString ScriptRunner::Click(const Line& line) {
 }
 
 QString ScriptRunner::State(const Line&) {
-  PrintLine(shell::StateLine(shell_.State(), shell_.Find(kEnterNewDataScreen) != nullptr));
+  PrintLine(shell::StateLine(shell_.State(), shell_.Find(shell::ViewState::EnterNewData) != nullptr));
   return {};
 }
 

@@ -9,6 +9,7 @@
 #include "data/draw_store.h"
 #include "gdi/geometry.h"
 #include "shell/random_set.h"
+#include "shell/view_state.h"
 
 namespace tavimar::shell {
 
@@ -18,9 +19,9 @@ struct AppState {
   explicit AppState(data::DrawStore drawStore) : store(std::move(drawStore)) {}
 
   data::DrawStore store;
-  int viewState = 0;     // the screen on top, 0 to 13
-  int testedNumber = 1;  // 1 to 35
-  int testPeriod = 1;    // 1 to 6
+  ViewState viewState = ViewState::MainWindow;  // the screen on top
+  int testedNumber = 1;                         // 1 to 35
+  int testPeriod = 1;                           // 1 to 6
   data::DrawSelection selection;
   std::string dateText;       // the selected draw's date, written by the calendar redraw
   std::string dateCountText;  // the same with the number of draws up to it

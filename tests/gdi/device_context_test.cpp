@@ -182,7 +182,8 @@ TEST(DeviceContext, ClipRectangleLeavesEveryPixelOutsideUntouched) {
   const Surface before = surface;
   const Rect clip{10, 8, 30, 20};
   DeviceContext dc(surface, TestFont());
-  dc.SetClip(clip);
+  dc.NarrowClip(Rect{0, 0, 100, 100});  // wider than the surface: no effect
+  dc.NarrowClip(clip);
   dc.SelectPen({PenStyle::Solid, 5, kRed});
   dc.MoveTo(-5, 14);
   dc.LineTo(70, 14);
@@ -206,11 +207,20 @@ TEST(DeviceContext, ClipRectangleLeavesEveryPixelOutsideUntouched) {
     }
   }
   EXPECT_TRUE(changedInside);
-  dc.SetClip(std::nullopt);
+  // Narrowing again cannot widen the clip.
+  const Surface drawn = surface;
+  dc.NarrowClip(surface.Bounds());
   dc.SelectPen({PenStyle::Solid, 1, kRed});
   dc.MoveTo(0, 0);
   dc.LineTo(2, 0);
-  EXPECT_EQ(surface.At(0, 0), kRed);
+  EXPECT_EQ(surface.At(0, 0), drawn.At(0, 0));
+  dc.NarrowClip(Rect{12, 10, 40, 40});
+  dc.MoveTo(11, 10);
+  dc.LineTo(31, 10);
+  EXPECT_EQ(surface.At(11, 10), drawn.At(11, 10));
+  EXPECT_EQ(surface.At(12, 10), kRed);
+  EXPECT_EQ(surface.At(29, 10), kRed);
+  EXPECT_EQ(surface.At(30, 10), drawn.At(30, 10));
 }
 
 TEST(ParseGlyphArt, ReadsTheArtAndRejectsMalformedArt) {

@@ -34,7 +34,7 @@ TEST(TextLog, KeepsWhatIsVisibleUntilCoveredReplacedOrErased) {
   FillBox(dc, 290, 100, 400, 109, 1, palette::LightGray);  // reaches y 108 = 100 + 8
   Text(dc, 300, 200, "kept");
   FillBox(dc, 290, 200, 400, 208, 1, palette::LightGray);  // stops at y 207
-  dc.SetClip(kChartArea);
+  dc.NarrowClip(kChartArea);
   Text(dc, 10, 420, "clipped away");
   EXPECT_EQ(TextLines(log), (std::vector<std::string>{
                                 R"(20 30 Navy "say \"hi\" \\ bye")",
@@ -48,7 +48,7 @@ TEST(TextLog, KeepsWhatIsVisibleUntilCoveredReplacedOrErased) {
 
 TEST(ScriptFormats, StateLineListsTheSharedValues) {
   AppState state(data::DrawStore(data::BuiltInHistory()));
-  state.viewState = 7;
+  state.viewState = ViewState::EnterDataCalendar;
   state.testedNumber = 17;
   state.testPeriod = 3;
   state.selection = {871, 872, 208};

@@ -1,0 +1,18 @@
+#include "program/composition.h"
+
+#include "analyses/selectors.h"
+#include "shell/main_window.h"
+#include "shell/shell_handlers.h"
+
+namespace tavimar::program {
+
+Composition Compose() {
+  Composition program;
+  shell::AddShellHandlers(program.handlers);
+  shell::AddMainWindow(program.catalog);
+  analyses::AddSelectorHandlers(program.handlers);
+  // One line per screen module, in the order of their ViewState.
+  return program;
+}
+
+}  // namespace tavimar::program
