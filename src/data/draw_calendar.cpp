@@ -23,8 +23,8 @@ constexpr int kThursday = 4;
 constexpr int kFriday = 5;
 
 constexpr int kFirstFourWeeklyDraw = 346;
-constexpr int kEightYears = 2922;  // days in eight years with two leap years
-constexpr int kFourYears = 1461;
+// A year's days beside February's.
+constexpr int kDaysBesideFebruary = 337;
 
 }  // namespace
 
@@ -64,21 +64,17 @@ DrawDate DrawDateOf(int drawIndex) {
     date.weekday = kWeekdays[static_cast<std::size_t>(e % 4)];
     d += kOffsets[static_cast<std::size_t>(e % 4)];
   }
-  // Both base months start a run of years whose every fourth year is a leap year, so whole
-  // eight- and four-year blocks can be folded away before walking month by month.
-  while (d > kEightYears) {
-    d -= kEightYears;
-    date.year += 8;
-  }
-  while (d > kFourYears) {
-    d -= kFourYears;
-    date.year += 4;
-  }
+  // Walk forward by whole years, then by months. The month grid's leap-year rule is the Gregorian
+  // rule for every year a draw can fall in (1991 to 2150), so the date and the grid agree.
   for (;;) {
-    const int february = (date.year - 1984) % 4 == 0 ? 29 : 28;
-    const int length = date.month == 2 ? february : GridMonthLength(date.month, date.year);
-    if (d <= length) break;
-    d -= length;
+    const int februaryYear = date.month <= 2 ? date.year : date.year + 1;
+    const int yearLength = kDaysBesideFebruary + GridFebruaryLength(februaryYear);
+    if (d <= yearLength) break;
+    d -= yearLength;
+    ++date.year;
+  }
+  while (d > GridMonthLength(date.month, date.year)) {
+    d -= GridMonthLength(date.month, date.year);
     if (++date.month > 12) {
       date.month = 1;
       ++date.year;

@@ -19,9 +19,8 @@ struct DrawDate {
 };
 
 // The date of a draw by the two schedules: Fridays and Tuesdays from October 4, 1991; Thursdays,
-// Fridays, Mondays and Tuesdays from January 26, 1995 (DrawIndex 346). Every fourth year counts
-// as a leap year, which holds up to the end of 2099. drawIndex 0 .. kMaxDrawCount (the draw after
-// the newest of a full history).
+// Fridays, Mondays and Tuesdays from January 26, 1995 (DrawIndex 346), on the Gregorian
+// calendar. drawIndex 0 .. kMaxDrawCount (the draw after the newest of a full history).
 DrawDate DrawDateOf(int drawIndex);
 
 // The column, 1 (Sunday) to 7 (Saturday), of the first day of the month on the month grid.
