@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "qt/images.h"
+#include "qt/whole_file.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
 
@@ -30,6 +32,18 @@ std::optional<int> ParseInt(const QString& text) {
   bool ok = false;
   const int value = text.toInt(&ok, 10);
   return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// The image as a PNG file at `path`; a message when it cannot be written.
+QString SavePng(const QImage& image, const QString& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return QString("cannot write %1: the picture cannot be made a PNG").arg(path);
+  if (const std::optional<QString> reason = WriteWholeFile(path, png)) {
+    return QString("cannot write %1: %2").arg(path, *reason);
+  }
+  return {};
 }
 
 }  // namespace
@@ -230,14 +244,10 @@ QString ScriptRunner::Ok(const Line& line) {
   return {};
 }
 
-QString ScriptRunner::Shot(const Line& line) {
-  if (!ImageView(Target().Surface()).save(line.rest, "PNG")) return "shot: cannot write " + line.rest;
-  return {};
-}
+QString ScriptRunner::Shot(const Line& line) { return SavePng(ImageView(Target().Surface()), line.rest); }
 
 QString ScriptRunner::Window(const Line& line) {
-  if (!platform_.Widget(Target())->grab().save(line.rest, "PNG")) return "window: cannot write " + line.rest;
-  return {};
+  return SavePng(platform_.Widget(Target())->grab().toImage(), line.rest);
 }
 
 }  // namespace tavimar::qt
