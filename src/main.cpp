@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "data/built_in_history.h"
 #include "program/composition.h"
+#include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
@@ -121,7 +121,10 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(qt::AppIcon());
 
   const program::Composition program = program::Compose();
-  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  qt::HistoryFile historyFile(QFile::encodeName(DataFile(options)).toStdString(),
+                              options.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box);
+  shell::AppState state(data::DrawStore(historyFile.Load()));
+  state.historySaver = &historyFile;
   qt::QtPlatform platform;
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);

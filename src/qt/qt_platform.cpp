@@ -1,6 +1,7 @@
 #include "qt/qt_platform.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QTimer>
 
 namespace tavimar::qt {
@@ -46,6 +47,12 @@ void QtPlatform::ShowDialog(const resources::DialogResource& dialog, shell::Scre
   QObject::connect(box, &QDialog::finished, box, [shell] { shell->DialogEnded(); });
   dialog_ = box;
   box->open();
+}
+
+void QtPlatform::ShowMessage(std::string_view text, shell::ScreenWindow& parent) {
+  // Paths in the text are in the encoding of file names.
+  const QString shown = QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  Tell(messages_, shown, Widget(parent));
 }
 
 void QtPlatform::Quit() {

@@ -92,6 +92,7 @@ bool ScriptRunner::Start() {
     return false;
   }
   platform_.FollowWindowManagerFocus(false);
+  platform_.SetMessageOutput(MessageOutput::StandardError);
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &ScriptRunner::ReadAvailable);
   return true;

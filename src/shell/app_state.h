@@ -8,6 +8,7 @@
 #include "data/draw_selection.h"
 #include "data/draw_store.h"
 #include "gdi/geometry.h"
+#include "shell/history_saver.h"
 #include "shell/random_set.h"
 #include "shell/view_state.h"
 
@@ -29,6 +30,7 @@ struct AppState {
   gdi::Point clickPoint;                     // the last click that a partial redraw is to apply
   std::array<std::uint8_t, 5> entrySlots{};  // the draw being entered, 0 for an empty slot
   bool entryValid = false;
+  HistorySaver* historySaver = nullptr;  // where saved draws are kept; none: for this run only
 };
 
 }  // namespace tavimar::shell

@@ -63,6 +63,7 @@ class Shell {
   void Redraw(ScreenWindow& window);
   void EnableMenuItem(ScreenWindow& window, int command, bool enabled);
   void ShowDialog(std::string_view name, ScreenWindow& parent);
+  void ShowMessage(std::string_view text, ScreenWindow& parent) { platform_.ShowMessage(text, parent); }
 
  private:
   ScreenWindow& Create(ViewState view, ScreenWindow* owner);

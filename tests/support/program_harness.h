@@ -30,12 +30,14 @@ class RecordingPlatform final : public shell::WindowPlatform {
     dialogs.push_back(std::string(dialog.name));
     dialogParent = Number(parent.Screen());
   }
+  void ShowMessage(std::string_view text, shell::ScreenWindow&) override { messages.emplace_back(text); }
   void Quit() override { quit = true; }
 
   bool failCreate = false;
   std::vector<int> created, destroyed, activated;
   std::set<int> shown;
   std::vector<std::string> dialogs;
+  std::vector<std::string> messages;
   int dialogParent = -1;
   bool quit = false;
 };
