@@ -1,6 +1,7 @@
 #include "program/composition.h"
 
 #include "analyses/selectors.h"
+#include "analyses/trend_graph.h"
 #include "dates/date_select.h"
 #include "shell/main_window.h"
 #include "shell/shell_handlers.h"
@@ -14,6 +15,7 @@ Composition Compose() {
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
   dates::AddDateSelect(program.catalog, program.handlers);
+  analyses::AddTrendGraph(program.catalog, program.handlers);
   return program;
 }
 

@@ -40,7 +40,7 @@ struct Case {
 // The date line at the top of the right panel, for a selected DrawIndex.
 std::string DateLineOf(int drawIndex) {
   const std::string date = data::DateText(data::DrawDateOf(drawIndex));
-  return "320 96 Yellow \"" + data::DateLine(date) + "\"";
+  return testing::TextLine(320, 96, "Yellow", data::DateLine(date));
 }
 
 TEST(CalendarNavigation, EveryControlStopsAtTheEndsOfItsScreen) {

@@ -40,7 +40,7 @@ std::vector<std::string> NumbersShown(testing::ProgramHarness& program, ViewStat
 std::vector<std::string> NumberLines(const std::vector<std::string>& numbers) {
   std::vector<std::string> lines;
   for (std::size_t k = 0; k < numbers.size(); ++k) {
-    lines.push_back(std::to_string(55 * static_cast<int>(k + 1) + 296) + " 168 Blue \"" + numbers[k] + "\"");
+    lines.push_back(testing::TextLine(55 * static_cast<int>(k + 1) + 296, 168, "Blue", numbers[k]));
   }
   return lines;
 }
@@ -66,7 +66,7 @@ TEST(DateSelect, EachScreenOpensOnItsOwnSelectionEveryTime) {
       EXPECT_EQ(program.State().selection.selectedDraw, c.selectedDraw);
       EXPECT_EQ(program.State().selection.selectableDraws, c.selectableDraws);
       EXPECT_EQ(program.State().selection.recentSlot, c.recentSlot);
-      EXPECT_EQ(testing::TextAt(program, c.calendar, 320, 96), "320 96 Yellow \"" + c.dateLine + "\"");
+      EXPECT_EQ(testing::TextAt(program, c.calendar, 320, 96), testing::TextLine(320, 96, "Yellow", c.dateLine));
       // A choice made on this visit is not kept for the next.
       program.Press(c.calendar, 1021);
       program.Press(c.calendar, 1023);
@@ -97,11 +97,10 @@ TEST(DateSelect, TheCalendarShowsTheMonthOfTheSelectedDrawWithItsDayFramedInRed)
     Open(program, c.calendar);
     program.State().selection.selectedDraw = c.selectedDraw;
     program.Press(c.calendar, c.step);
-    EXPECT_EQ(testing::TextAt(program, c.calendar, 82, 24), "82 24 Black \"" + c.heading + "\"");
+    EXPECT_EQ(testing::TextAt(program, c.calendar, 82, 24), testing::TextLine(82, 24, "Black", c.heading));
     const int x = 40 * c.column - 12;
     const int y = 36 * c.row + 60;
-    EXPECT_EQ(testing::TextAt(program, c.calendar, x, y),
-              std::to_string(x) + " " + std::to_string(y) + " Black \"" + c.day + "\"");
+    EXPECT_EQ(testing::TextAt(program, c.calendar, x, y), testing::TextLine(x, y, "Black", c.day));
     for (int r = 1; r <= 6; ++r) {
       for (int col = 1; col <= 7; ++col) {
         const bool selected = r == c.row && col == c.column;
@@ -115,8 +114,8 @@ TEST(DateSelect, TheCalendarShowsTheMonthOfTheSelectedDrawWithItsDayFramedInRed)
 TEST(DateSelect, OctoberNineteenNinetyOneStartsOnTuesday) {
   testing::ProgramHarness program;
   Open(program, kGraph);
-  EXPECT_EQ(testing::TextAt(program, kGraph, 108, 96), "108 96 Black \"  1 \"");  // row 1, column 3
-  EXPECT_EQ(testing::TextAt(program, kGraph, 188, 240), "188 240 Black \" 31 \"");
+  EXPECT_EQ(testing::TextAt(program, kGraph, 108, 96), testing::TextLine(108, 96, "Black", "  1 "));  // row 1, column 3
+  EXPECT_EQ(testing::TextAt(program, kGraph, 188, 240), testing::TextLine(188, 240, "Black", " 31 "));
   // Before the 1st and after the 31st the cells are blank.
   for (const auto& [x, y] : {std::pair{28, 96}, {68, 96}, {228, 240}, {28, 276}}) {
     EXPECT_EQ(testing::TextAt(program, kGraph, x, y), "nothing at " + std::to_string(x) + " " + std::to_string(y));
@@ -130,7 +129,8 @@ TEST(DateSelect, NumbersAreShownInStoredOrder) {
   program.Press(kChart, 1024);
   EXPECT_EQ(program.State().selection.selectedDraw, 112);
   EXPECT_EQ(NumbersShown(program, kChart), NumberLines({" 21 ", " 14 ", "  7 ", " 20 ", " 24 "}));
-  EXPECT_EQ(testing::TextAt(program, kChart, 320, 96), "320 96 Yellow \"                 Friday October 30, 1992\"");
+  EXPECT_EQ(testing::TextAt(program, kChart, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                 Friday October 30, 1992"));
 }
 
 TEST(DateSelect, TheDataEntryCalendarReachesTheNextDrawWithItsZeros) {
@@ -140,7 +140,8 @@ TEST(DateSelect, TheDataEntryCalendarReachesTheNextDrawWithItsZeros) {
   program.Press(kEntry, 1022);
   EXPECT_EQ(program.State().selection.recentSlot, 209);
   EXPECT_EQ(program.State().selection.selectedDraw, 872);
-  EXPECT_EQ(testing::TextAt(program, kEntry, 320, 96), "320 96 Yellow \"                  Monday August  4, 1997\"");
+  EXPECT_EQ(testing::TextAt(program, kEntry, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                  Monday August  4, 1997"));
   EXPECT_EQ(NumbersShown(program, kEntry), NumberLines({"  0 ", "  0 ", "  0 ", "  0 ", "  0 "}));
   EXPECT_EQ(CellFrame(program, kEntry, 2, 2), palette::Red);
   EXPECT_EQ(CellFrame(program, kEntry, 1, 6), palette::LightGray);
@@ -149,7 +150,8 @@ TEST(DateSelect, TheDataEntryCalendarReachesTheNextDrawWithItsZeros) {
   program.State().selection.recentSlot = 9;
   program.Press(kEntry, 1023);
   EXPECT_EQ(program.State().selection.selectedDraw, 664);
-  EXPECT_EQ(testing::TextAt(program, kEntry, 320, 96), "320 96 Yellow \"                  Monday August  5, 1996\"");
+  EXPECT_EQ(testing::TextAt(program, kEntry, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                  Monday August  5, 1996"));
   EXPECT_EQ(NumbersShown(program, kEntry), NumberLines({"  2 ", "  7 ", " 16 ", " 29 ", " 31 "}));
 }
 
@@ -162,7 +164,7 @@ TEST(DateSelect, UnderEnterNewDataTheCalendarRepaintsTheOpenSlot) {
   program.Window(kEntry).InvalidateAll();
   program.Press(ViewState::EnterNewData, 0);  // an event with no effect, which ends with the paint
   EXPECT_EQ(NumbersShown(program, kEntry), NumberLines({"  0 ", "  0 ", "  0 ", "  0 ", "  0 "}));
-  EXPECT_EQ(testing::TextAt(program, kEntry, 405, 265), "405 265 Navy \"Please use Calendar\"");
+  EXPECT_EQ(testing::TextAt(program, kEntry, 405, 265), testing::TextLine(405, 265, "Navy", "Please use Calendar"));
   EXPECT_EQ(program.State().dateText, "Monday August  4, 1997");
 }
 
@@ -198,7 +200,8 @@ TEST(DateSelect, AStepRedrawsOnlyTheCalendar) {
   }
   program.Press(kChart, 1021);
   EXPECT_EQ(program.Surface(kChart).At(0, 0), palette::Blue);
-  EXPECT_EQ(testing::TextAt(program, kChart, 320, 96), "320 96 Yellow \"                  Thursday July 31, 1997\"");
+  EXPECT_EQ(testing::TextAt(program, kChart, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                  Thursday July 31, 1997"));
   EXPECT_EQ(CellFrame(program, kChart, 1, 6), palette::LightGray);  // August 1 no longer selected
   EXPECT_EQ(CellFrame(program, kChart, 5, 5), palette::Red);        // July 31, a Thursday
 }
@@ -215,11 +218,12 @@ TEST(DateSelect, TheFrameAroundTheCalendarAndTheNumbers) {
   EXPECT_EQ(surface.At(60, 30), palette::LightGray);  // the heading row has no columns
   EXPECT_EQ(surface.At(150, 302), palette::Blue);     // the bottom line
   for (int k = 1; k <= 5; ++k) EXPECT_EQ(surface.At(55 * k + 290, 176), palette::Magenta) << k;
-  EXPECT_EQ(testing::TextAt(program, kGraph, 32, 60), "32 60 Yellow \"Su\"");
-  EXPECT_EQ(testing::TextAt(program, kGraph, 272, 60), "272 60 Yellow \"Sa\"");
-  EXPECT_EQ(testing::TextAt(program, kGraph, 395, 265), "395 265 Navy \"Use Calendar to Select\"");
-  EXPECT_EQ(testing::TextAt(program, kGraph, 393, 285), "393 285 Navy \"Start-Date for the Graph\"");
-  EXPECT_EQ(testing::TextAt(program, kGraph, 411, 45), "411 45 Navy \"Velmora 'Tavimar 5'\"");
+  EXPECT_EQ(testing::TextAt(program, kGraph, 32, 60), testing::TextLine(32, 60, "Yellow", "Su"));
+  EXPECT_EQ(testing::TextAt(program, kGraph, 272, 60), testing::TextLine(272, 60, "Yellow", "Sa"));
+  EXPECT_EQ(testing::TextAt(program, kGraph, 395, 265), testing::TextLine(395, 265, "Navy", "Use Calendar to Select"));
+  EXPECT_EQ(testing::TextAt(program, kGraph, 393, 285),
+            testing::TextLine(393, 285, "Navy", "Start-Date for the Graph"));
+  EXPECT_EQ(testing::TextAt(program, kGraph, 411, 45), testing::TextLine(411, 45, "Navy", "Velmora 'Tavimar 5'"));
 }
 
 TEST(DateSelect, TheNewestDrawFollowsDrawCount) {
@@ -230,7 +234,8 @@ TEST(DateSelect, TheNewestDrawFollowsDrawCount) {
   Open(program, kChart);
   EXPECT_EQ(program.State().selection.selectedDraw, 872);
   EXPECT_EQ(program.State().selection.selectableDraws, 873);
-  EXPECT_EQ(testing::TextAt(program, kChart, 320, 96), "320 96 Yellow \"                  Monday August  4, 1997\"");
+  EXPECT_EQ(testing::TextAt(program, kChart, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                  Monday August  4, 1997"));
   EXPECT_EQ(NumbersShown(program, kChart), NumberLines({"  3 ", "  9 ", " 12 ", " 27 ", " 33 "}));
   program.Press(kChart, 1022);
   EXPECT_EQ(program.State().selection.selectedDraw, 872);
@@ -246,7 +251,8 @@ TEST(DateSelect, TheNewestDrawFollowsDrawCount) {
   EXPECT_EQ(program.State().selection.selectedDraw, 872);
   program.Press(kEntry, 1022);
   EXPECT_EQ(program.State().selection.selectedDraw, 873);
-  EXPECT_EQ(testing::TextAt(program, kEntry, 320, 96), "320 96 Yellow \"                 Tuesday August  5, 1997\"");
+  EXPECT_EQ(testing::TextAt(program, kEntry, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                 Tuesday August  5, 1997"));
   program.State().selection.recentSlot = 3;
   program.Press(kEntry, 1023);
   EXPECT_EQ(program.State().selection.selectedDraw, 665);
