@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analyses/trend_curve.h"
+#include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
 #include "shell/screen_text.h"
@@ -57,7 +58,7 @@ void PaintTrendGraph(shell::PaintContext& context) {
   TextAt(dc, 140, 21, ToDateText(data::DrawDateOf(span.lastDraw)));
 
   dc.SetTextColor(palette::Blue);
-  TextAt(dc, 610, 5, shell::NumberField(state.testedNumber, 2));
+  TextAt(dc, 610, 5, shell::RightAligned(state.testedNumber, 2));
   DrawGrid(dc);
   DrawCurve(dc, TrendCurve(state.store, selection.selectedDraw, selection.selectableDraws, state.testedNumber));
 }

@@ -5,6 +5,7 @@
 
 #include "data/draw_calendar.h"
 #include "dates/calendar_page.h"
+#include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
 #include "shell/screen_text.h"
@@ -113,7 +114,7 @@ void RedrawCalendar(shell::PaintContext& context) {
 
   dc.SetTextColor(palette::Blue);
   for (int k = 1; k <= data::kNumbersPerDraw; ++k) {
-    TextAt(dc, 55 * k + 296, 168, ' ' + shell::NumberField(page.numbers.Number(k), 2) + ' ');
+    TextAt(dc, 55 * k + 296, 168, ' ' + shell::RightAligned(page.numbers.Number(k), 2) + ' ');
   }
 }
 

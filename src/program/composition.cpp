@@ -1,5 +1,6 @@
 #include "program/composition.h"
 
+#include "analyses/frequency_chart.h"
 #include "analyses/selectors.h"
 #include "analyses/trend_graph.h"
 #include "dates/date_select.h"
@@ -15,6 +16,7 @@ Composition Compose() {
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
   dates::AddDateSelect(program.catalog, program.handlers);
+  analyses::AddFrequencyChart(program.catalog, program.handlers);
   analyses::AddTrendGraph(program.catalog, program.handlers);
   return program;
 }
