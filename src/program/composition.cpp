@@ -1,6 +1,9 @@
 #include "program/composition.h"
 
+#include "analyses/frequency_chart.h"
 #include "analyses/selectors.h"
+#include "analyses/trend_graph.h"
+#include "dates/date_select.h"
 #include "shell/main_window.h"
 #include "shell/shell_handlers.h"
 
@@ -12,6 +15,9 @@ Composition Compose() {
   shell::AddMainWindow(program.catalog);
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
+  dates::AddDateSelect(program.catalog, program.handlers);
+  analyses::AddFrequencyChart(program.catalog, program.handlers);
+  analyses::AddTrendGraph(program.catalog, program.handlers);
   return program;
 }
 
