@@ -1,5 +1,7 @@
 #include "program/composition.h"
 
+#include "analyses/frequency_analyzer.h"
+#include "analyses/random_generator.h"
 #include "analyses/selectors.h"
 #include "shell/main_window.h"
 #include "shell/shell_handlers.h"
@@ -12,6 +14,8 @@ Composition Compose() {
   shell::AddMainWindow(program.catalog);
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
+  analyses::AddFrequencyAnalyzer(program.catalog, program.handlers);
+  analyses::AddRandomGenerator(program.catalog, program.handlers);
   return program;
 }
 
