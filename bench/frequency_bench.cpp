@@ -6,29 +6,21 @@
 #include "analyses/number_chart.h"
 #include "analyses/spans.h"
 #include "data/built_in_history.h"
-#include "shell/palette.h"
-#include "shell/screen_window.h"
+#include "screen_paint.h"
 
 namespace tavimar::analyses {
 namespace {
 
-void BM_PaintFrequencyAnalyzer(benchmark::State& state) {
-  shell::AppState app(data::DrawStore(data::BuiltInHistory()));
-  shell::ScreenWindow window(shell::ViewState::FrequencyAnalyzer, nullptr);
-  OpenFrequencyAnalyzer(app);
-  for (auto _ : state) {
-    gdi::DeviceContext dc = window.OpenDC();
-    dc.SetBkColor(shell::palette::LightGray);
-    shell::PaintContext context{dc, app, window};
-    PaintFrequencyAnalyzer(context);
-    benchmark::DoNotOptimize(window.Surface().Pixels().data());
-  }
+void BM_PaintFrequencyAnalyzer(benchmark::State& loop) {
+  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  OpenFrequencyAnalyzer(state);
+  bench::PaintScreen(loop, state, shell::ViewState::FrequencyAnalyzer, PaintFrequencyAnalyzer);
 }
 BENCHMARK(BM_PaintFrequencyAnalyzer);
 
-void BM_TallyAndScaleOf208Draws(benchmark::State& state) {
+void BM_TallyAndScaleOf208Draws(benchmark::State& loop) {
   const data::DrawStore store(data::BuiltInHistory());
-  for (auto _ : state) {
+  for (auto _ : loop) {
     const CountScale scale = ComputeCountScale(SpanTally(store, kFirstSpan), kFrequencyAnalyzerStyle.scale);
     benchmark::DoNotOptimize(scale.ticks.data());
   }

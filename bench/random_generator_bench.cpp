@@ -3,23 +3,15 @@
 
 #include "analyses/random_generator.h"
 #include "data/built_in_history.h"
-#include "shell/palette.h"
-#include "shell/screen_window.h"
+#include "screen_paint.h"
 
 namespace tavimar::analyses {
 namespace {
 
-void BM_PaintRandomGenerator(benchmark::State& state) {
-  shell::AppState app(data::DrawStore(data::BuiltInHistory()));
-  app.randomSet = {8, 18, 28, 30, 33};  // many lit cells
-  shell::ScreenWindow window(shell::ViewState::RandomGenerator, nullptr);
-  for (auto _ : state) {
-    gdi::DeviceContext dc = window.OpenDC();
-    dc.SetBkColor(shell::palette::LightGray);
-    shell::PaintContext context{dc, app, window};
-    PaintRandomGenerator(context);
-    benchmark::DoNotOptimize(window.Surface().Pixels().data());
-  }
+void BM_PaintRandomGenerator(benchmark::State& loop) {
+  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  state.randomSet = {8, 18, 28, 30, 33};  // many lit cells
+  bench::PaintScreen(loop, state, shell::ViewState::RandomGenerator, PaintRandomGenerator);
 }
 BENCHMARK(BM_PaintRandomGenerator);
 
