@@ -62,8 +62,12 @@ class DeviceContext {
 
  private:
   void Plot(int x, int y, Colour colour);
+  bool DrawsSolid() const;
   // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
   void Stamp(int x, int y, int step);
+  // Paints the pen's squares around every pixel from (x0, y0) to (x1, y1), a row or a column, in
+  // the pen colour.
+  void StampRun(int x0, int y0, int x1, int y1);
 
   Surface& surface_;
   const BitmapFont& font_;

@@ -88,7 +88,8 @@ ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString pa
 bool ScriptRunner::Start() {
   fd_ = path_ == "-" ? STDIN_FILENO : ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
-    std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_), std::strerror(errno));
+    const int error = errno;
+    std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_), std::strerror(error));
     return false;
   }
   platform_.FollowWindowManagerFocus(false);
