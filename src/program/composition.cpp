@@ -6,6 +6,7 @@
 #include "analyses/selectors.h"
 #include "analyses/trend_graph.h"
 #include "dates/date_select.h"
+#include "dates/enter_new_data.h"
 #include "shell/main_window.h"
 #include "shell/shell_handlers.h"
 
@@ -22,6 +23,7 @@ Composition Compose() {
   analyses::AddRandomGenerator(program.catalog, program.handlers);
   analyses::AddFrequencyChart(program.catalog, program.handlers);
   analyses::AddTrendGraph(program.catalog, program.handlers);
+  dates::AddEnterNewData(program.catalog, program.handlers);
   return program;
 }
 

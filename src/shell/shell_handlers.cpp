@@ -70,20 +70,6 @@ void ExitFirstLevel(Shell& shell, ScreenWindow& screen, const Message&) {
   shell.CloseScreen(screen);
 }
 
-void ExitSecondLevel(Shell& shell, ScreenWindow& screen, const Message&) {
-  ScreenWindow& underneath = *screen.Owner();
-  // The date steps are enabled again in every case; a menu without them is unaffected.
-  for (int command : kDateSteps) shell.EnableMenuItem(underneath, command, true);
-  for (const CalendarPair& pair : kCalendarPairs) {
-    if (shell.State().viewState == pair.secondLevel) {
-      shell.State().viewState = pair.calendar;
-      shell.EnableMenuItem(underneath, pair.helpItem, true);
-      break;
-    }
-  }
-  shell.CloseScreen(screen);
-}
-
 void OpenSecondLevel(Shell& shell, ScreenWindow& calendar, const Message&) {
   for (const CalendarPair& pair : kCalendarPairs) {
     if (shell.State().viewState != pair.calendar) continue;
@@ -103,6 +89,20 @@ constexpr std::pair<int, std::string_view> kDialogCommands[] = {
 };
 
 }  // namespace
+
+void ExitSecondLevel(Shell& shell, ScreenWindow& screen, const Message&) {
+  ScreenWindow& underneath = *screen.Owner();
+  // The date steps are enabled again in every case; a menu without them is unaffected.
+  for (int command : kDateSteps) shell.EnableMenuItem(underneath, command, true);
+  for (const CalendarPair& pair : kCalendarPairs) {
+    if (shell.State().viewState == pair.secondLevel) {
+      shell.State().viewState = pair.calendar;
+      shell.EnableMenuItem(underneath, pair.helpItem, true);
+      break;
+    }
+  }
+  shell.CloseScreen(screen);
+}
 
 void AddShellHandlers(HandlerTable& table) {
   table.AddRange(MessageKind::Button, kFirstMainButton, kLastMainButton, OpenFirstLevel);

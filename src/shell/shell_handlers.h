@@ -10,4 +10,8 @@ namespace tavimar::shell {
 // help and About commands.
 void AddShellHandlers(HandlerTable& table);
 
+// "Exit" of a second-level screen (button 1017): the calendar underneath gets its ViewState and
+// its menu items back, and the screen closes.
+void ExitSecondLevel(Shell& shell, ScreenWindow& screen, const Message& message);
+
 }  // namespace tavimar::shell
