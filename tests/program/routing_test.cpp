@@ -235,6 +235,7 @@ TEST_F(Routing, MenuCommandsReachTheFocusedScreen) {
 
 TEST_F(Routing, ExtraEntriesOfAScreenComeBeforeTheSharedTable) {
   int saved = 0;
+  catalog_[V(13)].extra = HandlerTable{};  // in place of the screen's own entries
   catalog_[V(13)].extra.Add(MessageKind::Button, 1000,
                             [&](Shell&, ScreenWindow& receiver, const Message&) { saved = Number(receiver.Screen()); });
   Press(0, 1006);
