@@ -58,6 +58,35 @@ TEST(StoreFile, ASavedHistoryIsLoadedAgain) {
   EXPECT_EQ(reloaded.Recent(208), Numbers(31, 5, 17, 2, 9));
 }
 
+// However a save is cut short, the file that the next start-up finds is whole: the old history
+// while the rename has not happened, the new one after.
+TEST(StoreFile, ASaveInterruptedAtEveryStepLeavesALoadableFile) {
+  DrawStore older(BuiltInHistory());
+  ASSERT_EQ(older.Commit(209, Numbers(1, 2, 3, 4, 5)), CommitResult::Committed);
+  DrawStore newer = older;
+  ASSERT_EQ(newer.Commit(209, Numbers(6, 7, 8, 9, 10)), CommitResult::Committed);
+  using enum WriteStep;
+  for (const WriteStep failing : {Create, Write, SyncFile, Close, Rename, SyncFolder}) {
+    SCOPED_TRACE(static_cast<int>(failing));
+    const TempFolder folder;
+    const std::string path = folder.Path("draws.dat");
+    ASSERT_TRUE(StoreFile(path).Save(older.History()).written);
+    const StoreFile interrupted(path, {true, [failing](WriteStep step) {
+                                         return step == failing ? std::make_error_code(std::errc::io_error)
+                                                                : std::error_code();
+                                       }});
+    const bool written = interrupted.Save(newer.History()).written;
+    EXPECT_EQ(written, failing == SyncFolder);
+
+    StoreFile next(path);
+    const LoadedHistory loaded = next.Load();
+    EXPECT_EQ(loaded.problem, "");
+    EXPECT_TRUE(loaded.fromFile);
+    EXPECT_EQ(loaded.history.ToBlock(), (written ? newer : older).History().ToBlock());
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+  }
+}
+
 // A file that fails the check is kept aside, byte for byte, and never used; the program says
 // what was wrong and where the file is, and goes on with the built-in draws, which a save then
 // writes in a new file.
