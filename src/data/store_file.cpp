@@ -90,7 +90,9 @@ SetAside MoveAside(const std::string& path) {
 }  // namespace
 
 std::string DamagedPathOf(const std::string& path, int attempt) {
-  return path + ".damaged" + (attempt > 1 ? "." + std::to_string(attempt) : "");
+  std::string name = path + ".damaged";
+  if (attempt > 1) name.append(".").append(std::to_string(attempt));
+  return name;
 }
 
 StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move(path)), options_(std::move(options)) {}

@@ -22,7 +22,6 @@ QMessageBox* MessageBox(const QString& text, QWidget* parent) {
                                             : ToQString(shell::ScreenDefinitionOf(shell::ViewState::MainWindow).title);
   auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::ApplicationModal);
   return box;
 }
 

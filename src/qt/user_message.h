@@ -12,8 +12,8 @@ enum class MessageOutput { Box, StandardError };
 // Tells of the problem and waits until the user has read it; for start-up, before any window.
 void TellAndWait(MessageOutput output, const QString& text);
 
-// Tells of the problem in a box over `parent` (if there is one), modal to the program, and
-// returns at once.
+// Tells of the problem in a box over `parent` (if there is one), which takes no input until the
+// box is closed, and returns at once.
 void Tell(MessageOutput output, const QString& text, QWidget* parent);
 
 }  // namespace tavimar::qt
