@@ -42,7 +42,29 @@ void DeviceContext::MoveTo(int x, int y) {
   dotStep_ = 0;
 }
 
+bool DeviceContext::StrokeStraight(int x, int y) {
+  const Point from = position_;
+  if ((from.x != x && from.y != y) || from == Point{x, y}) return false;
+  if (pen_.style == PenStyle::Dot && pen_.width <= 1) return false;
+  // The pixels from the start up to, not including, the end, and the pen's square around each.
+  const int first = from.x == x ? from.y : from.x;
+  const int end = from.x == x ? y : x;
+  const int last = end > first ? end - 1 : end + 1;
+  const int width = std::max(pen_.width, 1);
+  const int low = (width - 1) / 2;
+  const int high = width / 2 + 1;
+  const int across = from.x == x ? from.x : from.y;
+  const Rect along{std::min(first, last) - low, across - low, std::max(first, last) + high, across + high};
+  const Rect painted = from.x == x ? Rect{along.top, along.left, along.bottom, along.right} : along;
+  surface_.FillRect(painted.Intersect(clip_), pen_.colour);
+  dotStep_ += std::abs(end - first);
+  position_ = {x, y};
+  return true;
+}
+
 void DeviceContext::LineTo(int x, int y) {
+  // A solid horizontal or vertical line is one rectangle, which screens draw by the hundred.
+  if (StrokeStraight(x, y)) return;
   // Bresenham from the current position; the loop stops before the end point.
   int cx = position_.x;
   int cy = position_.y;

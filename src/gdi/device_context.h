@@ -64,6 +64,9 @@ class DeviceContext {
   void Plot(int x, int y, Colour colour);
   // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
   void Stamp(int x, int y, int step);
+  // LineTo for a horizontal or vertical line of a pen that paints solid, as one fill; returns
+  // false for any other line.
+  bool StrokeStraight(int x, int y);
 
   Surface& surface_;
   const BitmapFont& font_;
