@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "dates/date_frame.h"
+#include "long_history.h"
 #include "program/composition.h"
 #include "screen_paint.h"
 
@@ -13,10 +14,18 @@ using shell::ViewState;
 
 constexpr int kLongHistory = 30000;
 
-void BM_PaintDateFrame(benchmark::State& state) {
-  bench::ScreenPaint screen(static_cast<ViewState>(state.range(0)), bench::StoreOf(static_cast<int>(state.range(1))));
-  screen.Open(program::Compose().catalog);
-  for (auto _ : state) screen.Run(PaintDateFrame);
+// The shared values as the calendar's opener leaves them.
+shell::AppState Opened(ViewState view, int drawCount) {
+  shell::AppState state(bench::StoreOf(drawCount));
+  state.viewState = view;
+  program::Compose().catalog[view].open(state);
+  return state;
+}
+
+void BM_PaintDateFrame(benchmark::State& loop) {
+  const auto view = static_cast<ViewState>(loop.range(0));
+  shell::AppState state = Opened(view, static_cast<int>(loop.range(1)));
+  bench::PaintScreen(loop, state, view, PaintDateFrame);
 }
 BENCHMARK(BM_PaintDateFrame)
     ->ArgNames({"view", "draws"})
@@ -26,16 +35,15 @@ BENCHMARK(BM_PaintDateFrame)
     ->Args({5, kLongHistory})
     ->Args({7, kLongHistory});
 
-// Steps through the selection as the buttons do, so that each redraw shows another draw.
-void BM_RedrawCalendar(benchmark::State& state) {
-  bench::ScreenPaint screen(ViewState::FrequencyChartCalendar, bench::StoreOf(static_cast<int>(state.range(0))));
-  screen.Open(program::Compose().catalog);
-  screen.Run(PaintDateFrame);
-  data::DrawSelection& selection = screen.State().selection;
-  for (auto _ : state) {
+// Each redraw follows a step back, as after "1 Draw Back", so that it shows another draw.
+void BM_RedrawCalendar(benchmark::State& loop) {
+  const ViewState view = ViewState::FrequencyChartCalendar;
+  shell::AppState state = Opened(view, static_cast<int>(loop.range(0)));
+  data::DrawSelection& selection = state.selection;
+  bench::PaintScreen(loop, state, view, [&selection](shell::PaintContext& context) {
     selection.selectedDraw = selection.selectedDraw > 0 ? selection.selectedDraw - 1 : selection.selectableDraws - 1;
-    screen.Run(RedrawCalendar);
-  }
+    RedrawCalendar(context);
+  });
 }
 BENCHMARK(BM_RedrawCalendar)->ArgName("draws")->Arg(0)->Arg(kLongHistory);
 

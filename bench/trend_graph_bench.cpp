@@ -1,22 +1,22 @@
-// The Trend Graph's full paint over its longest span of 600 draws, and over the newest 600 of a
-// history of 30 000 draws.
+// The Trend Graph's full paint over its longest span of 600 draws, the newest 600 of the built-in
+// history and of one of 30 000 draws.
 #include <benchmark/benchmark.h>
 
+#include "analyses/trend_curve.h"
 #include "analyses/trend_graph.h"
+#include "long_history.h"
 #include "screen_paint.h"
 
 namespace tavimar::analyses {
 namespace {
 
-void BM_PaintTrendGraph(benchmark::State& state) {
-  const int draws = static_cast<int>(state.range(0));
-  bench::ScreenPaint screen(shell::ViewState::TrendGraph, bench::StoreOf(draws));
-  shell::AppState& values = screen.State();
-  values.selection.selectableDraws = values.store.DrawCount();
-  values.selection.selectedDraw = values.store.DrawCount() - 600;
-  values.dateText = "Friday October  4, 1991";
-  values.testedNumber = 17;
-  for (auto _ : state) screen.Run(PaintTrendGraph);
+void BM_PaintTrendGraph(benchmark::State& loop) {
+  shell::AppState state(bench::StoreOf(static_cast<int>(loop.range(0))));
+  state.selection.selectableDraws = state.store.DrawCount();
+  state.selection.selectedDraw = state.store.DrawCount() - kTrendGraphDraws;
+  state.dateText = "Friday October  4, 1991";
+  state.testedNumber = 17;
+  bench::PaintScreen(loop, state, shell::ViewState::TrendGraph, PaintTrendGraph);
 }
 BENCHMARK(BM_PaintTrendGraph)->ArgName("draws")->Arg(0)->Arg(30000);
 

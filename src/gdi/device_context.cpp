@@ -25,16 +25,30 @@ void DeviceContext::Plot(int x, int y, Colour colour) {
   if (clip_.Contains(x, y)) surface_.Set(x, y, colour);
 }
 
-void DeviceContext::Stamp(int x, int y, int step) {
+bool DeviceContext::DrawsSolid() const {
   // A dotted pen wider than one pixel draws solid, as the classic API does.
-  if (pen_.style == PenStyle::Dot && pen_.width <= 1) {
+  return pen_.style != PenStyle::Dot || pen_.width > 1;
+}
+
+void DeviceContext::Stamp(int x, int y, int step) {
+  if (!DrawsSolid()) {
     Plot(x, y, step % 2 == 0 ? pen_.colour : bkColour_);
     return;
   }
+  StampRun(x, y, x, y);
+}
+
+void DeviceContext::StampRun(int x0, int y0, int x1, int y1) {
   const int width = std::max(pen_.width, 1);
+  if (width == 1 && x0 == x1 && y0 == y1) {
+    Plot(x0, y0, pen_.colour);
+    return;
+  }
   const int low = (width - 1) / 2;
   const int high = width / 2;
-  surface_.FillRect(Rect{x - low, y - low, x + high + 1, y + high + 1}.Intersect(clip_), pen_.colour);
+  const Rect squares{std::min(x0, x1) - low, std::min(y0, y1) - low, std::max(x0, x1) + high + 1,
+                     std::max(y0, y1) + high + 1};
+  surface_.FillRect(squares.Intersect(clip_), pen_.colour);
 }
 
 void DeviceContext::MoveTo(int x, int y) {
@@ -42,29 +56,7 @@ void DeviceContext::MoveTo(int x, int y) {
   dotStep_ = 0;
 }
 
-bool DeviceContext::StrokeStraight(int x, int y) {
-  const Point from = position_;
-  if ((from.x != x && from.y != y) || from == Point{x, y}) return false;
-  if (pen_.style == PenStyle::Dot && pen_.width <= 1) return false;
-  // The pixels from the start up to, not including, the end, and the pen's square around each.
-  const int first = from.x == x ? from.y : from.x;
-  const int end = from.x == x ? y : x;
-  const int last = end > first ? end - 1 : end + 1;
-  const int width = std::max(pen_.width, 1);
-  const int low = (width - 1) / 2;
-  const int high = width / 2 + 1;
-  const int across = from.x == x ? from.x : from.y;
-  const Rect along{std::min(first, last) - low, across - low, std::max(first, last) + high, across + high};
-  const Rect painted = from.x == x ? Rect{along.top, along.left, along.bottom, along.right} : along;
-  surface_.FillRect(painted.Intersect(clip_), pen_.colour);
-  dotStep_ += std::abs(end - first);
-  position_ = {x, y};
-  return true;
-}
-
 void DeviceContext::LineTo(int x, int y) {
-  // A solid horizontal or vertical line is one rectangle, which screens draw by the hundred.
-  if (StrokeStraight(x, y)) return;
   // Bresenham from the current position; the loop stops before the end point.
   int cx = position_.x;
   int cy = position_.y;
@@ -72,6 +64,13 @@ void DeviceContext::LineTo(int x, int y) {
   const int dy = -std::abs(y - cy);
   const int sx = cx < x ? 1 : -1;
   const int sy = cy < y ? 1 : -1;
+  if (DrawsSolid() && (cx == x || cy == y) && (cx != x || cy != y)) {
+    // A level or upright line in one colour: the pen's squares along it make one rectangle.
+    StampRun(cx, cy, cx == x ? x : x - sx, cy == y ? y : y - sy);
+    dotStep_ += std::max(dx, -dy);
+    position_ = {x, y};
+    return;
+  }
   int error = dx + dy;
   while (cx != x || cy != y) {
     Stamp(cx, cy, dotStep_++);
@@ -98,6 +97,13 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   // The outline, clockwise from the top-left corner, each pixel once.
   const int r = right - 1;
   const int b = bottom - 1;
+  if (DrawsSolid()) {
+    StampRun(left, top, r, top);
+    StampRun(r, top, r, b);
+    StampRun(left, b, r, b);
+    StampRun(left, top, left, b);
+    return;
+  }
   int step = 0;
   for (int x = left; x <= r; ++x) Stamp(x, top, step++);
   for (int y = top + 1; y <= b; ++y) Stamp(r, y, step++);

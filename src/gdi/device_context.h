@@ -62,11 +62,12 @@ class DeviceContext {
 
  private:
   void Plot(int x, int y, Colour colour);
+  bool DrawsSolid() const;
   // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
   void Stamp(int x, int y, int step);
-  // LineTo for a horizontal or vertical line of a pen that paints solid, as one fill; returns
-  // false for any other line.
-  bool StrokeStraight(int x, int y);
+  // Paints the pen's squares around every pixel from (x0, y0) to (x1, y1), a row or a column, in
+  // the pen colour.
+  void StampRun(int x0, int y0, int x1, int y1);
 
   Surface& surface_;
   const BitmapFont& font_;

@@ -1,6 +1,8 @@
 #include "program/composition.h"
 
+#include "analyses/frequency_analyzer.h"
 #include "analyses/frequency_chart.h"
+#include "analyses/random_generator.h"
 #include "analyses/selectors.h"
 #include "analyses/trend_graph.h"
 #include "dates/date_select.h"
@@ -15,7 +17,9 @@ Composition Compose() {
   shell::AddMainWindow(program.catalog);
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
+  analyses::AddFrequencyAnalyzer(program.catalog, program.handlers);
   dates::AddDateSelect(program.catalog, program.handlers);
+  analyses::AddRandomGenerator(program.catalog, program.handlers);
   analyses::AddFrequencyChart(program.catalog, program.handlers);
   analyses::AddTrendGraph(program.catalog, program.handlers);
   return program;
