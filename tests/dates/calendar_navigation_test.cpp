@@ -4,6 +4,7 @@
 
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
+#include "dates/calendar_screens.h"
 #include "support/program_harness.h"
 #include "support/text_at.h"
 
@@ -11,21 +12,6 @@ namespace tavimar::dates {
 namespace {
 
 using shell::ViewState;
-
-constexpr ViewState kChart = ViewState::FrequencyChartCalendar;
-constexpr ViewState kEntry = ViewState::EnterDataCalendar;
-constexpr ViewState kGraph = ViewState::TrendGraphCalendar;
-
-int MainButtonOf(ViewState calendar) {
-  switch (calendar) {
-    case kChart:
-      return 1004;
-    case kEntry:
-      return 1006;
-    default:
-      return 1007;
-  }
-}
 
 enum class Input { Button, Menu };
 
@@ -107,7 +93,7 @@ TEST(CalendarNavigation, EveryControlStopsAtTheEndsOfItsScreen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "screen " << Number(c.calendar) << " from " << c.from << " id " << c.id);
     testing::ProgramHarness program;
-    program.Press(ViewState::MainWindow, MainButtonOf(c.calendar));
+    OpenCalendar(program, c.calendar);
     data::DrawSelection& selection = program.State().selection;
     if (c.calendar == kEntry) {
       selection.recentSlot = c.from;
@@ -136,7 +122,7 @@ TEST(CalendarNavigation, DoesNothingWhileTheSecondLevelScreenIsUp) {
   for (const ViewState calendar : {kChart, kEntry, kGraph}) {
     SCOPED_TRACE(Number(calendar));
     testing::ProgramHarness program;
-    program.Press(ViewState::MainWindow, MainButtonOf(calendar));
+    OpenCalendar(program, calendar);
     program.Press(calendar, 1021);
     program.Press(calendar, 1020);
     const data::DrawSelection before = program.State().selection;

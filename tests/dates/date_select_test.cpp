@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dates/calendar_screens.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
 #include "support/draw_records.h"
@@ -16,14 +17,6 @@ namespace {
 
 using shell::ViewState;
 namespace palette = shell::palette;
-
-constexpr ViewState kChart = ViewState::FrequencyChartCalendar;
-constexpr ViewState kEntry = ViewState::EnterDataCalendar;
-constexpr ViewState kGraph = ViewState::TrendGraphCalendar;
-
-void Open(testing::ProgramHarness& program, ViewState calendar) {
-  program.Press(ViewState::MainWindow, calendar == kChart ? 1004 : calendar == kEntry ? 1006 : 1007);
-}
 
 // The colour of the frame around the cell in row r, column c of the month grid (its left edge).
 gdi::Colour CellFrame(testing::ProgramHarness& program, ViewState calendar, int r, int c) {
@@ -62,7 +55,7 @@ TEST(DateSelect, EachScreenOpensOnItsOwnSelectionEveryTime) {
     SCOPED_TRACE(Number(c.calendar));
     testing::ProgramHarness program;
     for (int visit = 0; visit < 2; ++visit) {
-      Open(program, c.calendar);
+      OpenCalendar(program, c.calendar);
       EXPECT_EQ(program.State().selection.selectedDraw, c.selectedDraw);
       EXPECT_EQ(program.State().selection.selectableDraws, c.selectableDraws);
       EXPECT_EQ(program.State().selection.recentSlot, c.recentSlot);
@@ -94,7 +87,7 @@ TEST(DateSelect, TheCalendarShowsTheMonthOfTheSelectedDrawWithItsDayFramedInRed)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.heading);
     testing::ProgramHarness program;
-    Open(program, c.calendar);
+    OpenCalendar(program, c.calendar);
     program.State().selection.selectedDraw = c.selectedDraw;
     program.Press(c.calendar, c.step);
     EXPECT_EQ(testing::TextAt(program, c.calendar, 82, 24), testing::TextLine(82, 24, "Black", c.heading));
@@ -113,7 +106,7 @@ TEST(DateSelect, TheCalendarShowsTheMonthOfTheSelectedDrawWithItsDayFramedInRed)
 
 TEST(DateSelect, OctoberNineteenNinetyOneStartsOnTuesday) {
   testing::ProgramHarness program;
-  Open(program, kGraph);
+  OpenCalendar(program, kGraph);
   EXPECT_EQ(testing::TextAt(program, kGraph, 108, 96), testing::TextLine(108, 96, "Black", "  1 "));  // row 1, column 3
   EXPECT_EQ(testing::TextAt(program, kGraph, 188, 240), testing::TextLine(188, 240, "Black", " 31 "));
   // Before the 1st and after the 31st the cells are blank.
@@ -124,7 +117,7 @@ TEST(DateSelect, OctoberNineteenNinetyOneStartsOnTuesday) {
 
 TEST(DateSelect, NumbersAreShownInStoredOrder) {
   testing::ProgramHarness program;
-  Open(program, kChart);
+  OpenCalendar(program, kChart);
   program.State().selection.selectedDraw = 104;
   program.Press(kChart, 1024);
   EXPECT_EQ(program.State().selection.selectedDraw, 112);
@@ -135,7 +128,7 @@ TEST(DateSelect, NumbersAreShownInStoredOrder) {
 
 TEST(DateSelect, TheDataEntryCalendarReachesTheNextDrawWithItsZeros) {
   testing::ProgramHarness program;
-  Open(program, kEntry);
+  OpenCalendar(program, kEntry);
   EXPECT_EQ(NumbersShown(program, kEntry), NumberLines({"  6 ", " 16 ", " 18 ", " 22 ", " 29 "}));
   program.Press(kEntry, 1022);
   EXPECT_EQ(program.State().selection.recentSlot, 209);
@@ -157,7 +150,7 @@ TEST(DateSelect, TheDataEntryCalendarReachesTheNextDrawWithItsZeros) {
 
 TEST(DateSelect, UnderEnterNewDataTheCalendarRepaintsTheOpenSlot) {
   testing::ProgramHarness program;
-  Open(program, kEntry);
+  OpenCalendar(program, kEntry);
   program.Press(kEntry, 1022);
   program.Press(kEntry, 1020);
   ASSERT_EQ(program.State().viewState, ViewState::EnterNewData);
@@ -183,7 +176,7 @@ TEST(DateSelect, TheRedrawSetsTheSharedDateTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dateText);
     testing::ProgramHarness program;
-    Open(program, c.calendar);
+    OpenCalendar(program, c.calendar);
     program.Press(c.calendar, c.step);
     EXPECT_EQ(program.State().dateText, c.dateText);
     EXPECT_EQ(program.State().dateCountText, c.dateCountText);
@@ -192,7 +185,7 @@ TEST(DateSelect, TheRedrawSetsTheSharedDateTexts) {
 
 TEST(DateSelect, AStepRedrawsOnlyTheCalendar) {
   testing::ProgramHarness program;
-  Open(program, kChart);
+  OpenCalendar(program, kChart);
   {
     // A mark on the border, which a full paint would draw over.
     gdi::DeviceContext dc = program.Window(kChart).OpenDC();
@@ -208,7 +201,7 @@ TEST(DateSelect, AStepRedrawsOnlyTheCalendar) {
 
 TEST(DateSelect, TheFrameAroundTheCalendarAndTheNumbers) {
   testing::ProgramHarness program;
-  Open(program, kGraph);
+  OpenCalendar(program, kGraph);
   const gdi::Surface& surface = program.Surface(kGraph);
   EXPECT_EQ(surface.At(0, 200), palette::Red);
   EXPECT_EQ(surface.At(5, 200), palette::Magenta);    // left panel
@@ -231,7 +224,7 @@ TEST(DateSelect, TheNewestDrawFollowsDrawCount) {
   ASSERT_EQ(store.Commit(209, testing::Numbers(3, 9, 12, 27, 33)), data::CommitResult::Committed);
   testing::ProgramHarness program(std::move(store));
 
-  Open(program, kChart);
+  OpenCalendar(program, kChart);
   EXPECT_EQ(program.State().selection.selectedDraw, 872);
   EXPECT_EQ(program.State().selection.selectableDraws, 873);
   EXPECT_EQ(testing::TextAt(program, kChart, 320, 96),
@@ -242,12 +235,12 @@ TEST(DateSelect, TheNewestDrawFollowsDrawCount) {
   EXPECT_EQ(program.State().dateCountText, "Monday August  4, 1997        (873 Draws)");
   program.Press(kChart, 1013);
 
-  Open(program, kGraph);
+  OpenCalendar(program, kGraph);
   program.Press(kGraph, 1026);
   EXPECT_EQ(program.State().selection.selectedDraw, 872);
   program.Press(kGraph, 1013);
 
-  Open(program, kEntry);
+  OpenCalendar(program, kEntry);
   EXPECT_EQ(program.State().selection.selectedDraw, 872);
   program.Press(kEntry, 1022);
   EXPECT_EQ(program.State().selection.selectedDraw, 873);

@@ -37,6 +37,48 @@ TEST(DeviceContext, PenOfWidthWPaintsItsSquareAroundEveryPixel) {
   }
 }
 
+TEST(DeviceContext, StraightLinesInEveryDirectionCoverTheSquaresOfTheirPixels) {
+  struct Case {
+    Point from, to;
+  };
+  // Each line's pixels from its start up to, not including, its end.
+  const Case cases[] = {{{3, 6}, {12, 6}}, {{12, 6}, {3, 6}}, {{7, 2}, {7, 10}}, {{7, 10}, {7, 2}}, {{7, 5}, {8, 5}}};
+  for (int width = 1; width <= 5; ++width) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << "width " << width << " from " << c.from.x << "," << c.from.y);
+      Surface surface(16, 13, kWhite);
+      DeviceContext dc(surface, TestFont());
+      dc.SelectPen({PenStyle::Solid, width, kRed});
+      dc.MoveTo(c.from.x, c.from.y);
+      dc.LineTo(c.to.x, c.to.y);
+      EXPECT_EQ(dc.CurrentPosition(), c.to);
+      const int dx = c.to.x > c.from.x ? 1 : c.to.x < c.from.x ? -1 : 0;
+      const int dy = c.to.y > c.from.y ? 1 : c.to.y < c.from.y ? -1 : 0;
+      Surface expected(16, 13, kWhite);
+      for (Point p = c.from; p != c.to; p = {p.x + dx, p.y + dy}) {
+        expected.FillRect({p.x - (width - 1) / 2, p.y - (width - 1) / 2, p.x + width / 2 + 1, p.y + width / 2 + 1},
+                          kRed);
+      }
+      EXPECT_EQ(Legend(surface), Legend(expected));
+    }
+  }
+}
+
+TEST(DeviceContext, DottedPatternRunsOnAfterASolidLine) {
+  Surface surface(12, 3, kWhite);
+  DeviceContext dc(surface, TestFont());
+  dc.SetBkColor(kGray);
+  dc.SelectPen({PenStyle::Solid, 1, kRed});
+  dc.MoveTo(1, 1);
+  dc.LineTo(4, 1);  // three pixels
+  dc.SelectPen({PenStyle::Dot, 1, kRed});
+  dc.LineTo(11, 1);
+  EXPECT_EQ(Legend(surface),
+            "............\n"
+            ".###g#g#g#g.\n"
+            "............\n");
+}
+
 TEST(DeviceContext, LineToLeavesItsEndPointForTheNextLine) {
   Surface surface(8, 5, kWhite);
   DeviceContext dc(surface, TestFont());
