@@ -1,5 +1,8 @@
 #include "program/composition.h"
 
+#include "analyses/conjunction_analyzer.h"
+#include "analyses/overdue_chart.h"
+#include "analyses/regression_analyzer.h"
 #include "analyses/selectors.h"
 #include "shell/main_window.h"
 #include "shell/shell_handlers.h"
@@ -12,6 +15,9 @@ Composition Compose() {
   shell::AddMainWindow(program.catalog);
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
+  analyses::AddRegressionAnalyzer(program.catalog, program.handlers);
+  analyses::AddConjunctionAnalyzer(program.catalog, program.handlers);
+  analyses::AddOverdueChart(program.catalog, program.handlers);
   return program;
 }
 
