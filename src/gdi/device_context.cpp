@@ -25,16 +25,35 @@ void DeviceContext::Plot(int x, int y, Colour colour) {
   if (clip_.Contains(x, y)) surface_.Set(x, y, colour);
 }
 
+bool DeviceContext::PenIsDotted() const { return pen_.style == PenStyle::Dot && pen_.width <= 1; }
+
 void DeviceContext::Stamp(int x, int y, int step) {
   // A dotted pen wider than one pixel draws solid, as the classic API does.
-  if (pen_.style == PenStyle::Dot && pen_.width <= 1) {
+  if (PenIsDotted()) {
     Plot(x, y, step % 2 == 0 ? pen_.colour : bkColour_);
     return;
   }
+  surface_.FillRect(PenCover(x, y, x, y), pen_.colour);
+}
+
+Rect DeviceContext::PenCover(int left, int top, int right, int bottom) const {
   const int width = std::max(pen_.width, 1);
   const int low = (width - 1) / 2;
   const int high = width / 2;
-  surface_.FillRect(Rect{x - low, y - low, x + high + 1, y + high + 1}.Intersect(clip_), pen_.colour);
+  return Rect{left - low, top - low, right + high + 1, bottom + high + 1}.Intersect(clip_);
+}
+
+void DeviceContext::StampRun(int x, int y, int stepX, int stepY, int count, int& step) {
+  if (count <= 0) return;
+  if (PenIsDotted()) {
+    for (int i = 0; i < count; ++i) Stamp(x + i * stepX, y + i * stepY, step++);
+    return;
+  }
+  // The squares of a straight run of pixels make up one rectangle.
+  const int endX = x + (count - 1) * stepX;
+  const int endY = y + (count - 1) * stepY;
+  surface_.FillRect(PenCover(std::min(x, endX), std::min(y, endY), std::max(x, endX), std::max(y, endY)), pen_.colour);
+  step += count;
 }
 
 void DeviceContext::MoveTo(int x, int y) {
@@ -50,6 +69,11 @@ void DeviceContext::LineTo(int x, int y) {
   const int dy = -std::abs(y - cy);
   const int sx = cx < x ? 1 : -1;
   const int sy = cy < y ? 1 : -1;
+  if (dx == 0 || dy == 0) {
+    StampRun(cx, cy, dx == 0 ? 0 : sx, dy == 0 ? 0 : sy, std::max(dx, -dy), dotStep_);
+    position_ = {x, y};
+    return;
+  }
   int error = dx + dy;
   while (cx != x || cy != y) {
     Stamp(cx, cy, dotStep_++);
@@ -77,14 +101,10 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   const int r = right - 1;
   const int b = bottom - 1;
   int step = 0;
-  for (int x = left; x <= r; ++x) Stamp(x, top, step++);
-  for (int y = top + 1; y <= b; ++y) Stamp(r, y, step++);
-  if (b > top) {
-    for (int x = r - 1; x >= left; --x) Stamp(x, b, step++);
-  }
-  if (r > left) {
-    for (int y = b - 1; y > top; --y) Stamp(left, y, step++);
-  }
+  StampRun(left, top, 1, 0, r - left + 1, step);
+  StampRun(r, top + 1, 0, 1, b - top, step);
+  if (b > top) StampRun(r - 1, b, -1, 0, r - left, step);
+  if (r > left) StampRun(left, b - 1, 0, -1, b - 1 - top, step);
 }
 
 void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {

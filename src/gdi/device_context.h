@@ -62,8 +62,14 @@ class DeviceContext {
 
  private:
   void Plot(int x, int y, Colour colour);
+  bool PenIsDotted() const;
   // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
   void Stamp(int x, int y, int step);
+  // What the pen's squares around the pixels (left..right, top..bottom) cover, within the clip.
+  Rect PenCover(int left, int top, int right, int bottom) const;
+  // Stamps `count` pixels from (x, y) on, each (stepX, stepY) after the last (one of them 0), and
+  // advances `step` by as many.
+  void StampRun(int x, int y, int stepX, int stepY, int count, int& step);
 
   Surface& surface_;
   const BitmapFont& font_;
