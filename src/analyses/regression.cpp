@@ -35,7 +35,10 @@ std::string CorrelationText(std::optional<double> correlation) {
 
 std::string CorrelationPercentText(std::optional<double> correlation) {
   const std::string figure = correlation ? Fixed(*correlation * *correlation * 100, 3) : std::string(kNoFigure);
-  return "{" + PaddedTo(figure, 6) + "%}";
+  std::string text = "{";
+  text += PaddedTo(figure, 6);
+  text += "%}";
+  return text;
 }
 
 std::string RegFactorText(double slope) {
