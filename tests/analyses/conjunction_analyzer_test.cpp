@@ -15,6 +15,7 @@
 #include "support/program_harness.h"
 #include "support/store_with_recent.h"
 #include "support/text_at.h"
+#include "support/text_line.h"
 
 namespace tavimar::analyses {
 namespace {
@@ -22,13 +23,10 @@ namespace {
 using shell::ViewState;
 using testing::Numbers;
 using testing::TextAt;
+using testing::TextLine;
 namespace palette = shell::palette;
 
 constexpr ViewState kScreen = ViewState::ConjunctionAnalyzer;
-
-std::string Line(int x, int y, const std::string& colour, const std::string& text) {
-  return std::to_string(x) + " " + std::to_string(y) + " " + colour + " \"" + text + "\"";
-}
 
 void Open(testing::ProgramHarness& program, int testedNumber) {
   program.State().testedNumber = testedNumber;
@@ -71,14 +69,14 @@ TEST(ConjunctionAnalyzer, OpensOnTheLastSpanWithTheNumberLastChosen) {
   EXPECT_EQ(program.State().viewState, kScreen);
   EXPECT_EQ(program.State().testPeriod, 1);
   EXPECT_EQ(program.State().testedNumber, 9);
-  EXPECT_EQ(TextAt(program, kScreen, 150, 5), Line(150, 5, "Maroon", "Past Year - 208 Draws"));
-  EXPECT_EQ(TextAt(program, kScreen, 414, 5), Line(414, 5, "Purple", "Number:"));
-  EXPECT_EQ(TextAt(program, kScreen, 480, 5), Line(480, 5, "Yellow", " 9"));
-  EXPECT_EQ(TextAt(program, kScreen, 505, 5), Line(505, 5, "Purple", "Drawn:"));
+  EXPECT_EQ(TextAt(program, kScreen, 150, 5), TextLine(150, 5, "Maroon", "Past Year - 208 Draws"));
+  EXPECT_EQ(TextAt(program, kScreen, 414, 5), TextLine(414, 5, "Purple", "Number:"));
+  EXPECT_EQ(TextAt(program, kScreen, 480, 5), TextLine(480, 5, "Yellow", " 9"));
+  EXPECT_EQ(TextAt(program, kScreen, 505, 5), TextLine(505, 5, "Purple", "Drawn:"));
   // The tested number's label alone is Yellow.
-  EXPECT_EQ(TextAt(program, kScreen, 16 * 9 + 45, 376), Line(16 * 9 + 45, 376, "Yellow", "9"));
-  EXPECT_EQ(TextAt(program, kScreen, 16 * 8 + 45, 376), Line(16 * 8 + 45, 376, "Maroon", "8"));
-  EXPECT_EQ(TextAt(program, kScreen, 16 * 35 + 45, 360), Line(16 * 35 + 45, 360, "Maroon", "3"));
+  EXPECT_EQ(TextAt(program, kScreen, 16 * 9 + 45, 376), TextLine(16 * 9 + 45, 376, "Yellow", "9"));
+  EXPECT_EQ(TextAt(program, kScreen, 16 * 8 + 45, 376), TextLine(16 * 8 + 45, 376, "Maroon", "8"));
+  EXPECT_EQ(TextAt(program, kScreen, 16 * 35 + 45, 360), TextLine(16 * 35 + 45, 360, "Maroon", "3"));
 
   // A press chooses 2; leaving and opening again starts with no press in force.
   program.Click(kScreen, 76, 200);
@@ -87,7 +85,7 @@ TEST(ConjunctionAnalyzer, OpensOnTheLastSpanWithTheNumberLastChosen) {
   program.State().testedNumber = 9;
   program.Press(ViewState::MainWindow, 1002);
   EXPECT_EQ(program.State().testedNumber, 9);
-  EXPECT_EQ(TextAt(program, kScreen, 480, 5), Line(480, 5, "Yellow", " 9"));
+  EXPECT_EQ(TextAt(program, kScreen, 480, 5), TextLine(480, 5, "Yellow", " 9"));
 }
 
 TEST(ConjunctionAnalyzer, BarsShowTheCompanionsAgainstTheScale) {
@@ -95,7 +93,7 @@ TEST(ConjunctionAnalyzer, BarsShowTheCompanionsAgainstTheScale) {
   Open(program, 12);
   program.Press(kScreen, 719);  // the last 52 draws
   EXPECT_EQ(program.State().testedNumber, 12);
-  EXPECT_EQ(TextAt(program, kScreen, 150, 5), Line(150, 5, "Maroon", "Past 3 Months - 52 Draws"));
+  EXPECT_EQ(TextAt(program, kScreen, 150, 5), TextLine(150, 5, "Maroon", "Past 3 Months - 52 Draws"));
   const Conjunction conjunction = TallyConjunction(program.State().store, 12, 3);
   int lowest = 32000;
   int highest = 1;
@@ -106,8 +104,9 @@ TEST(ConjunctionAnalyzer, BarsShowTheCompanionsAgainstTheScale) {
   }
   ASSERT_GT(highest, lowest);
   const int step = std::max(1, 317 / (highest - lowest));
-  EXPECT_EQ(TextAt(program, kScreen, 558, 5), Line(558, 5, "Yellow", shell::RightAligned(conjunction.timesDrawn, 3)));
-  EXPECT_EQ(TextAt(program, kScreen, 8, 348), Line(8, 348, "Purple", shell::RightAligned(lowest, 3)));
+  EXPECT_EQ(TextAt(program, kScreen, 558, 5),
+            TextLine(558, 5, "Yellow", shell::RightAligned(conjunction.timesDrawn, 3)));
+  EXPECT_EQ(TextAt(program, kScreen, 8, 348), TextLine(8, 348, "Purple", shell::RightAligned(lowest, 3)));
   const gdi::Surface& surface = program.Surface(kScreen);
   for (int n = 1; n <= 35; ++n) {
     SCOPED_TRACE(n);
@@ -133,11 +132,11 @@ TEST(ConjunctionAnalyzer, HeadingAndScaleWhenDrawnNoneOrOneTime) {
     testing::ProgramHarness program(testing::StoreWithRecent(
         [&](int entry) { return entry == c.entryWith35 ? Numbers(31, 32, 33, 34, 35) : Numbers(1, 2, 3, 4, 5); }));
     Open(program, 35);
-    EXPECT_EQ(TextAt(program, kScreen, 558, 5), Line(558, 5, "Yellow", c.times));
-    EXPECT_EQ(TextAt(program, kScreen, c.wordX, 5), Line(c.wordX, 5, "Purple", c.word));
+    EXPECT_EQ(TextAt(program, kScreen, 558, 5), TextLine(558, 5, "Yellow", c.times));
+    EXPECT_EQ(TextAt(program, kScreen, c.wordX, 5), TextLine(c.wordX, 5, "Purple", c.word));
     // MaxCount stays 1 and MinCount is 0: one labelled tick, for the count 1, 317 pixels up.
-    EXPECT_EQ(TextAt(program, kScreen, 8, 30), Line(8, 30, "Purple", "  1"));
-    EXPECT_EQ(TextAt(program, kScreen, 8, 348), Line(8, 348, "Purple", "  0"));
+    EXPECT_EQ(TextAt(program, kScreen, 8, 30), TextLine(8, 30, "Purple", "  1"));
+    EXPECT_EQ(TextAt(program, kScreen, 8, 348), TextLine(8, 348, "Purple", "  0"));
     const gdi::Surface& surface = program.Surface(kScreen);
     EXPECT_EQ(surface.At(36, 38), palette::Purple);
     EXPECT_EQ(surface.At(39, 38), palette::Purple);
@@ -162,9 +161,9 @@ TEST(ConjunctionAnalyzer, EqualCompanionsStillPaint) {
   Open(program, 35);
   const Conjunction conjunction = TallyConjunction(program.State().store, 35, 1);
   for (int n = 1; n <= 34; ++n) ASSERT_EQ(conjunction.companions[n], 2) << n;
-  EXPECT_EQ(TextAt(program, kScreen, 558, 5), Line(558, 5, "Yellow", " 17"));
-  EXPECT_EQ(TextAt(program, kScreen, 8, 348), Line(8, 348, "Purple", "  2"));
-  EXPECT_EQ(TextAt(program, kScreen, 8, 30), Line(8, 30, "Purple", "  3"));  // one count over 317 pixels
+  EXPECT_EQ(TextAt(program, kScreen, 558, 5), TextLine(558, 5, "Yellow", " 17"));
+  EXPECT_EQ(TextAt(program, kScreen, 8, 348), TextLine(8, 348, "Purple", "  2"));
+  EXPECT_EQ(TextAt(program, kScreen, 8, 30), TextLine(8, 30, "Purple", "  3"));  // one count over 317 pixels
   for (int n = 1; n <= 34; ++n) EXPECT_EQ(BarTop(program.Surface(kScreen), n, palette::Navy), 354) << n;
 }
 
@@ -184,9 +183,9 @@ TEST(ConjunctionAnalyzer, APressInsideTheColumnsChoosesTheirNumber) {
     program.Click(kScreen, c.x, c.y);
     const int expected = c.chosen == 0 ? 9 : c.chosen;
     EXPECT_EQ(program.State().testedNumber, expected);
-    EXPECT_EQ(TextAt(program, kScreen, 480, 5), Line(480, 5, "Yellow", shell::RightAligned(expected, 2)));
+    EXPECT_EQ(TextAt(program, kScreen, 480, 5), TextLine(480, 5, "Yellow", shell::RightAligned(expected, 2)));
     const int labelX = 16 * expected + 45;
-    EXPECT_EQ(TextAt(program, kScreen, labelX, 376), Line(labelX, 376, "Yellow", std::to_string(expected % 10)));
+    EXPECT_EQ(TextAt(program, kScreen, labelX, 376), TextLine(labelX, 376, "Yellow", std::to_string(expected % 10)));
   }
 }
 
@@ -214,7 +213,7 @@ TEST(ConjunctionAnalyzer, APressOutsideCancelsOneNotYetPainted) {
   (*mouseDown)(program.Shell(), window, {shell::MessageKind::MouseDown, 0, {620, 200}});
   program.Click(kScreen, 5, 5);  // ends the event: the pending repaint runs
   EXPECT_EQ(program.State().testedNumber, 9);
-  EXPECT_EQ(TextAt(program, kScreen, 480, 5), Line(480, 5, "Yellow", " 9"));
+  EXPECT_EQ(TextAt(program, kScreen, 480, 5), TextLine(480, 5, "Yellow", " 9"));
 }
 
 }  // namespace

@@ -10,19 +10,17 @@
 #include "shell/palette.h"
 #include "support/program_harness.h"
 #include "support/text_at.h"
+#include "support/text_line.h"
 
 namespace tavimar::analyses {
 namespace {
 
 using shell::ViewState;
 using testing::TextAt;
+using testing::TextLine;
 namespace palette = shell::palette;
 
 constexpr ViewState kScreen = ViewState::OverdueChart;
-
-std::string Line(int x, int y, const std::string& colour, const std::string& text) {
-  return std::to_string(x) + " " + std::to_string(y) + " " + colour + " \"" + text + "\"";
-}
 
 int BarX(int n) { return 16 * n + 49; }
 
@@ -36,7 +34,7 @@ TEST(OverdueChart, OpensOnEveryDrawWithItsScale) {
   for (int j = 0; j <= 10; ++j) {
     SCOPED_TRACE(j);
     const std::string label = j < 10 ? " " + std::to_string(j) : "10";
-    EXPECT_EQ(TextAt(program, kScreen, 18, 347 - 33 * j), Line(18, 347 - 33 * j, "Navy", label));
+    EXPECT_EQ(TextAt(program, kScreen, 18, 347 - 33 * j), TextLine(18, 347 - 33 * j, "Navy", label));
     const gdi::Colour tick = j == 0 ? palette::LightGray : palette::Blue;
     EXPECT_EQ(surface.At(36, 355 - 33 * j), tick);
     EXPECT_EQ(surface.At(38, 355 - 33 * j), tick);
@@ -45,7 +43,7 @@ TEST(OverdueChart, OpensOnEveryDrawWithItsScale) {
   EXPECT_EQ(surface.At(35, 25), palette::LightGray);
   for (int n = 1; n <= 35; ++n) {
     const int x = 16 * n + 45;
-    EXPECT_EQ(TextAt(program, kScreen, x, 376), Line(x, 376, "Yellow", std::to_string(n % 10))) << n;
+    EXPECT_EQ(TextAt(program, kScreen, x, 376), TextLine(x, 376, "Yellow", std::to_string(n % 10))) << n;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "support/program_harness.h"
 #include "support/store_with_recent.h"
 #include "support/text_at.h"
+#include "support/text_line.h"
 
 namespace tavimar::analyses {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 using shell::ViewState;
 using testing::Numbers;
 using testing::TextAt;
+using testing::TextLine;
 namespace palette = shell::palette;
 
 constexpr ViewState kScreen = ViewState::RegressionAnalyzer;
@@ -32,10 +34,6 @@ const Row kRows[] = {{"Blue", palette::Blue},
                      {"DarkGray", palette::DarkGray},
                      {"Red", palette::Red},
                      {"Magenta", palette::Magenta}};
-
-std::string Line(int x, int y, const std::string& colour, const std::string& text) {
-  return std::to_string(x) + " " + std::to_string(y) + " " + colour + " \"" + text + "\"";
-}
 
 // How many pixels of the column of RecentDraws entry i, from the top to the bottom of a mark, are
 // Purple: a marked draw's mark shows there but where a line crosses it.
@@ -67,12 +65,12 @@ TEST(RegressionAnalyzer, OpensOnAllSpansWithItsFixedTexts) {
   Open(program, 7);
   EXPECT_EQ(program.State().viewState, kScreen);
   EXPECT_EQ(program.State().testPeriod, 1);
-  EXPECT_EQ(TextAt(program, kScreen, 230, 375), Line(230, 375, "Maroon", "Frequency and Regression Chart"));
-  EXPECT_EQ(TextAt(program, kScreen, 10, 3), Line(10, 3, "Navy", "Tested Draws"));
-  EXPECT_EQ(TextAt(program, kScreen, 7, 375), Line(7, 375, "Navy", "<-208 Draws Back"));
-  EXPECT_EQ(TextAt(program, kScreen, 569, 375), Line(569, 375, "Navy", "Present->"));
-  EXPECT_EQ(TextAt(program, kScreen, 484, 3), Line(484, 3, "Navy", "Tested Number:"));
-  EXPECT_EQ(TextAt(program, kScreen, 610, 3), Line(610, 3, "Yellow", " 7"));
+  EXPECT_EQ(TextAt(program, kScreen, 230, 375), TextLine(230, 375, "Maroon", "Frequency and Regression Chart"));
+  EXPECT_EQ(TextAt(program, kScreen, 10, 3), TextLine(10, 3, "Navy", "Tested Draws"));
+  EXPECT_EQ(TextAt(program, kScreen, 7, 375), TextLine(7, 375, "Navy", "<-208 Draws Back"));
+  EXPECT_EQ(TextAt(program, kScreen, 569, 375), TextLine(569, 375, "Navy", "Present->"));
+  EXPECT_EQ(TextAt(program, kScreen, 484, 3), TextLine(484, 3, "Navy", "Tested Number:"));
+  EXPECT_EQ(TextAt(program, kScreen, 610, 3), TextLine(610, 3, "Yellow", " 7"));
   const gdi::Surface& surface = program.Surface(kScreen);
   for (int i : {1, 100, 208}) {
     EXPECT_EQ(surface.At(3 * i + 6, 368), palette::Navy) << i;  // the tick under each draw
@@ -83,7 +81,7 @@ TEST(RegressionAnalyzer, OpensOnAllSpansWithItsFixedTexts) {
 TEST(RegressionAnalyzer, RowsAndLinesShowTheComputation) {
   testing::ProgramHarness program;
   Open(program, 23);
-  EXPECT_EQ(TextAt(program, kScreen, 610, 3), Line(610, 3, "Yellow", "23"));
+  EXPECT_EQ(TextAt(program, kScreen, 610, 3), TextLine(610, 3, "Yellow", "23"));
   const Regression regression = ComputeRegression(program.State().store, 23);
   const char* labels[] = {"Past 208 Draws", "Past 104 Draws", "Past 52 Draws", "Past 24 Draws", "Past 12 Draws"};
   const gdi::Surface& surface = program.Surface(kScreen);
@@ -92,15 +90,15 @@ TEST(RegressionAnalyzer, RowsAndLinesShowTheComputation) {
     const SpanRegression& span = regression.Span(p);
     const std::string colour = kRows[p - 1].colour;
     const int y = 16 * p + 3;
-    EXPECT_EQ(TextAt(program, kScreen, 10, y), Line(10, y, colour, labels[p - 1]));
-    EXPECT_EQ(TextAt(program, kScreen, 280, y), Line(280, y, colour, "Cor="));
-    EXPECT_EQ(TextAt(program, kScreen, 315, y), Line(315, y, colour, span.corText));
-    EXPECT_EQ(TextAt(program, kScreen, 370, y), Line(370, y, colour, span.corPercentText));
-    EXPECT_EQ(TextAt(program, kScreen, 125, y), Line(125, y, colour, "Reg.Factor="));
-    EXPECT_EQ(TextAt(program, kScreen, 210, y), Line(210, y, colour, span.regFactorText));
-    EXPECT_EQ(TextAt(program, kScreen, 465, y), Line(465, y, colour, "Freq="));
-    EXPECT_EQ(TextAt(program, kScreen, 510, y), Line(510, y, colour, span.freqText));
-    EXPECT_EQ(TextAt(program, kScreen, 570, y), Line(570, y, colour, "{14.29%}"));
+    EXPECT_EQ(TextAt(program, kScreen, 10, y), TextLine(10, y, colour, labels[p - 1]));
+    EXPECT_EQ(TextAt(program, kScreen, 280, y), TextLine(280, y, colour, "Cor="));
+    EXPECT_EQ(TextAt(program, kScreen, 315, y), TextLine(315, y, colour, span.corText));
+    EXPECT_EQ(TextAt(program, kScreen, 370, y), TextLine(370, y, colour, span.corPercentText));
+    EXPECT_EQ(TextAt(program, kScreen, 125, y), TextLine(125, y, colour, "Reg.Factor="));
+    EXPECT_EQ(TextAt(program, kScreen, 210, y), TextLine(210, y, colour, span.regFactorText));
+    EXPECT_EQ(TextAt(program, kScreen, 465, y), TextLine(465, y, colour, "Freq="));
+    EXPECT_EQ(TextAt(program, kScreen, 510, y), TextLine(510, y, colour, span.freqText));
+    EXPECT_EQ(TextAt(program, kScreen, 570, y), TextLine(570, y, colour, "{14.29%}"));
     // The line's two ends: the right one at its row's base, the left one moved by the rise.
     const int base = 365 - 34 * (p + 1);
     EXPECT_EQ(surface.At(3 * span.first + 6, base + span.lineRise), kRows[p - 1].pixel);
@@ -131,10 +129,10 @@ TEST(RegressionAnalyzer, ANumberNotDrawnInTheLastTwelveDraws) {
   testing::ProgramHarness program(testing::StoreWithRecent(
       [](int entry) { return entry == 100 ? Numbers(31, 32, 33, 34, 35) : Numbers(1, 2, 3, 4, 5); }));
   Open(program, 35);
-  EXPECT_EQ(TextAt(program, kScreen, 510, 83), Line(510, 83, "Magenta", " 0.00%"));
-  EXPECT_EQ(TextAt(program, kScreen, 210, 83), Line(210, 83, "Magenta", "   0.00"));
-  EXPECT_EQ(TextAt(program, kScreen, 315, 83), Line(315, 83, "Magenta", "  --.---"));
-  EXPECT_EQ(TextAt(program, kScreen, 370, 83), Line(370, 83, "Magenta", "{--.---%}"));
+  EXPECT_EQ(TextAt(program, kScreen, 510, 83), TextLine(510, 83, "Magenta", " 0.00%"));
+  EXPECT_EQ(TextAt(program, kScreen, 210, 83), TextLine(210, 83, "Magenta", "   0.00"));
+  EXPECT_EQ(TextAt(program, kScreen, 315, 83), TextLine(315, 83, "Magenta", "  --.---"));
+  EXPECT_EQ(TextAt(program, kScreen, 370, 83), TextLine(370, 83, "Magenta", "{--.---%}"));
   // A flat line from (597, 161) to (629, 161), three pixels wide.
   const gdi::Surface& surface = program.Surface(kScreen);
   for (int x = 597; x <= 628; ++x) {
@@ -150,11 +148,11 @@ TEST(RegressionAnalyzer, NumberButtonsAndMenuRepaintForTheNewNumber) {
   testing::ProgramHarness program;
   Open(program, 35);
   program.Press(kScreen, 1016);
-  EXPECT_EQ(TextAt(program, kScreen, 610, 3), Line(610, 3, "Yellow", " 1"));
+  EXPECT_EQ(TextAt(program, kScreen, 610, 3), TextLine(610, 3, "Yellow", " 1"));
   program.Choose(kScreen, 617);
-  EXPECT_EQ(TextAt(program, kScreen, 610, 3), Line(610, 3, "Yellow", "17"));
+  EXPECT_EQ(TextAt(program, kScreen, 610, 3), TextLine(610, 3, "Yellow", "17"));
   const Regression regression = ComputeRegression(program.State().store, 17);
-  EXPECT_EQ(TextAt(program, kScreen, 510, 19), Line(510, 19, "Blue", regression.Span(1).freqText));
+  EXPECT_EQ(TextAt(program, kScreen, 510, 19), TextLine(510, 19, "Blue", regression.Span(1).freqText));
   ExpectMarks(program.Surface(kScreen), regression);
 }
 
