@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "data/built_in_history.h"
 #include "shell/palette.h"
 #include "shell/screen_variant.h"
 #include "shell/screen_window.h"
@@ -21,6 +22,15 @@ inline void PaintScreen(benchmark::State& loop, shell::AppState& state, shell::V
     paint(context);
     benchmark::DoNotOptimize(window.Surface().Pixels().data());
   }
+}
+
+// The same on the built-in history, as the screen's opener leaves the shared values.
+template <typename Open>
+void PaintRepeatedly(benchmark::State& loop, shell::ViewState view, Open open, const shell::PaintRoutine& paint) {
+  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  state.viewState = view;
+  open(state);
+  PaintScreen(loop, state, view, paint);
 }
 
 }  // namespace tavimar::bench

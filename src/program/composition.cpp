@@ -1,8 +1,11 @@
 #include "program/composition.h"
 
+#include "analyses/conjunction_analyzer.h"
 #include "analyses/frequency_analyzer.h"
 #include "analyses/frequency_chart.h"
+#include "analyses/overdue_chart.h"
 #include "analyses/random_generator.h"
+#include "analyses/regression_analyzer.h"
 #include "analyses/selectors.h"
 #include "analyses/trend_graph.h"
 #include "dates/date_select.h"
@@ -19,6 +22,9 @@ Composition Compose() {
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
   analyses::AddFrequencyAnalyzer(program.catalog, program.handlers);
+  analyses::AddRegressionAnalyzer(program.catalog, program.handlers);
+  analyses::AddConjunctionAnalyzer(program.catalog, program.handlers);
+  analyses::AddOverdueChart(program.catalog, program.handlers);
   dates::AddDateSelect(program.catalog, program.handlers);
   analyses::AddRandomGenerator(program.catalog, program.handlers);
   analyses::AddFrequencyChart(program.catalog, program.handlers);

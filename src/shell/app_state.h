@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -28,6 +29,7 @@ struct AppState {
   std::string dateCountText;  // the same with the number of draws up to it
   RandomSet randomSet{};
   gdi::Point clickPoint;                     // the last click that a partial redraw is to apply
+  std::optional<int> conjunctionClickX;      // x of the Conjunction Analyzer's last accepted press
   std::array<std::uint8_t, 5> entrySlots{};  // the draw being entered, 0 for an empty slot
   bool entryValid = false;
   HistorySaver* historySaver = nullptr;  // where saved draws are kept; none: for this run only

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/picture.h"
 #include "support/test_font.h"
@@ -37,29 +38,40 @@ TEST(DeviceContext, PenOfWidthWPaintsItsSquareAroundEveryPixel) {
   }
 }
 
-TEST(DeviceContext, StraightLinesInEveryDirectionCoverTheSquaresOfTheirPixels) {
-  struct Case {
+TEST(DeviceContext, StraightLinesAndOutlinesPaintTheSquaresOfTheirPixels) {
+  // Lines along an axis, in each direction, and outlines, partly outside the clip: every painted
+  // pixel lies in the square of a path pixel, and every square's pixel inside the clip is painted.
+  struct Line {
     Point from, to;
   };
-  // Each line's pixels from its start up to, not including, its end.
-  const Case cases[] = {{{3, 6}, {12, 6}}, {{12, 6}, {3, 6}}, {{7, 2}, {7, 10}}, {{7, 10}, {7, 2}}, {{7, 5}, {8, 5}}};
+  const Line lines[] = {
+      {{3, 6}, {17, 6}}, {{17, 9}, {3, 9}}, {{6, 2}, {6, 16}}, {{12, 16}, {12, 1}}, {{0, 13}, {19, 13}}};
+  const Rect clip{2, 3, 18, 15};
   for (int width = 1; width <= 5; ++width) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << "width " << width << " from " << c.from.x << "," << c.from.y);
-      Surface surface(16, 13, kWhite);
-      DeviceContext dc(surface, TestFont());
-      dc.SelectPen({PenStyle::Solid, width, kRed});
-      dc.MoveTo(c.from.x, c.from.y);
-      dc.LineTo(c.to.x, c.to.y);
-      EXPECT_EQ(dc.CurrentPosition(), c.to);
-      const int dx = c.to.x > c.from.x ? 1 : c.to.x < c.from.x ? -1 : 0;
-      const int dy = c.to.y > c.from.y ? 1 : c.to.y < c.from.y ? -1 : 0;
-      Surface expected(16, 13, kWhite);
-      for (Point p = c.from; p != c.to; p = {p.x + dx, p.y + dy}) {
-        expected.FillRect({p.x - (width - 1) / 2, p.y - (width - 1) / 2, p.x + width / 2 + 1, p.y + width / 2 + 1},
-                          kRed);
+    SCOPED_TRACE(width);
+    const int low = (width - 1) / 2;
+    const int high = width / 2;
+    Surface surface(20, 18, kWhite);
+    DeviceContext dc(surface, TestFont(), nullptr, clip);
+    dc.SelectPen({PenStyle::Solid, width, kRed});
+    std::vector<Point> path;
+    dc.SelectBrush({kWhite});
+    dc.Rectangle(4, 4, 15, 12);  // first: its white fill would cover the lines
+    for (int x = 4; x <= 14; ++x) path.insert(path.end(), {{x, 4}, {x, 11}});
+    for (int y = 4; y <= 11; ++y) path.insert(path.end(), {{4, y}, {14, y}});
+    for (const Line& line : lines) {
+      dc.MoveTo(line.from.x, line.from.y);
+      dc.LineTo(line.to.x, line.to.y);
+      const int sx = line.to.x > line.from.x ? 1 : line.to.x < line.from.x ? -1 : 0;
+      const int sy = line.to.y > line.from.y ? 1 : line.to.y < line.from.y ? -1 : 0;
+      for (Point p = line.from; p != line.to; p = {p.x + sx, p.y + sy}) path.push_back(p);
+    }
+    for (int y = 0; y < surface.Height(); ++y) {
+      for (int x = 0; x < surface.Width(); ++x) {
+        bool covered = false;
+        for (const Point& p : path) covered |= x >= p.x - low && x <= p.x + high && y >= p.y - low && y <= p.y + high;
+        ASSERT_EQ(surface.At(x, y) == kRed, covered && clip.Contains(x, y)) << x << "," << y;
       }
-      EXPECT_EQ(Legend(surface), Legend(expected));
     }
   }
 }
