@@ -3,15 +3,11 @@
 // paint and its grid's redraw on a click.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-#include <string>
-
 #include "data/built_in_history.h"
 #include "data/store_file.h"
 #include "dates/enter_new_data.h"
 #include "screen_paint.h"
+#include "support/temp_folder.h"
 
 namespace tavimar::dates {
 namespace {
@@ -29,29 +25,15 @@ data::DrawStore LongStore(int drawCount) {
   return store;
 }
 
-// A folder of its own for the file, removed afterwards.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavimar5-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for the benchmark");
-    path_ = pattern;
-  }
-  ~BenchFolder() { std::filesystem::remove_all(path_); }
-  std::string File() const { return (path_ / "draws.dat").string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 const data::ReplaceOptions kNoSync{false, {}};
 
 void BM_LoadStoreFileOf30000Draws(benchmark::State& loop) {
-  const BenchFolder folder;
+  const testing::TempFolder folder;
   const data::DrawStore store = LongStore(kLongHistory);
-  if (!data::StoreFile(folder.File(), kNoSync).Save(store.History()).written) loop.SkipWithError("cannot save");
+  if (!data::StoreFile(folder.Path("draws.dat"), kNoSync).Save(store.History()).written)
+    loop.SkipWithError("cannot save");
   for (auto _ : loop) {
-    data::StoreFile file(folder.File());
+    data::StoreFile file(folder.Path("draws.dat"));
     const data::LoadedHistory loaded = file.Load();
     if (!loaded.fromFile) loop.SkipWithError(loaded.problem.c_str());
     benchmark::DoNotOptimize(loaded.history.DrawCount());
@@ -60,9 +42,9 @@ void BM_LoadStoreFileOf30000Draws(benchmark::State& loop) {
 BENCHMARK(BM_LoadStoreFileOf30000Draws)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStoreFileOf30000Draws(benchmark::State& loop) {
-  const BenchFolder folder;
+  const testing::TempFolder folder;
   const data::DrawStore store = LongStore(kLongHistory);
-  const data::StoreFile file(folder.File(), kNoSync);
+  const data::StoreFile file(folder.Path("draws.dat"), kNoSync);
   for (auto _ : loop) {
     if (!file.Save(store.History()).written) loop.SkipWithError("cannot save");
   }

@@ -23,21 +23,6 @@ gdi::Colour CellFrame(testing::ProgramHarness& program, ViewState calendar, int 
   return program.Surface(calendar).At(40 * c - 16, 36 * r + 67);
 }
 
-// The texts of the five number boxes, left to right.
-std::vector<std::string> NumbersShown(testing::ProgramHarness& program, ViewState calendar) {
-  std::vector<std::string> shown;
-  for (int k = 1; k <= 5; ++k) shown.push_back(testing::TextAt(program, calendar, 55 * k + 296, 168));
-  return shown;
-}
-
-std::vector<std::string> NumberLines(const std::vector<std::string>& numbers) {
-  std::vector<std::string> lines;
-  for (std::size_t k = 0; k < numbers.size(); ++k) {
-    lines.push_back(testing::TextLine(55 * static_cast<int>(k + 1) + 296, 168, "Blue", numbers[k]));
-  }
-  return lines;
-}
-
 TEST(DateSelect, EachScreenOpensOnItsOwnSelectionEveryTime) {
   struct Case {
     ViewState calendar;
