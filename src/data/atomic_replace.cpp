@@ -18,7 +18,7 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// The steps of one replacement, each returning the error it met, if any.
+// One replacement, step by step; the error of the step that failed makes the reason.
 class Replacement {
  public:
   Replacement(const std::string& path, const ReplaceOptions& options)

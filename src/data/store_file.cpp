@@ -63,7 +63,7 @@ FileBytes ReadFile(const std::string& path) {
   return file;
 }
 
-// Renames the file to the first damaged name that is free; the name it got, or why it could not.
+// Where a file that is not usable was put, or why it could not be.
 struct SetAside {
   std::optional<std::string> path;
   std::string failure;
@@ -78,6 +78,7 @@ bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
   return true;
 }
 
+// Renames the file to the first of its damaged names that is free.
 SetAside MoveAside(const std::string& path) {
   for (int attempt = 1; attempt <= kDamagedNameAttempts; ++attempt) {
     const std::string aside = DamagedPathOf(path, attempt);
