@@ -1,5 +1,6 @@
 #include "program/composition.h"
 
+#include "analyses/patterns.h"
 #include "analyses/selectors.h"
 #include "shell/main_window.h"
 #include "shell/shell_handlers.h"
@@ -12,6 +13,7 @@ Composition Compose() {
   shell::AddMainWindow(program.catalog);
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
+  analyses::AddPatterns(program.catalog, program.handlers);
   return program;
 }
 

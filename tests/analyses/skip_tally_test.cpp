@@ -17,11 +17,8 @@ using testing::Numbers;
 
 constexpr int kTested = 1;
 
-// `count` draws of which only those at `appearances` hold the tested number.
 data::DrawStore DrawsWith(int count, const std::vector<int>& appearances) {
-  std::vector<data::DrawRecord> draws(static_cast<std::size_t>(count), Numbers(2, 3, 4, 5, 6));
-  for (int i : appearances) draws[static_cast<std::size_t>(i)] = Numbers(7, 8, kTested, 9, 10);
-  return data::DrawStore(testing::HistoryOf(draws));
+  return data::DrawStore(testing::HistoryWith(kTested, count, appearances));
 }
 
 // The counters that are not 0, by skip.

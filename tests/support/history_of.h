@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,19 @@ inline data::DrawHistory HistoryOf(const std::vector<data::DrawRecord>& draws) {
     }
   }
   return data::DrawHistory::FromBlock(block);
+}
+
+// `count` draws of which only those at the DrawIndexes `appearances` hold `number`.
+inline data::DrawHistory HistoryWith(int number, int count, const std::vector<int>& appearances) {
+  data::DrawRecord without;
+  for (int n = 1, k = 0; k < data::kNumbersPerDraw; ++n) {
+    if (n != number) without.numbers[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(n);
+  }
+  data::DrawRecord with = without;
+  with.numbers[2] = static_cast<std::uint8_t>(number);
+  std::vector<data::DrawRecord> draws(static_cast<std::size_t>(count), without);
+  for (int i : appearances) draws[static_cast<std::size_t>(i)] = with;
+  return HistoryOf(draws);
 }
 
 }  // namespace tavimar::testing
