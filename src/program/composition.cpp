@@ -2,6 +2,7 @@
 
 #include "analyses/patterns.h"
 #include "analyses/selectors.h"
+#include "analyses/skipping_table.h"
 #include "shell/main_window.h"
 #include "shell/shell_handlers.h"
 
@@ -14,6 +15,7 @@ Composition Compose() {
   analyses::AddSelectorHandlers(program.handlers);
   // One line per screen module, in the order of their ViewState.
   analyses::AddPatterns(program.catalog, program.handlers);
+  analyses::AddSkippingTable(program.catalog, program.handlers);
   return program;
 }
 
