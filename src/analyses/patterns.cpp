@@ -5,8 +5,10 @@
 #include "analyses/pattern_map.h"
 #include "analyses/redraw_after_paint.h"
 #include "analyses/screen_text.h"
+#include "analyses/spans.h"
 #include "data/recent_draws.h"
 #include "shell/command_ids.h"
+#include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
 #include "shell/shell.h"
@@ -20,14 +22,13 @@ constexpr int kNoClick = -1;
 
 constexpr std::string_view kOldestLabel = "<-208 Draws Back";
 constexpr std::string_view kNewestLabel = "Present->";
-constexpr std::string_view kSpanLabel = "Past Year - 208 Draws";
 constexpr std::string_view kNumberLabel = "Indicated Number:";
 
 }  // namespace
 
 void OpenPatterns(shell::AppState& state) {
   state.clickPoint.y = kNoClick;
-  state.testPeriod = 1;  // the map itself always shows 208 draws
+  state.testPeriod = kFirstSpan;  // the map itself always shows 208 draws
 }
 
 void PaintPatterns(shell::PaintContext& context) {
@@ -42,7 +43,7 @@ void PaintPatterns(shell::PaintContext& context) {
   WriteText(dc, 7, 370, kOldestLabel);
   WriteText(dc, 569, 370, kNewestLabel);
   dc.SetTextColor(palette::Blue);
-  WriteText(dc, 250, 370, kSpanLabel);
+  WriteText(dc, 250, 370, SpanTitle(kFirstSpan));
   dc.SetTextColor(palette::Maroon);
   WriteText(dc, 461, 15, kNumberLabel);
   RedrawAfterPaint(context, RedrawPatterns);
@@ -58,7 +59,7 @@ void RedrawPatterns(shell::PaintContext& context) {
   }
   // Three characters whatever the number, so that a two-digit value leaves nothing behind.
   dc.SetTextColor(palette::Yellow);
-  WriteText(dc, 604, 15, NumberField(state.testedNumber, 2) + " ");
+  WriteText(dc, 604, 15, shell::RightAligned(state.testedNumber, 2) + " ");
   // Every mark is painted again, so the row highlighted before turns Purple without erasing.
   for (int entry = 1; entry <= data::kRecentCount; ++entry) {
     const int x = MapColumn(entry);

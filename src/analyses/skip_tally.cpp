@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "analyses/spans.h"
+
 namespace tavimar::analyses {
 
-int SkippingSpan(int testPeriod) {
-  constexpr std::array<int, 6> kSpans = {208, 104, 52, 24, 12, kEveryDraw};
-  return kSpans[static_cast<std::size_t>(testPeriod - 1)];
-}
+int SkippingSpan(int testPeriod) { return testPeriod == kEveryDrawPeriod ? kEveryDraw : SpanLength(testPeriod); }
 
 SkipCounts TallySkips(const data::DrawStore& store, int testedNumber, int span) {
   SkipCounts counts{};

@@ -11,11 +11,12 @@ namespace tavimar::analyses {
 inline constexpr int kLongSkip = 99;
 using SkipCounts = std::array<int, kLongSkip + 1>;
 
-// The span that stands for every draw since the first.
+// The TestPeriod of every draw since the first, and the span that stands for it.
+inline constexpr int kEveryDrawPeriod = 6;
 inline constexpr int kEveryDraw = 1;
 
-// The span a TestPeriod (1..6) gives on the Skipping Habit Table: the last 208, 104, 52, 24 or 12
-// draws, or kEveryDraw.
+// The span a TestPeriod (1..6) gives on the Skipping Habit Table: the draws of span 1..5, or
+// kEveryDraw.
 int SkippingSpan(int testPeriod);
 
 // Scans every draw from the first to the newest for `testedNumber`. Each appearance measures the

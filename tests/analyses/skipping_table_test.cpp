@@ -84,6 +84,20 @@ TEST(SkippingTable, TwelveDrawsWithTheLastAppearanceFiftyDrawsBackHoldOneCountOf
   EXPECT_EQ(TextsIn(program, "Blue"), std::vector<std::string>{R"(240 7 Blue "    Past 3 Weeks - 12 Draws     ")"});
 }
 
+TEST(SkippingTable, EachSpanHasItsTitle) {
+  const std::string titles[] = {
+      R"(240 7 Blue "     Past Year - 208 Draws         ")", R"(240 7 Blue "   Past 6 Months - 104 Draws   ")",
+      R"(240 7 Blue "    Past 3 Months - 52 Draws    ")",    R"(240 7 Blue "    Past 6 Weeks - 24 Draws     ")",
+      R"(240 7 Blue "    Past 3 Weeks - 12 Draws     ")",    R"(240 7 Blue "  Draws since October 4, 1991")",
+  };
+  testing::ProgramHarness program;
+  Open(program, 1);
+  for (int period = 6; period >= 1; --period) {
+    program.Choose(ViewState::SkippingTable, 100 + period);
+    EXPECT_EQ(TextsIn(program, "Blue"), std::vector<std::string>{titles[period - 1]});
+  }
+}
+
 TEST(SkippingTable, EveryDrawSinceTheFirstShowsTheDrawCountBeforeTheTitle) {
   for (const int added : {0, 1}) {
     SCOPED_TRACE(added);
