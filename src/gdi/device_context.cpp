@@ -25,16 +25,27 @@ void DeviceContext::Plot(int x, int y, Colour colour) {
   if (clip_.Contains(x, y)) surface_.Set(x, y, colour);
 }
 
+// A dotted pen wider than one pixel draws solid, as the classic API does.
+bool DeviceContext::StrokesSolid() const { return pen_.style == PenStyle::Solid || pen_.width > 1; }
+
 void DeviceContext::Stamp(int x, int y, int step) {
-  // A dotted pen wider than one pixel draws solid, as the classic API does.
-  if (pen_.style == PenStyle::Dot && pen_.width <= 1) {
+  if (StrokesSolid()) {
+    StampSpan(x, y, x, y);
+  } else {
     Plot(x, y, step % 2 == 0 ? pen_.colour : bkColour_);
-    return;
   }
+}
+
+DeviceContext::PenReach DeviceContext::Reach() const {
   const int width = std::max(pen_.width, 1);
-  const int low = (width - 1) / 2;
-  const int high = width / 2;
-  surface_.FillRect(Rect{x - low, y - low, x + high + 1, y + high + 1}.Intersect(clip_), pen_.colour);
+  return {(width - 1) / 2, width / 2};
+}
+
+void DeviceContext::Fill(const Rect& area, Colour colour) { surface_.FillRect(area.Intersect(clip_), colour); }
+
+void DeviceContext::StampSpan(int x1, int y1, int x2, int y2) {
+  const PenReach reach = Reach();
+  Fill(Rect{x1 - reach.low, y1 - reach.low, x2 + reach.high + 1, y2 + reach.high + 1}, pen_.colour);
 }
 
 void DeviceContext::MoveTo(int x, int y) {
@@ -43,9 +54,22 @@ void DeviceContext::MoveTo(int x, int y) {
 }
 
 void DeviceContext::LineTo(int x, int y) {
-  // Bresenham from the current position; the loop stops before the end point.
   int cx = position_.x;
   int cy = position_.y;
+  // A solid stroke along a row or a column covers one rectangle: the pen's squares around its
+  // pixels, the end point left out.
+  if (StrokesSolid() && (cx == x) != (cy == y)) {
+    const int last = cx == x ? y - (y > cy ? 1 : -1) : x - (x > cx ? 1 : -1);
+    if (cx == x) {
+      StampSpan(cx, std::min(cy, last), cx, std::max(cy, last));
+    } else {
+      StampSpan(std::min(cx, last), cy, std::max(cx, last), cy);
+    }
+    dotStep_ += std::abs(x - cx) + std::abs(y - cy);
+    position_ = {x, y};
+    return;
+  }
+  // Bresenham from the current position; the loop stops before the end point.
   const int dx = std::abs(x - cx);
   const int dy = -std::abs(y - cy);
   const int sx = cx < x ? 1 : -1;
@@ -71,11 +95,28 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   if (right <= left || bottom <= top) return;
   const Rect filled = Rect{left, top, right, bottom}.Intersect(clip_);
-  surface_.FillRect(filled, brush_.colour);
   if (observer_ != nullptr && !filled.Empty()) observer_->AreaFilled(filled);
-  // The outline, clockwise from the top-left corner, each pixel once.
   const int r = right - 1;
   const int b = bottom - 1;
+  if (StrokesSolid()) {
+    // The pen's squares along the four edges make a frame; the brush shows only in the hole it
+    // leaves, so each pixel is painted once.
+    const PenReach reach = Reach();
+    const Rect outer{left - reach.low, top - reach.low, r + reach.high + 1, b + reach.high + 1};
+    const Rect hole{left + reach.high + 1, top + reach.high + 1, r - reach.low, b - reach.low};
+    if (hole.Empty()) {
+      Fill(outer, pen_.colour);
+      return;
+    }
+    Fill(hole, brush_.colour);
+    Fill({outer.left, outer.top, outer.right, hole.top}, pen_.colour);
+    Fill({outer.left, hole.bottom, outer.right, outer.bottom}, pen_.colour);
+    Fill({outer.left, hole.top, hole.left, hole.bottom}, pen_.colour);
+    Fill({hole.right, hole.top, outer.right, hole.bottom}, pen_.colour);
+    return;
+  }
+  surface_.FillRect(filled, brush_.colour);
+  // The outline, clockwise from the top-left corner, each pixel once.
   int step = 0;
   for (int x = left; x <= r; ++x) Stamp(x, top, step++);
   for (int y = top + 1; y <= b; ++y) Stamp(r, y, step++);
