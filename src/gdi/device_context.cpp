@@ -25,15 +25,17 @@ void DeviceContext::Plot(int x, int y, Colour colour) {
   if (clip_.Contains(x, y)) surface_.Set(x, y, colour);
 }
 
-// A dotted pen wider than one pixel draws solid, as the classic API does.
-bool DeviceContext::StrokesSolid() const { return pen_.style == PenStyle::Solid || pen_.width > 1; }
+bool DeviceContext::DrawsSolid() const {
+  // A dotted pen wider than one pixel draws solid, as the classic API does.
+  return pen_.style != PenStyle::Dot || pen_.width > 1;
+}
 
 void DeviceContext::Stamp(int x, int y, int step) {
-  if (StrokesSolid()) {
-    StampSpan(x, y, x, y);
-  } else {
+  if (!DrawsSolid()) {
     Plot(x, y, step % 2 == 0 ? pen_.colour : bkColour_);
+    return;
   }
+  StampRun(x, y, x, y);
 }
 
 DeviceContext::PenReach DeviceContext::Reach() const {
@@ -41,11 +43,15 @@ DeviceContext::PenReach DeviceContext::Reach() const {
   return {(width - 1) / 2, width / 2};
 }
 
-void DeviceContext::Fill(const Rect& area, Colour colour) { surface_.FillRect(area.Intersect(clip_), colour); }
-
-void DeviceContext::StampSpan(int x1, int y1, int x2, int y2) {
+void DeviceContext::StampRun(int x0, int y0, int x1, int y1) {
+  if (pen_.width <= 1 && x0 == x1 && y0 == y1) {
+    Plot(x0, y0, pen_.colour);
+    return;
+  }
   const PenReach reach = Reach();
-  Fill(Rect{x1 - reach.low, y1 - reach.low, x2 + reach.high + 1, y2 + reach.high + 1}, pen_.colour);
+  const Rect squares{std::min(x0, x1) - reach.low, std::min(y0, y1) - reach.low, std::max(x0, x1) + reach.high + 1,
+                     std::max(y0, y1) + reach.high + 1};
+  surface_.FillRect(squares.Intersect(clip_), pen_.colour);
 }
 
 void DeviceContext::MoveTo(int x, int y) {
@@ -54,26 +60,20 @@ void DeviceContext::MoveTo(int x, int y) {
 }
 
 void DeviceContext::LineTo(int x, int y) {
+  // Bresenham from the current position; the loop stops before the end point.
   int cx = position_.x;
   int cy = position_.y;
-  // A solid stroke along a row or a column covers one rectangle: the pen's squares around its
-  // pixels, the end point left out.
-  if (StrokesSolid() && (cx == x) != (cy == y)) {
-    const int last = cx == x ? y - (y > cy ? 1 : -1) : x - (x > cx ? 1 : -1);
-    if (cx == x) {
-      StampSpan(cx, std::min(cy, last), cx, std::max(cy, last));
-    } else {
-      StampSpan(std::min(cx, last), cy, std::max(cx, last), cy);
-    }
-    dotStep_ += std::abs(x - cx) + std::abs(y - cy);
-    position_ = {x, y};
-    return;
-  }
-  // Bresenham from the current position; the loop stops before the end point.
   const int dx = std::abs(x - cx);
   const int dy = -std::abs(y - cy);
   const int sx = cx < x ? 1 : -1;
   const int sy = cy < y ? 1 : -1;
+  if (DrawsSolid() && (cx == x || cy == y) && (cx != x || cy != y)) {
+    // A level or upright line in one colour: the pen's squares along it make one rectangle.
+    StampRun(cx, cy, cx == x ? x : x - sx, cy == y ? y : y - sy);
+    dotStep_ += std::max(dx, -dy);
+    position_ = {x, y};
+    return;
+  }
   int error = dx + dy;
   while (cx != x || cy != y) {
     Stamp(cx, cy, dotStep_++);
@@ -98,21 +98,20 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (observer_ != nullptr && !filled.Empty()) observer_->AreaFilled(filled);
   const int r = right - 1;
   const int b = bottom - 1;
-  if (StrokesSolid()) {
-    // The pen's squares along the four edges make a frame; the brush shows only in the hole it
-    // leaves, so each pixel is painted once.
+  if (DrawsSolid()) {
+    // The brush shows only in the hole that the pen's squares along the edges leave, if any; the
+    // rest of the box is the pen's.
     const PenReach reach = Reach();
-    const Rect outer{left - reach.low, top - reach.low, r + reach.high + 1, b + reach.high + 1};
     const Rect hole{left + reach.high + 1, top + reach.high + 1, r - reach.low, b - reach.low};
     if (hole.Empty()) {
-      Fill(outer, pen_.colour);
+      StampRun(left, top, r, b);
       return;
     }
-    Fill(hole, brush_.colour);
-    Fill({outer.left, outer.top, outer.right, hole.top}, pen_.colour);
-    Fill({outer.left, hole.bottom, outer.right, outer.bottom}, pen_.colour);
-    Fill({outer.left, hole.top, hole.left, hole.bottom}, pen_.colour);
-    Fill({hole.right, hole.top, outer.right, hole.bottom}, pen_.colour);
+    surface_.FillRect(hole.Intersect(clip_), brush_.colour);
+    StampRun(left, top, r, top);
+    StampRun(r, top, r, b);
+    StampRun(left, b, r, b);
+    StampRun(left, top, left, b);
     return;
   }
   surface_.FillRect(filled, brush_.colour);

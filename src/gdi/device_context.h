@@ -62,10 +62,9 @@ class DeviceContext {
 
  private:
   void Plot(int x, int y, Colour colour);
+  bool DrawsSolid() const;
   // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
   void Stamp(int x, int y, int step);
-  // Whether the pen paints every pixel of its path: all but the one-pixel dotted pen.
-  bool StrokesSolid() const;
   // How far the pen's square reaches to the left and top (low) and to the right and bottom (high)
   // of its pixel.
   struct PenReach {
@@ -73,10 +72,9 @@ class DeviceContext {
     int high;
   };
   PenReach Reach() const;
-  // Paints the pen's squares around every pixel from (x1, y1) to (x2, y2), a row or a column
-  // with x1 <= x2 and y1 <= y2, for a pen that strokes solid.
-  void StampSpan(int x1, int y1, int x2, int y2);
-  void Fill(const Rect& area, Colour colour);  // within the clip
+  // Paints the pen's squares around every pixel from (x0, y0) to (x1, y1), a row, a column or a
+  // block, in the pen colour.
+  void StampRun(int x0, int y0, int x1, int y1);
 
   Surface& surface_;
   const BitmapFont& font_;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/palette.h"
-#include "support/history_of.h"
+#include "support/history_blocks.h"
 #include "support/program_harness.h"
 
 namespace tavimar::analyses {

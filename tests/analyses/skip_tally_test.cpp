@@ -8,7 +8,7 @@
 
 #include "data/built_in_history.h"
 #include "support/draw_records.h"
-#include "support/history_of.h"
+#include "support/history_blocks.h"
 
 namespace tavimar::analyses {
 namespace {

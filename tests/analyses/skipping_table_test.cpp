@@ -7,7 +7,7 @@
 
 #include "shell/palette.h"
 #include "support/draw_records.h"
-#include "support/history_of.h"
+#include "support/history_blocks.h"
 #include "support/program_harness.h"
 
 namespace tavimar::analyses {
