@@ -2,33 +2,32 @@
 #include <benchmark/benchmark.h>
 
 #include "analyses/patterns.h"
-#include "screen_bench_support.h"
+#include "long_history.h"
+#include "screen_paint.h"
 
 namespace tavimar::analyses {
 namespace {
 
-void BM_PaintPatterns(benchmark::State& state) {
-  shell::AppState app(bench::StoreOf(static_cast<int>(state.range(0))));
-  shell::ScreenWindow window(shell::ViewState::Patterns, nullptr);
-  OpenPatterns(app);
-  for (auto _ : state) {
-    bench::Run(PaintPatterns, app, window);
-    benchmark::DoNotOptimize(window.Surface().Pixels().data());
-  }
+using shell::ViewState;
+
+// Argument: the draw count; the map shows the last 208 whatever it is.
+void BM_PaintPatterns(benchmark::State& loop) {
+  shell::AppState state(bench::StoreOf(static_cast<int>(loop.range(0))));
+  OpenPatterns(state);
+  bench::PaintScreen(loop, state, ViewState::Patterns, PaintPatterns);
 }
 BENCHMARK(BM_PaintPatterns)->Arg(872)->Arg(30000);
 
-void BM_RedrawPatternsAfterAClick(benchmark::State& state) {
-  shell::AppState app(bench::StoreOf(static_cast<int>(state.range(0))));
-  shell::ScreenWindow window(shell::ViewState::Patterns, nullptr);
-  OpenPatterns(app);
-  bench::Run(PaintPatterns, app, window);
+void BM_RedrawPatternsAfterAClick(benchmark::State& loop) {
+  shell::AppState state(bench::StoreOf(static_cast<int>(loop.range(0))));
+  shell::ScreenWindow window(ViewState::Patterns, nullptr);
+  OpenPatterns(state);
+  bench::Draw(window, state, PaintPatterns);
   int row = 0;
-  for (auto _ : state) {
+  for (auto _ : loop) {
     row = row % 35 + 1;
-    app.clickPoint = {300, 9 * row + 33};
-    bench::Run(RedrawPatterns, app, window);
-    benchmark::DoNotOptimize(window.Surface().Pixels().data());
+    state.clickPoint = {300, 9 * row + 33};
+    bench::Draw(window, state, RedrawPatterns);
   }
 }
 BENCHMARK(BM_RedrawPatternsAfterAClick)->Arg(872)->Arg(30000);
