@@ -3,14 +3,14 @@
 #include <string_view>
 
 #include "analyses/pattern_map.h"
-#include "analyses/redraw_after_paint.h"
-#include "analyses/screen_text.h"
 #include "analyses/spans.h"
 #include "data/recent_draws.h"
 #include "shell/command_ids.h"
 #include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
+#include "shell/redraw_after_paint.h"
+#include "shell/screen_text.h"
 #include "shell/shell.h"
 
 namespace tavimar::analyses {
@@ -40,13 +40,13 @@ void PaintPatterns(shell::PaintContext& context) {
     shell::DrawLine(dc, x, 357, x, 363, gdi::PenStyle::Solid, 1, palette::Maroon);
   }
   dc.SetTextColor(palette::Navy);
-  WriteText(dc, 7, 370, kOldestLabel);
-  WriteText(dc, 569, 370, kNewestLabel);
+  shell::TextAt(dc, 7, 370, kOldestLabel);
+  shell::TextAt(dc, 569, 370, kNewestLabel);
   dc.SetTextColor(palette::Blue);
-  WriteText(dc, 250, 370, SpanTitle(kFirstSpan));
+  shell::TextAt(dc, 250, 370, SpanTitle(kFirstSpan));
   dc.SetTextColor(palette::Maroon);
-  WriteText(dc, 461, 15, kNumberLabel);
-  RedrawAfterPaint(context, RedrawPatterns);
+  shell::TextAt(dc, 461, 15, kNumberLabel);
+  shell::RedrawAfterPaint(context, RedrawPatterns);
 }
 
 void RedrawPatterns(shell::PaintContext& context) {
@@ -59,7 +59,7 @@ void RedrawPatterns(shell::PaintContext& context) {
   }
   // Three characters whatever the number, so that a two-digit value leaves nothing behind.
   dc.SetTextColor(palette::Yellow);
-  WriteText(dc, 604, 15, shell::RightAligned(state.testedNumber, 2) + " ");
+  shell::TextAt(dc, 604, 15, shell::RightAligned(state.testedNumber, 2) + " ");
   // Every mark is painted again, so the row highlighted before turns Purple without erasing.
   for (int entry = 1; entry <= data::kRecentCount; ++entry) {
     const int x = MapColumn(entry);

@@ -4,13 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "analyses/redraw_after_paint.h"
-#include "analyses/screen_text.h"
 #include "analyses/skip_tally.h"
 #include "analyses/spans.h"
 #include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
+#include "shell/redraw_after_paint.h"
+#include "shell/screen_text.h"
 
 namespace tavimar::analyses {
 namespace {
@@ -58,9 +58,9 @@ void PaintSkippingTable(shell::PaintContext& context) {
   dc.SetTextColor(palette::Black);
   shell::FrameBox(dc, 1, 1, 636, 438, 3, palette::Red);
   for (int g = 0; g < kTableSide; ++g) {
-    WriteText(dc, 40 * g + 156, 40, shell::RightAligned(g, 1));
+    shell::TextAt(dc, 40 * g + 156, 40, shell::RightAligned(g, 1));
     if (g == 0) continue;  // row 0 has no heading, and the lines run between rows and columns
-    WriteText(dc, 111, CellTextTop(g), shell::RightAligned(10 * g, 2));
+    shell::TextAt(dc, 111, CellTextTop(g), shell::RightAligned(10 * g, 2));
     DrawSolid(dc, 102, 30 * g + 63, 536, 30 * g + 63, 2, palette::Blue);
     DrawSolid(dc, 40 * g + 139, 36, 40 * g + 139, 360, 2, palette::Blue);
   }
@@ -71,8 +71,8 @@ void PaintSkippingTable(shell::PaintContext& context) {
   DrawSolid(dc, 138, 35, 138, 363, 5, palette::Red);
   DrawSolid(dc, 539, 35, 539, 363, 5, palette::Red);
   dc.SetTextColor(palette::Navy);
-  WriteText(dc, 486, 7, kNumberLabel);
-  RedrawAfterPaint(context, RedrawSkippingTable);
+  shell::TextAt(dc, 486, 7, kNumberLabel);
+  shell::RedrawAfterPaint(context, RedrawSkippingTable);
 }
 
 void RedrawSkippingTable(shell::PaintContext& context) {
@@ -82,7 +82,7 @@ void RedrawSkippingTable(shell::PaintContext& context) {
   dc.NarrowClip(kInsideBorder);
   const SkipCounts counts = TallySkips(state.store, state.testedNumber, SkippingSpan(state.testPeriod));
   dc.SetTextColor(palette::Yellow);
-  WriteText(dc, 610, 7, shell::RightAligned(state.testedNumber, 2) + "  ");
+  shell::TextAt(dc, 610, 7, shell::RightAligned(state.testedNumber, 2) + "  ");
   dc.SetTextColor(palette::Purple);
   for (int row = 0; row < kTableSide; ++row) {
     for (int column = 0; column < kTableSide; ++column) {
@@ -90,15 +90,15 @@ void RedrawSkippingTable(shell::PaintContext& context) {
       const int top = CellTextTop(row);
       shell::FillBox(dc, left, top + 3, left + 25, top + 16, 1, palette::LightGray);
       const int count = counts[static_cast<std::size_t>(kTableSide * row + column)];
-      if (count > 0) WriteText(dc, left, top, shell::RightAligned(count, 3));
+      if (count > 0) shell::TextAt(dc, left, top, shell::RightAligned(count, 3));
     }
   }
   dc.SetTextColor(palette::Blue);
-  WriteText(dc, 200, 7, kCountBlanks);
-  WriteText(dc, 240, 7, TitleOf(state.testPeriod));
+  shell::TextAt(dc, 200, 7, kCountBlanks);
+  shell::TextAt(dc, 240, 7, TitleOf(state.testPeriod));
   if (state.testPeriod == kEveryDrawPeriod) {
     dc.SetTextColor(palette::Yellow);
-    WriteText(dc, 200, 7, std::to_string(state.store.DrawCount()));
+    shell::TextAt(dc, 200, 7, std::to_string(state.store.DrawCount()));
   }
 }
 
