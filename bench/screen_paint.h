@@ -12,16 +12,19 @@
 
 namespace tavimar::bench {
 
+// Runs a paint or redraw routine once into the window's whole surface.
+inline void Draw(shell::ScreenWindow& window, shell::AppState& state, const shell::PaintRoutine& routine) {
+  gdi::DeviceContext dc = window.OpenDC();
+  dc.SetBkColor(shell::palette::LightGray);
+  shell::PaintContext context{dc, state, window};
+  routine(context);
+  benchmark::DoNotOptimize(window.Surface().Pixels().data());
+}
+
 inline void PaintScreen(benchmark::State& loop, shell::AppState& state, shell::ViewState view,
                         const shell::PaintRoutine& paint) {
   shell::ScreenWindow window(view, nullptr);
-  for (auto _ : loop) {
-    gdi::DeviceContext dc = window.OpenDC();
-    dc.SetBkColor(shell::palette::LightGray);
-    shell::PaintContext context{dc, state, window};
-    paint(context);
-    benchmark::DoNotOptimize(window.Surface().Pixels().data());
-  }
+  for (auto _ : loop) Draw(window, state, paint);
 }
 
 // The same on the built-in history, as the screen's opener leaves the shared values.

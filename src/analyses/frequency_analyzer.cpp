@@ -4,6 +4,7 @@
 
 #include "analyses/number_chart.h"
 #include "analyses/spans.h"
+#include "shell/screen_text.h"
 
 namespace tavimar::analyses {
 
@@ -15,7 +16,7 @@ void PaintFrequencyAnalyzer(shell::PaintContext& context) {
   NumberChartFrame(dc, [](int) { return shell::palette::Yellow; });
   dc.SetTextColor(shell::palette::Maroon);
   const std::string_view title = SpanTitle(span);
-  dc.TextOut(435, 5, title, static_cast<int>(title.size()));
+  shell::TextAt(dc, 435, 5, title);
   CountBarChart(dc, SpanTally(context.state.store, span), kFrequencyAnalyzerStyle);
 }
 

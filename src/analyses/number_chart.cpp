@@ -6,6 +6,7 @@
 #include "data/draw_record.h"
 #include "shell/decimal_text.h"
 #include "shell/primitives.h"
+#include "shell/screen_text.h"
 
 namespace tavimar::analyses {
 namespace {
@@ -21,10 +22,6 @@ constexpr int kShortTickFrom = 37;
 constexpr int kTickTo = 39;
 constexpr int kLabelAboveTick = 8;  // a scale label's top stands this far above its tick
 constexpr int kEmptyBarTop = kChartBaseY + 1;
-
-void Write(gdi::DeviceContext& dc, int x, int y, std::string_view text) {
-  dc.TextOut(x, y, text, static_cast<int>(text.size()));
-}
 
 }  // namespace
 
@@ -59,13 +56,13 @@ void CountBarChart(gdi::DeviceContext& dc, const Tally& tally, const BarChartSty
   for (const ScaleTick& tick : scale.ticks) {
     const int y = kChartBaseY - tick.offset;
     if (tick.labelled) {
-      Write(dc, style.labelX, y - kLabelAboveTick, shell::RightAligned(tick.value, style.labelWidth));
+      shell::TextAt(dc, style.labelX, y - kLabelAboveTick, shell::RightAligned(tick.value, style.labelWidth));
       shell::DrawLine(dc, style.labelledTickFrom, y, style.labelledTickTo, y, PenStyle::Solid, 1, palette::Purple);
     } else {
       shell::DrawLine(dc, kShortTickFrom, y, kTickTo, y, PenStyle::Solid, 1, palette::Purple);
     }
   }
-  Write(dc, style.labelX, style.baseLabelY, shell::RightAligned(scale.minCount, style.labelWidth));
+  shell::TextAt(dc, style.labelX, style.baseLabelY, shell::RightAligned(scale.minCount, style.labelWidth));
 
   for (int n = data::kHighestNumber; n >= 1; --n) {
     if (n == style.excludedNumber) continue;

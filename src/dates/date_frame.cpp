@@ -8,6 +8,7 @@
 #include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
+#include "shell/redraw_after_paint.h"
 #include "shell/screen_text.h"
 #include "shell/screen_window.h"
 
@@ -86,7 +87,7 @@ void PaintDateFrame(shell::PaintContext& context) {
 
   DrawGrid(dc);
   DrawWeekdayRow(dc);
-  RedrawCalendar(context);
+  shell::RedrawAfterPaint(context, RedrawCalendar);
 }
 
 void RedrawCalendar(shell::PaintContext& context) {

@@ -38,16 +38,19 @@ void DeviceContext::Stamp(int x, int y, int step) {
   StampRun(x, y, x, y);
 }
 
-void DeviceContext::StampRun(int x0, int y0, int x1, int y1) {
+DeviceContext::PenReach DeviceContext::Reach() const {
   const int width = std::max(pen_.width, 1);
-  if (width == 1 && x0 == x1 && y0 == y1) {
+  return {(width - 1) / 2, width / 2};
+}
+
+void DeviceContext::StampRun(int x0, int y0, int x1, int y1) {
+  if (pen_.width <= 1 && x0 == x1 && y0 == y1) {
     Plot(x0, y0, pen_.colour);
     return;
   }
-  const int low = (width - 1) / 2;
-  const int high = width / 2;
-  const Rect squares{std::min(x0, x1) - low, std::min(y0, y1) - low, std::max(x0, x1) + high + 1,
-                     std::max(y0, y1) + high + 1};
+  const PenReach reach = Reach();
+  const Rect squares{std::min(x0, x1) - reach.low, std::min(y0, y1) - reach.low, std::max(x0, x1) + reach.high + 1,
+                     std::max(y0, y1) + reach.high + 1};
   surface_.FillRect(squares.Intersect(clip_), pen_.colour);
 }
 
@@ -92,18 +95,27 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   if (right <= left || bottom <= top) return;
   const Rect filled = Rect{left, top, right, bottom}.Intersect(clip_);
-  surface_.FillRect(filled, brush_.colour);
   if (observer_ != nullptr && !filled.Empty()) observer_->AreaFilled(filled);
-  // The outline, clockwise from the top-left corner, each pixel once.
   const int r = right - 1;
   const int b = bottom - 1;
   if (DrawsSolid()) {
+    // The brush shows only in the hole that the pen's squares along the edges leave, if any; the
+    // rest of the box is the pen's.
+    const PenReach reach = Reach();
+    const Rect hole{left + reach.high + 1, top + reach.high + 1, r - reach.low, b - reach.low};
+    if (hole.Empty()) {
+      StampRun(left, top, r, b);
+      return;
+    }
+    surface_.FillRect(hole.Intersect(clip_), brush_.colour);
     StampRun(left, top, r, top);
     StampRun(r, top, r, b);
     StampRun(left, b, r, b);
     StampRun(left, top, left, b);
     return;
   }
+  surface_.FillRect(filled, brush_.colour);
+  // The outline, clockwise from the top-left corner, each pixel once.
   int step = 0;
   for (int x = left; x <= r; ++x) Stamp(x, top, step++);
   for (int y = top + 1; y <= b; ++y) Stamp(r, y, step++);

@@ -65,8 +65,15 @@ class DeviceContext {
   bool DrawsSolid() const;
   // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
   void Stamp(int x, int y, int step);
-  // Paints the pen's squares around every pixel from (x0, y0) to (x1, y1), a row or a column, in
-  // the pen colour.
+  // How far the pen's square reaches to the left and top (low) and to the right and bottom (high)
+  // of its pixel.
+  struct PenReach {
+    int low;
+    int high;
+  };
+  PenReach Reach() const;
+  // Paints the pen's squares around every pixel from (x0, y0) to (x1, y1), a row, a column or a
+  // block, in the pen colour.
   void StampRun(int x0, int y0, int x1, int y1);
 
   Surface& surface_;

@@ -4,9 +4,11 @@
 #include "analyses/frequency_analyzer.h"
 #include "analyses/frequency_chart.h"
 #include "analyses/overdue_chart.h"
+#include "analyses/patterns.h"
 #include "analyses/random_generator.h"
 #include "analyses/regression_analyzer.h"
 #include "analyses/selectors.h"
+#include "analyses/skipping_table.h"
 #include "analyses/trend_graph.h"
 #include "dates/date_select.h"
 #include "dates/enter_new_data.h"
@@ -26,6 +28,8 @@ Composition Compose() {
   analyses::AddConjunctionAnalyzer(program.catalog, program.handlers);
   analyses::AddOverdueChart(program.catalog, program.handlers);
   dates::AddDateSelect(program.catalog, program.handlers);
+  analyses::AddPatterns(program.catalog, program.handlers);
+  analyses::AddSkippingTable(program.catalog, program.handlers);
   analyses::AddRandomGenerator(program.catalog, program.handlers);
   analyses::AddFrequencyChart(program.catalog, program.handlers);
   analyses::AddTrendGraph(program.catalog, program.handlers);

@@ -10,7 +10,6 @@
 #include "shell/palette.h"
 #include "support/program_harness.h"
 #include "support/text_at.h"
-#include "support/text_at.h"
 
 namespace tavimar::analyses {
 namespace {

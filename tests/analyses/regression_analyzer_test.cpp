@@ -12,7 +12,6 @@
 #include "support/program_harness.h"
 #include "support/store_with_recent.h"
 #include "support/text_at.h"
-#include "support/text_at.h"
 
 namespace tavimar::analyses {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -164,6 +166,65 @@ TEST(DeviceContext, WidePenOutlineIsCentredOnTheEdges) {
             ".##########.\n"
             ".##########.\n"
             "............\n");
+}
+
+// The pen's rule, pixel by pixel: the square around every pixel of the path, inside the clip.
+void StampModel(Surface& surface, const Rect& clip, int x, int y, int width, Colour colour) {
+  for (int sy = y - (width - 1) / 2; sy <= y + width / 2; ++sy) {
+    for (int sx = x - (width - 1) / 2; sx <= x + width / 2; ++sx) {
+      if (clip.Intersect(surface.Bounds()).Contains(sx, sy)) surface.Set(sx, sy, colour);
+    }
+  }
+}
+
+TEST(DeviceContext, RowsColumnsAndOutlinesOfSolidPensFollowTheRuleOfTheSquares) {
+  struct Line {
+    int x1, y1, x2, y2;
+  };
+  const Line lines[] = {{3, 5, 17, 5}, {17, 9, 2, 9}, {6, 1, 6, 12}, {11, 13, 11, 0}, {-4, 7, 30, 7}, {9, 9, 9, 10}};
+  const Rect clips[] = {{0, 0, 100, 100}, {4, 3, 15, 11}};
+  for (const Rect& clip : clips) {
+    for (int width = 1; width <= 5; ++width) {
+      for (const Line& line : lines) {
+        SCOPED_TRACE(::testing::Message() << "width " << width << ", line from " << line.x1 << "," << line.y1
+                                          << ", clip left " << clip.left);
+        Surface drawn(20, 14, kWhite);
+        DeviceContext dc(drawn, TestFont(), nullptr, clip);
+        dc.SelectPen({PenStyle::Solid, width, kRed});
+        dc.MoveTo(line.x1, line.y1);
+        dc.LineTo(line.x2, line.y2);
+        Surface model(20, 14, kWhite);
+        const int steps = std::max(std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1));
+        for (int i = 0; i < steps; ++i) {
+          const int x = line.x1 + i * (line.x2 > line.x1) - i * (line.x2 < line.x1);
+          const int y = line.y1 + i * (line.y2 > line.y1) - i * (line.y2 < line.y1);
+          StampModel(model, clip, x, y, width, kRed);
+        }
+        EXPECT_EQ(Legend(drawn), Legend(model));
+      }
+      for (const Rect& box : {Rect{3, 2, 15, 12}, Rect{8, 4, 9, 9}, Rect{2, 6, 16, 7}, Rect{9, 9, 10, 10}}) {
+        SCOPED_TRACE(::testing::Message() << "width " << width << ", box at " << box.left << "," << box.top);
+        Surface drawn(20, 14, kWhite);
+        DeviceContext dc(drawn, TestFont(), nullptr, clip);
+        dc.SelectPen({PenStyle::Solid, width, kRed});
+        dc.SelectBrush({kGray});
+        dc.Rectangle(box.left, box.top, box.right, box.bottom);
+        Surface model(20, 14, kWhite);
+        for (int y = box.top; y < box.bottom; ++y) {
+          for (int x = box.left; x < box.right; ++x) {
+            if (clip.Contains(x, y)) model.Set(x, y, kGray);
+          }
+        }
+        for (int y = box.top; y < box.bottom; ++y) {
+          for (int x = box.left; x < box.right; ++x) {
+            const bool edge = x == box.left || x == box.right - 1 || y == box.top || y == box.bottom - 1;
+            if (edge) StampModel(model, clip, x, y, width, kRed);
+          }
+        }
+        EXPECT_EQ(Legend(drawn), Legend(model));
+      }
+    }
+  }
 }
 
 TEST(DeviceContext, OpaqueTextPaintsWholeCellsOnly) {

@@ -46,6 +46,32 @@ TEST(TextLog, KeepsWhatIsVisibleUntilCoveredReplacedOrErased) {
   EXPECT_TRUE(TextLines(log).empty());
 }
 
+TEST(TextLog, AFilledAreaCoversTheTextsWhoseMiddleRowStartsInIt) {
+  struct Case {
+    gdi::Rect area;
+    bool covered;
+  };
+  // A text at (300, 100): its middle row starts at (300, 108).
+  const Case cases[] = {
+      {{290, 108, 400, 109}, true}, {{290, 109, 400, 120}, false}, {{290, 90, 400, 108}, false},
+      {{300, 100, 301, 110}, true}, {{301, 100, 400, 110}, false}, {{200, 100, 300, 110}, false},
+      {{0, 0, 638, 440}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.area.left << "," << c.area.top << " to " << c.area.right << ","
+                                      << c.area.bottom);
+    TextLog log;
+    log.TextDrawn({300, 100}, "text", palette::Navy);
+    log.TextDrawn({300, 80}, "above", palette::Navy);
+    log.TextDrawn({300, 117}, "below", palette::Navy);
+    log.AreaFilled(c.area);
+    std::vector<std::string> expected = {R"(300 80 Navy "above")", R"(300 100 Navy "text")", R"(300 117 Navy "below")"};
+    if (c.covered) expected.erase(expected.begin() + 1);
+    if (c.area.bottom == 440) expected = {};
+    EXPECT_EQ(TextLines(log), expected);
+  }
+}
+
 TEST(ScriptFormats, StateLineListsTheSharedValues) {
   AppState state(data::DrawStore(data::BuiltInHistory()));
   state.viewState = ViewState::EnterDataCalendar;
