@@ -10,6 +10,7 @@
 #include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
+#include "shell/redraw_after_paint.h"
 #include "shell/screen_text.h"
 #include "shell/shell.h"
 #include "shell/shell_handlers.h"
@@ -68,10 +69,7 @@ void PaintEnterNewData(shell::PaintContext& context) {
       TextAt(dc, CellLeft(cell) + 11, CellTop(cell) + 10, shell::RightAligned(NumberOfCell(cell), 2));
     }
   }
-  // The grid is redrawn as on its own command: into the whole client area.
-  gdi::DeviceContext whole = context.window.OpenDC();
-  shell::PaintContext grid{whole, context.state, context.window};
-  RedrawEntryGrid(grid);
+  shell::RedrawAfterPaint(context, RedrawEntryGrid);
 }
 
 void RedrawEntryGrid(shell::PaintContext& context) {
