@@ -64,5 +64,52 @@ TEST(Selectors, OnTheSkippingHabitTableTheyRedrawTheTableInPlace) {
   EXPECT_EQ(program.State().testedNumber, 13);
 }
 
+TEST(Selectors, ChoosingWhatIsAlreadySelectedStillRedraws) {
+  enum class Input { Menu, Button };
+  struct Case {
+    int mainButton;
+    ViewState screen;
+    Input input;
+    int id;
+    Selection selected;  // already in force, and chosen again
+    bool inPlace;        // the table redrawn in place rather than the chart area repainted
+  };
+  const Case cases[] = {
+      {1001, ViewState::RegressionAnalyzer, Input::Menu, 617, {17, 1}, false},
+      {1000, ViewState::FrequencyAnalyzer, Input::Button, 717, {9, 1}, false},
+      {1008, ViewState::SkippingTable, Input::Menu, 612, {12, 1}, true},
+      {1008, ViewState::SkippingTable, Input::Menu, 103, {12, 3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    testing::ProgramHarness program;
+    shell::ScreenVariant& screen = program.Program().catalog[c.screen];
+    int paints = 0;
+    int redraws = 0;
+    screen.paint = [&paints, paint = screen.paint](shell::PaintContext& context) {
+      ++paints;
+      if (paint) paint(context);
+    };
+    screen.redraw = [&redraws, redraw = screen.redraw](shell::PaintContext& context) {
+      ++redraws;
+      if (redraw) redraw(context);
+    };
+    program.Press(ViewState::MainWindow, c.mainButton);
+    program.State().testedNumber = c.selected.testedNumber;
+    program.State().testPeriod = c.selected.testPeriod;
+    paints = 0;
+    redraws = 0;
+    if (c.input == Input::Button) {
+      program.Press(c.screen, c.id);
+    } else {
+      program.Choose(c.screen, c.id);
+    }
+    EXPECT_EQ(program.State().testedNumber, c.selected.testedNumber);
+    EXPECT_EQ(program.State().testPeriod, c.selected.testPeriod);
+    EXPECT_EQ(paints, c.inPlace ? 0 : 1);
+    EXPECT_EQ(redraws, c.inPlace ? 1 : 0);
+  }
+}
+
 }  // namespace
 }  // namespace tavimar::analyses
