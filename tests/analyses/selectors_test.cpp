@@ -24,11 +24,11 @@ TEST(Selectors, MenuItemsAndButtonsSetTheNumberAndTheSpan) {
     Selection after;
   };
   const Case cases[] = {
-      {{9, 1}, 1008, Input::Menu, 601, {1, 1}},     {{9, 1}, 1008, Input::Menu, 635, {35, 1}},
-      {{9, 1}, 1008, Input::Menu, 617, {17, 1}},    {{9, 3}, 1008, Input::Menu, 101, {9, 1}},
-      {{9, 1}, 1008, Input::Menu, 106, {9, 6}},     {{9, 6}, 1002, Input::Button, 717, {9, 1}},
-      {{9, 1}, 1000, Input::Button, 721, {9, 5}},   {{1, 1}, 1001, Input::Button, 1015, {35, 1}},
-      {{35, 1}, 1001, Input::Button, 1016, {1, 1}}, {{17, 1}, 1008, Input::Button, 1015, {16, 1}},
+      {{9, 1}, 1008, Input::Menu, 601, {1, 1}},      {{9, 1}, 1008, Input::Menu, 635, {35, 1}},
+      {{9, 1}, 1008, Input::Menu, 617, {17, 1}},     {{9, 3}, 1008, Input::Menu, 101, {9, 1}},
+      {{9, 1}, 1008, Input::Menu, 106, {9, 6}},      {{9, 6}, 1002, Input::Button, 717, {9, 1}},
+      {{9, 1}, 1000, Input::Button, 721, {9, 5}},    {{1, 1}, 1001, Input::Button, 1015, {35, 1}},
+      {{35, 1}, 1001, Input::Button, 1016, {1, 1}},  {{17, 1}, 1008, Input::Button, 1015, {16, 1}},
       {{17, 1}, 1008, Input::Button, 1016, {18, 1}},
   };
   for (const Case& c : cases) {
