@@ -14,9 +14,9 @@ namespace tavimar::gdi {
 class DrawObserver {
  public:
   virtual ~DrawObserver() = default;
-  // `shown` is the part of the text drawn, starting at `start`; called only when clipping left
-  // some of its cells.
-  virtual void TextDrawn(Point start, std::string_view shown, Colour colour) = 0;
+  // `shown` is the part of the text drawn, in `cells` (its top-left corner is the text's start);
+  // called only when clipping left some of its cells.
+  virtual void TextDrawn(const Rect& cells, std::string_view shown, Colour colour) = 0;
   // The area a rectangle's brush filled, after clipping.
   virtual void AreaFilled(const Rect& area) = 0;
 };

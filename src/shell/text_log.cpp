@@ -6,7 +6,9 @@
 
 namespace tavimar::shell {
 
-void TextLog::TextDrawn(gdi::Point start, std::string_view shown, gdi::Colour colour) {
+void TextLog::TextDrawn(const gdi::Rect& cells, std::string_view shown, gdi::Colour colour) {
+  AreaFilled(cells);
+  const gdi::Point start{cells.left, cells.top};
   entries_[{start.y, start.x}] = Entry{start, colour, std::string(shown)};
 }
 
