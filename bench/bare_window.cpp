@@ -42,7 +42,7 @@ class QuitAfterPaint final : public QObject {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const shell::ScreenDefinition& main = shell::ScreenDefinitionOf(shell::kMainScreen);
+  const shell::ScreenDefinition& main = shell::ScreenDefinitionOf(shell::ViewState::MainWindow);
   QWidget window;
   window.setWindowTitle(ToQString(main.title));
   auto* menuBar = new QMenuBar(&window);

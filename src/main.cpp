@@ -1,8 +1,6 @@
 // tavimar5: the Tavimar 5 Lottery Analyzer.
 //
-// The composition of the program: the shared table of command handlers and the screens'
-// variants are put together here from the layers that define them, then the Qt presentation
-// runs the shell.
+// The command line, then the program's composition run by the Qt presentation.
 
 #include <QApplication>
 #include <cstdio>
@@ -11,23 +9,22 @@
 #include <span>
 #include <variant>
 
-#include "analyses/selectors.h"
-#include "command_line.h"
-#include "data/built_in_history.h"
+#include "program/command_line.h"
+#include "program/composition.h"
 #include "qt/data_location.h"
+#include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/process_signals.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
 #include "qt/single_instance.h"
-#include "shell/main_window.h"
 #include "shell/shell.h"
-#include "shell/shell_handlers.h"
 #include "version.h"
 
 namespace {
 
 using namespace tavimar;
+using program::CommandLine;
 
 // Ends the program for --help, --version and a bad command line.
 void Answer(const CommandLine& commandLine) {
@@ -35,13 +32,13 @@ void Answer(const CommandLine& commandLine) {
     case CommandLine::Action::Run:
       return;
     case CommandLine::Action::Help:
-      std::fputs(HelpText().c_str(), stdout);
+      std::fputs(program::HelpText().c_str(), stdout);
       std::exit(0);
     case CommandLine::Action::Version:
       std::printf("%s %.*s\n", kProgramName.data(), static_cast<int>(kProgramVersion.size()), kProgramVersion.data());
       std::exit(0);
     case CommandLine::Action::Error:
-      std::fprintf(stderr, "tavimar5: %s\n%s", commandLine.error.c_str(), UsageLine().c_str());
+      std::fprintf(stderr, "tavimar5: %s\n%s", commandLine.error.c_str(), program::UsageLine().c_str());
       std::exit(2);
   }
 }
@@ -68,7 +65,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  const CommandLine commandLine = ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
+  const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
   if (!DisplayAvailable()) {
     if (!commandLine.scriptPath) {
@@ -112,15 +109,13 @@ int main(int argc, char** argv) {
   QApplication app(qtArgc, argv);
   QApplication::setWindowIcon(qt::AppIcon());
 
-  shell::HandlerTable table;
-  shell::AddShellHandlers(table);
-  analyses::AddSelectorHandlers(table);
-  shell::ScreenCatalog catalog;
-  catalog[shell::kMainScreen].paint = shell::PaintMainWindow;
-
-  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  const program::Composition program = program::Compose();
+  qt::HistoryFile historyFile(data.file,
+                              commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box);
+  shell::AppState state(data::DrawStore(historyFile.Load()));
+  state.historySaver = &historyFile;
   qt::QtPlatform platform;
-  shell::Shell shell(state, table, catalog, platform);
+  shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
   processSignals.Listen(
       app,

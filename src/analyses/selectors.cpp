@@ -1,16 +1,15 @@
 #include "analyses/selectors.h"
 
+#include "shell/command_ids.h"
 #include "shell/shell.h"
 
 namespace tavimar::analyses {
 namespace {
 
-constexpr int kSkippingTableScreen = 9;
-
 // The Skipping Habit Table redraws its table in place; every other screen repaints its chart area.
 void Redraw(shell::Shell& shell, shell::ScreenWindow& receiver) {
-  if (shell.State().viewState == kSkippingTableScreen) {
-    shell.SendToMainWindow(kRedrawSkippingTable);
+  if (shell.State().viewState == shell::ViewState::SkippingTable) {
+    shell.SendToMainWindow(shell::kRedrawSkippingTableCommand);
   } else {
     shell.InvalidateChartArea(receiver);
   }

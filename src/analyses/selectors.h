@@ -10,7 +10,4 @@ namespace tavimar::analyses {
 // ViewState; each acts on the screen that receives it and has it redrawn.
 void AddSelectorHandlers(shell::HandlerTable& table);
 
-// The internal command that redraws the Skipping Habit Table in place.
-inline constexpr int kRedrawSkippingTable = 11117;
-
 }  // namespace tavimar::analyses

@@ -1,6 +1,10 @@
 #include "data/draw_calendar.h"
 
 #include <array>
+#include <cstddef>
+#include <stdexcept>
+
+#include "data/draw_history.h"
 
 namespace tavimar::data {
 namespace {
@@ -19,19 +23,23 @@ constexpr int kThursday = 4;
 constexpr int kFriday = 5;
 
 constexpr int kFirstFourWeeklyDraw = 346;
-constexpr int kEightYears = 2922;  // days in eight years with two leap years
-constexpr int kFourYears = 1461;
-
-int MonthLength(int month, int februaryLength) {
-  return month == 2 ? februaryLength : kDaysInMonth[static_cast<std::size_t>(month - 1)];
-}
+// A year's days beside February's.
+constexpr int kDaysBesideFebruary = 337;
 
 }  // namespace
 
-std::string_view DayName(int weekday) { return kDayNames[static_cast<std::size_t>(weekday)]; }
-std::string_view MonthName(int month) { return kMonthNames[static_cast<std::size_t>(month - 1)]; }
+std::string_view DayName(int weekday) {
+  if (weekday < 0 || weekday > 6) throw std::out_of_range("DayName: weekday is not 0 to 6");
+  return kDayNames[static_cast<std::size_t>(weekday)];
+}
+
+std::string_view MonthName(int month) {
+  if (month < 1 || month > 12) throw std::out_of_range("MonthName: month is not 1 to 12");
+  return kMonthNames[static_cast<std::size_t>(month - 1)];
+}
 
 DrawDate DrawDateOf(int drawIndex) {
+  if (drawIndex < 0 || drawIndex > kMaxDrawCount) throw std::out_of_range("DrawDateOf: no such DrawIndex");
   DrawDate date;
   int d = 0;
   if (drawIndex < kFirstFourWeeklyDraw) {
@@ -56,21 +64,17 @@ DrawDate DrawDateOf(int drawIndex) {
     date.weekday = kWeekdays[static_cast<std::size_t>(e % 4)];
     d += kOffsets[static_cast<std::size_t>(e % 4)];
   }
-  // Both base months start a run of years whose every fourth year is a leap year, so whole
-  // eight- and four-year blocks can be folded away before walking month by month.
-  while (d > kEightYears) {
-    d -= kEightYears;
-    date.year += 8;
-  }
-  while (d > kFourYears) {
-    d -= kFourYears;
-    date.year += 4;
-  }
+  // Walk forward by whole years, then by months. The month grid's leap-year rule is the Gregorian
+  // rule for every year a draw can fall in (1991 to 2150), so the date and the grid agree.
   for (;;) {
-    const int february = (date.year - 1984) % 4 == 0 ? 29 : 28;
-    const int length = MonthLength(date.month, february);
-    if (d <= length) break;
-    d -= length;
+    const int februaryYear = date.month <= 2 ? date.year : date.year + 1;
+    const int yearLength = kDaysBesideFebruary + GridFebruaryLength(februaryYear);
+    if (d <= yearLength) break;
+    d -= yearLength;
+    ++date.year;
+  }
+  while (d > GridMonthLength(date.month, date.year)) {
+    d -= GridMonthLength(date.month, date.year);
     if (++date.month > 12) {
       date.month = 1;
       ++date.year;
@@ -96,7 +100,10 @@ int GridFebruaryLength(int year) {
   return year % 4 == 0 && year % 100 != 0 ? 29 : 28;
 }
 
-int GridMonthLength(int month, int year) { return MonthLength(month, GridFebruaryLength(year)); }
+int GridMonthLength(int month, int year) {
+  if (month < 1 || month > 12) throw std::out_of_range("GridMonthLength: month is not 1 to 12");
+  return month == 2 ? GridFebruaryLength(year) : kDaysInMonth[static_cast<std::size_t>(month - 1)];
+}
 
 std::optional<int> MonthGridDay(int row, int column, int firstWeekday, int monthLength) {
   const int n = (row - 1) * 7 + column - firstWeekday + 1;

@@ -5,7 +5,8 @@
 
 namespace tavimar::data {
 
-// Weekdays are indexed 0 (Sunday) to 6 (Saturday), months 1 to 12.
+// Weekdays are indexed 0 (Sunday) to 6 (Saturday), months 1 to 12; another index throws
+// std::out_of_range.
 std::string_view DayName(int weekday);
 std::string_view MonthName(int month);
 
@@ -18,8 +19,8 @@ struct DrawDate {
 };
 
 // The date of a draw by the two schedules: Fridays and Tuesdays from October 4, 1991; Thursdays,
-// Fridays, Mondays and Tuesdays from January 26, 1995 (DrawIndex 346). Every fourth year counts
-// as a leap year, which holds up to the end of 2099.
+// Fridays, Mondays and Tuesdays from January 26, 1995 (DrawIndex 346), on the Gregorian
+// calendar. drawIndex 0 .. kMaxDrawCount (the draw after the newest of a full history).
 DrawDate DrawDateOf(int drawIndex);
 
 // The column, 1 (Sunday) to 7 (Saturday), of the first day of the month on the month grid.
@@ -28,7 +29,7 @@ int FirstWeekdayOfMonth(int month, int year);
 // February's length on the month grid: 29 in years divisible by 4 but not by 100, and in 2000.
 int GridFebruaryLength(int year);
 
-// The length of a month on the month grid.
+// The length of a month (1..12) on the month grid.
 int GridMonthLength(int month, int year);
 
 // The day shown in row 1..6, column 1..7 of a month whose first day stands in column

@@ -1,39 +1,29 @@
 #include "data/draw_history.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 
 namespace tavimar::data {
 namespace {
-
-DrawRecord ReadRecord(std::span<const std::uint8_t> block, std::size_t offset) {
-  DrawRecord record;
-  std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(offset), kRecordBytes, record.numbers.begin());
-  return record;
-}
 
 void WriteRecord(std::vector<std::uint8_t>& block, std::size_t offset, const DrawRecord& record) {
   std::copy(record.numbers.begin(), record.numbers.end(), block.begin() + static_cast<std::ptrdiff_t>(offset));
 }
 
+void RequireValidDraw(const DrawRecord& record) {
+  if (!IsValidDraw(record)) throw std::invalid_argument("DrawHistory: not five distinct numbers from 1 to 35");
+}
+
 }  // namespace
 
-DrawHistory DrawHistory::FromBlock(std::span<const std::uint8_t> block) {
-  DrawHistory history;
-  history.newestPosition_ = block[0];
-  history.ringCycles_ = block[1];
-  std::copy_n(block.begin() + 2, history.headerReserved_.size(), history.headerReserved_.begin());
-  for (int p = 1; p <= kRingSize; ++p) {
-    history.ring_[static_cast<std::size_t>(p - 1)] = ReadRecord(block, kRecordBytes * static_cast<std::size_t>(p));
-  }
-  history.ringReserved_ = block[kRingReservedOffset];
-  const int drawCount = history.DrawCount();
-  assert(block.size() >= BlockSize(drawCount));
-  history.archive_.reserve(static_cast<std::size_t>(drawCount));
-  for (int j = 0; j < drawCount; ++j) {
-    history.archive_.push_back(ReadRecord(block, kArchiveOffset + kRecordBytes * static_cast<std::size_t>(j)));
-  }
-  return history;
+const DrawRecord& DrawHistory::Archive(int drawIndex) const {
+  if (drawIndex < 0 || drawIndex >= DrawCount()) throw std::out_of_range("DrawHistory::Archive: no such DrawIndex");
+  return archive_[static_cast<std::size_t>(drawIndex)];
+}
+
+const DrawRecord& DrawHistory::Ring(int position) const {
+  if (position < 1 || position > kRingSize) throw std::out_of_range("DrawHistory::Ring: position is not 1 to 208");
+  return ring_[static_cast<std::size_t>(position - 1)];
 }
 
 std::vector<std::uint8_t> DrawHistory::ToBlock() const {
@@ -48,13 +38,17 @@ std::vector<std::uint8_t> DrawHistory::ToBlock() const {
 }
 
 void DrawHistory::Change(int drawIndex, const DrawRecord& record) {
-  assert(drawIndex >= DrawCount() - kRingSize && drawIndex < DrawCount());
+  if (drawIndex < DrawCount() - kRingSize || drawIndex >= DrawCount()) {
+    throw std::out_of_range("DrawHistory::Change: the draw is not in the ring");
+  }
+  RequireValidDraw(record);
   archive_[static_cast<std::size_t>(drawIndex)] = record;
   ring_[static_cast<std::size_t>(RingPositionOf(drawIndex) - 1)] = record;
 }
 
 void DrawHistory::Append(const DrawRecord& record) {
-  assert(DrawCount() < kMaxDrawCount);
+  if (DrawCount() >= kMaxDrawCount) throw std::logic_error("DrawHistory::Append: the history is full");
+  RequireValidDraw(record);
   const int drawIndex = DrawCount();
   archive_.push_back(record);
   newestPosition_ = static_cast<std::uint8_t>(RingPositionOf(drawIndex));

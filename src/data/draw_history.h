@@ -24,24 +24,26 @@ constexpr std::size_t BlockSize(int drawCount) {
   return kArchiveOffset + kRecordBytes * static_cast<std::size_t>(drawCount);
 }
 
-// The draw history: the header values, the DrawRing and the DrawArchive. It keeps the ring rule
+struct DecodedHistory;
+DecodedHistory DecodeHistory(std::span<const std::uint8_t> block);
+
+// The draw history: the header values, the DrawRing and the DrawArchive. Every history holds 208
+// to kMaxDrawCount draws, each five distinct numbers from 1 to 35, and keeps the ring rule
 // (DrawIndex j at ring position j mod 208 + 1, holding the same numbers as the archive) for the
-// 208 newest draws. A history with fewer than 208 draws is not provided for.
+// 208 newest draws. It is only made from bytes that DecodeHistory has checked, and only changed
+// in ways that keep these rules; a call that would break them throws.
 class DrawHistory {
  public:
-  // Reads a block in the layout above. The caller vouches for it: the block is at least as long as
-  // its header's DrawCount asks for, and that count is at least 208.
-  static DrawHistory FromBlock(std::span<const std::uint8_t> block);
   std::vector<std::uint8_t> ToBlock() const;
 
   int NewestPosition() const { return newestPosition_; }
   int RingCycles() const { return ringCycles_; }
   int DrawCount() const { return ringCycles_ * kRingSize + newestPosition_; }
 
-  // drawIndex 0 .. DrawCount - 1.
-  const DrawRecord& Archive(int drawIndex) const { return archive_[static_cast<std::size_t>(drawIndex)]; }
-  // position 1 .. 208.
-  const DrawRecord& Ring(int position) const { return ring_[static_cast<std::size_t>(position - 1)]; }
+  // drawIndex 0 .. DrawCount - 1; std::out_of_range otherwise.
+  const DrawRecord& Archive(int drawIndex) const;
+  // position 1 .. 208; std::out_of_range otherwise.
+  const DrawRecord& Ring(int position) const;
 
   // Replaces the numbers of a draw that is still in the ring (DrawCount - 208 .. DrawCount - 1).
   void Change(int drawIndex, const DrawRecord& record);
@@ -50,6 +52,9 @@ class DrawHistory {
   void Append(const DrawRecord& record);
 
  private:
+  friend DecodedHistory DecodeHistory(std::span<const std::uint8_t> block);
+  DrawHistory() = default;
+
   static constexpr int RingPositionOf(int drawIndex) { return drawIndex % kRingSize + 1; }
 
   std::uint8_t newestPosition_ = 0;

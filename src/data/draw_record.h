@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 
 namespace tavimar::data {
 
@@ -14,7 +16,10 @@ inline constexpr int kHighestNumber = 35;
 struct DrawRecord {
   std::array<std::uint8_t, kNumbersPerDraw> numbers{};
 
-  constexpr std::uint8_t Number(int k) const { return numbers[k - 1]; }
+  constexpr std::uint8_t Number(int k) const {
+    if (k < 1 || k > kNumbersPerDraw) throw std::out_of_range("DrawRecord::Number: k is not 1 to 5");
+    return numbers[static_cast<std::size_t>(k - 1)];
+  }
   constexpr bool Contains(int n) const { return std::find(numbers.begin(), numbers.end(), n) != numbers.end(); }
   friend constexpr bool operator==(const DrawRecord&, const DrawRecord&) = default;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "data/draw_history.h"
 #include "data/recent_draws.h"
 
@@ -24,8 +26,11 @@ class DrawStore {
   const DrawRecord& Archive(int drawIndex) const { return history_.Archive(drawIndex); }
   const DrawRecord& Recent(int entry) const { return recent_[entry]; }
 
-  // The DrawIndex that RecentDraws entry `slot` (1..209) stands for.
-  int DrawIndexOfSlot(int slot) const { return drawCount_ - kOpenSlot + slot; }
+  // The DrawIndex that RecentDraws entry `slot` (1..209) stands for; std::out_of_range for another slot.
+  int DrawIndexOfSlot(int slot) const {
+    if (slot < 1 || slot > kOpenSlot) throw std::out_of_range("DrawStore::DrawIndexOfSlot: slot is not 1 to 209");
+    return drawCount_ - kOpenSlot + slot;
+  }
 
   // Gives RecentDraws entry `slot` new numbers: for 1..208 the numbers of that past draw change,
   // for 209 the record is added as the next draw. Nothing changes unless Committed is returned.

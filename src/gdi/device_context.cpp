@@ -9,29 +9,49 @@ namespace tavimar::gdi {
 DeviceContext::DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer)
     : surface_(surface), font_(font), observer_(observer), clip_(surface.Bounds()) {}
 
+DeviceContext::DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer, const Rect& clip)
+    : DeviceContext(surface, font, observer) {
+  NarrowClip(clip);
+}
+
 Pen DeviceContext::SelectPen(const Pen& pen) { return std::exchange(pen_, pen); }
 Brush DeviceContext::SelectBrush(const Brush& brush) { return std::exchange(brush_, brush); }
 Colour DeviceContext::SetTextColor(Colour colour) { return std::exchange(textColour_, colour); }
 Colour DeviceContext::SetBkColor(Colour colour) { return std::exchange(bkColour_, colour); }
 
-void DeviceContext::SetClip(std::optional<Rect> clip) {
-  clip_ = clip ? clip->Intersect(surface_.Bounds()) : surface_.Bounds();
-}
+void DeviceContext::NarrowClip(const Rect& clip) { clip_ = clip_.Intersect(clip); }
 
 void DeviceContext::Plot(int x, int y, Colour colour) {
   if (clip_.Contains(x, y)) surface_.Set(x, y, colour);
 }
 
-void DeviceContext::Stamp(int x, int y, int step) {
+bool DeviceContext::DrawsSolid() const {
   // A dotted pen wider than one pixel draws solid, as the classic API does.
-  if (pen_.style == PenStyle::Dot && pen_.width <= 1) {
+  return pen_.style != PenStyle::Dot || pen_.width > 1;
+}
+
+void DeviceContext::Stamp(int x, int y, int step) {
+  if (!DrawsSolid()) {
     Plot(x, y, step % 2 == 0 ? pen_.colour : bkColour_);
     return;
   }
+  StampRun(x, y, x, y);
+}
+
+DeviceContext::PenReach DeviceContext::Reach() const {
   const int width = std::max(pen_.width, 1);
-  const int low = (width - 1) / 2;
-  const int high = width / 2;
-  surface_.FillRect(Rect{x - low, y - low, x + high + 1, y + high + 1}.Intersect(clip_), pen_.colour);
+  return {(width - 1) / 2, width / 2};
+}
+
+void DeviceContext::StampRun(int x0, int y0, int x1, int y1) {
+  if (pen_.width <= 1 && x0 == x1 && y0 == y1) {
+    Plot(x0, y0, pen_.colour);
+    return;
+  }
+  const PenReach reach = Reach();
+  const Rect squares{std::min(x0, x1) - reach.low, std::min(y0, y1) - reach.low, std::max(x0, x1) + reach.high + 1,
+                     std::max(y0, y1) + reach.high + 1};
+  surface_.FillRect(squares.Intersect(clip_), pen_.colour);
 }
 
 void DeviceContext::MoveTo(int x, int y) {
@@ -47,6 +67,13 @@ void DeviceContext::LineTo(int x, int y) {
   const int dy = -std::abs(y - cy);
   const int sx = cx < x ? 1 : -1;
   const int sy = cy < y ? 1 : -1;
+  if (DrawsSolid() && (cx == x || cy == y) && (cx != x || cy != y)) {
+    // A level or upright line in one colour: the pen's squares along it make one rectangle.
+    StampRun(cx, cy, cx == x ? x : x - sx, cy == y ? y : y - sy);
+    dotStep_ += std::max(dx, -dy);
+    position_ = {x, y};
+    return;
+  }
   int error = dx + dy;
   while (cx != x || cy != y) {
     Stamp(cx, cy, dotStep_++);
@@ -68,11 +95,27 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   if (right <= left || bottom <= top) return;
   const Rect filled = Rect{left, top, right, bottom}.Intersect(clip_);
-  surface_.FillRect(filled, brush_.colour);
   if (observer_ != nullptr && !filled.Empty()) observer_->AreaFilled(filled);
-  // The outline, clockwise from the top-left corner, each pixel once.
   const int r = right - 1;
   const int b = bottom - 1;
+  if (DrawsSolid()) {
+    // The brush shows only in the hole that the pen's squares along the edges leave, if any; the
+    // rest of the box is the pen's.
+    const PenReach reach = Reach();
+    const Rect hole{left + reach.high + 1, top + reach.high + 1, r - reach.low, b - reach.low};
+    if (hole.Empty()) {
+      StampRun(left, top, r, b);
+      return;
+    }
+    surface_.FillRect(hole.Intersect(clip_), brush_.colour);
+    StampRun(left, top, r, top);
+    StampRun(r, top, r, b);
+    StampRun(left, b, r, b);
+    StampRun(left, top, left, b);
+    return;
+  }
+  surface_.FillRect(filled, brush_.colour);
+  // The outline, clockwise from the top-left corner, each pixel once.
   int step = 0;
   for (int x = left; x <= r; ++x) Stamp(x, top, step++);
   for (int y = top + 1; y <= b; ++y) Stamp(r, y, step++);
@@ -87,7 +130,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
 void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
   const std::string_view shown = text.substr(0, std::min(text.size(), static_cast<std::size_t>(std::max(count, 0))));
   const Rect cells{x, y, x + font_.TextWidth(shown), y + font_.Height()};
-  if (observer_ != nullptr && !cells.Intersect(clip_).Empty()) observer_->TextDrawn({x, y}, shown, textColour_);
+  if (observer_ != nullptr && !cells.Intersect(clip_).Empty()) observer_->TextDrawn(cells, shown, textColour_);
   for (char c : shown) {
     const Glyph& glyph = font_.GlyphOf(c);
     surface_.FillRect(Rect{x, y, x + glyph.advance, y + font_.Height()}.Intersect(clip_), bkColour_);

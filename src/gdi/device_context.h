@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "gdi/bitmap_font.h"
@@ -15,9 +14,9 @@ namespace tavimar::gdi {
 class DrawObserver {
  public:
   virtual ~DrawObserver() = default;
-  // `shown` is the part of the text drawn, starting at `start`; called only when clipping left
-  // some of its cells.
-  virtual void TextDrawn(Point start, std::string_view shown, Colour colour) = 0;
+  // `shown` is the part of the text drawn, in `cells` (its top-left corner is the text's start);
+  // called only when clipping left some of its cells.
+  virtual void TextDrawn(const Rect& cells, std::string_view shown, Colour colour) = 0;
   // The area a rectangle's brush filled, after clipping.
   virtual void AreaFilled(const Rect& area) = 0;
 };
@@ -35,6 +34,8 @@ class DrawObserver {
 class DeviceContext {
  public:
   DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer = nullptr);
+  // The same, painting only inside `clip`.
+  DeviceContext(Surface& surface, const BitmapFont& font, DrawObserver* observer, const Rect& clip);
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
 
@@ -44,8 +45,9 @@ class DeviceContext {
   Colour SetTextColor(Colour colour);
   Colour SetBkColor(Colour colour);
 
-  // Only pixels inside `clip` (and the surface) are painted from now on; nullopt paints them all.
-  void SetClip(std::optional<Rect> clip);
+  // Only pixels inside `clip` (and the clip so far) are painted from now on. The clip only ever
+  // narrows: a paint routine cannot reach outside the area it was asked to repaint.
+  void NarrowClip(const Rect& clip);
 
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
@@ -60,8 +62,19 @@ class DeviceContext {
 
  private:
   void Plot(int x, int y, Colour colour);
+  bool DrawsSolid() const;
   // Paints the pen's square around (x, y); `step` counts the path's pixels for the dotted pattern.
   void Stamp(int x, int y, int step);
+  // How far the pen's square reaches to the left and top (low) and to the right and bottom (high)
+  // of its pixel.
+  struct PenReach {
+    int low;
+    int high;
+  };
+  PenReach Reach() const;
+  // Paints the pen's squares around every pixel from (x0, y0) to (x1, y1), a row, a column or a
+  // block, in the pen colour.
+  void StampRun(int x0, int y0, int x1, int y1);
 
   Surface& surface_;
   const BitmapFont& font_;

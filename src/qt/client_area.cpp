@@ -21,7 +21,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
   constexpr int kBandRows = 32;
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QImage image = ImageView(surface_);
+  const QImage image = StoredView(surface_);
   for (const QRect& area : event->region()) {
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
       const QRect band(area.left(), top, area.width(), std::min(kBandRows, area.bottom() + 1 - top));

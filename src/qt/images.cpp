@@ -6,7 +6,7 @@
 
 namespace tavimar::qt {
 
-QImage ImageView(const gdi::Surface& surface) {
+QImage StoredView(const gdi::Surface& surface) {
   if (!surface.Indexed()) {
     // 32-bit pixels are 0xFFRRGGBB, which is what Format_RGB32 holds.
     return QImage(reinterpret_cast<const uchar*>(surface.Pixels().data()), surface.Width(), surface.Height(),
@@ -21,6 +21,11 @@ QImage ImageView(const gdi::Surface& surface) {
   for (const gdi::Colour colour : surface.Colours()) colours.push_back(colour.Pixel());
   image.setColorTable(colours);
   return image;
+}
+
+QImage ImageView(const gdi::Surface& surface) {
+  const QImage stored = StoredView(surface);
+  return surface.Indexed() ? stored.convertToFormat(QImage::Format_RGB32) : stored;
 }
 
 QIcon AppIcon() {

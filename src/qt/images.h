@@ -7,9 +7,14 @@
 
 namespace tavimar::qt {
 
-// The surface's pixels seen as an indexed image, without copying them: valid while the surface
-// lives and keeps its size, and showing its colours as they were when it was made.
+// The surface as a 32-bit image (0xFFRRGGBB), to be saved or compared: a copy, unless the
+// surface holds 32-bit pixels itself, when it is a view of them, valid while the surface lives
+// and keeps its size.
 QImage ImageView(const gdi::Surface& surface);
+
+// The surface as it is kept, to be shown: a view of its colour indices with its colours (or of
+// its 32-bit pixels), valid while the surface lives and keeps its size and its colours.
+QImage StoredView(const gdi::Surface& surface);
 
 // The program's icon "VL", transparent outside the ball.
 QIcon AppIcon();

@@ -1,6 +1,7 @@
 #include "qt/qt_platform.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -78,6 +79,12 @@ void QtPlatform::BringToFront() {
   } else if (shell_->Focused() != nullptr) {
     if (ScreenWidget* focused = Widget(*shell_->Focused())) focused->activateWindow();
   }
+}
+
+void QtPlatform::ShowMessage(std::string_view text, shell::ScreenWindow& parent) {
+  // Paths in the text are in the encoding of file names.
+  const QString shown = QFile::decodeName(QByteArray(text.data(), static_cast<qsizetype>(text.size())));
+  Tell(messages_, shown, Widget(parent));
 }
 
 void QtPlatform::Quit() {

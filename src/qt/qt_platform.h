@@ -5,6 +5,7 @@
 
 #include "qt/dialog_box.h"
 #include "qt/screen_widget.h"
+#include "qt/user_message.h"
 #include "shell/window_platform.h"
 
 namespace tavimar::qt {
@@ -19,6 +20,7 @@ class QtPlatform final : public shell::WindowPlatform {
   // While a script runs, only its own commands move the focus, whatever the window manager does
   // meanwhile.
   void FollowWindowManagerFocus(bool follow) { followFocus_ = follow; }
+  void SetMessageOutput(MessageOutput output) { messages_ = output; }
 
   bool CreateWindow(shell::ScreenWindow& window) override;
   void DestroyWindow(shell::ScreenWindow& window) override;
@@ -26,6 +28,7 @@ class QtPlatform final : public shell::WindowPlatform {
   void MenuItemChanged(shell::ScreenWindow& window, int command, bool enabled) override;
   void Activate(shell::ScreenWindow& window) override;
   void ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) override;
+  void ShowMessage(std::string_view text, shell::ScreenWindow& parent) override;
   void Quit() override;
 
   // Another copy asked for this one: its windows come to the front, restored if minimised.
@@ -37,6 +40,7 @@ class QtPlatform final : public shell::WindowPlatform {
  private:
   shell::Shell* shell_ = nullptr;
   bool followFocus_ = true;
+  MessageOutput messages_ = MessageOutput::Box;
   std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;
   QPointer<DialogBox> dialog_;
 };

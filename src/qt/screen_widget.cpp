@@ -12,8 +12,8 @@ namespace {
 // The main window has a system menu, a minimize box and a close box; the screens only a caption.
 // A screen is a dialog-type window, the kind that a window manager keeps above its owner
 // (transient for it) and minimises with it.
-Qt::WindowFlags FlagsOf(int screen) {
-  if (screen != shell::kMainScreen) return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+Qt::WindowFlags FlagsOf(shell::ViewState screen) {
+  if (screen != shell::ViewState::MainWindow) return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
@@ -87,7 +87,7 @@ void ScreenWidget::keyPressEvent(QKeyEvent* event) {
       break;
     case Qt::Key_Escape:
       // Escape leaves a screen as its Exit button does; the main window stays.
-      if (window_ != nullptr && window_->Screen() != shell::kMainScreen) {
+      if (window_ != nullptr && window_->Screen() != shell::ViewState::MainWindow) {
         shell_.RequestClose(*window_);
         return;
       }

@@ -3,23 +3,26 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "qt/images.h"
+#include "qt/whole_file.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
 
 namespace tavimar::qt {
 namespace {
-
-constexpr int kEnterNewDataScreen = 13;
 
 void PrintLine(const std::string& line) {
   std::fwrite(line.data(), 1, line.size(), stdout);
@@ -32,6 +35,51 @@ std::optional<int> ParseInt(const QString& text) {
   return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// Where the first line of `bytes` ends, at its LF or CR; -1 while its end has not come.
+qsizetype LineEnd(const QByteArray& bytes) {
+  const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
+  return end == bytes.end() ? -1 : end - bytes.begin();
+}
+
+bool IsControl(QChar c) { return c.category() == QChar::Other_Control && c != '\t'; }
+
+// Text of the script as a message shows it: in double quotes, with control characters, quotes
+// and backslashes escaped, so that nothing of it acts on the terminal, and cut after
+// kShownCharacters with "..." after the closing quote.
+QString Quoted(const QString& text) {
+  constexpr qsizetype kShownCharacters = 80;
+  qsizetype shownCount = std::min(text.size(), kShownCharacters);
+  if (shownCount < text.size() && text[shownCount - 1].isHighSurrogate()) --shownCount;  // keep pairs whole
+  QString quoted = "\"";
+  for (const QChar c : text.first(shownCount)) {
+    if (c == '"' || c == '\\') {
+      quoted += '\\';
+      quoted += c;
+    } else if (c == '\t') {
+      quoted += "\\t";
+    } else if (c.category() == QChar::Other_Control) {
+      quoted += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
+    } else {
+      quoted += c;
+    }
+  }
+  quoted += '"';
+  if (shownCount < text.size()) quoted += "...";
+  return quoted;
+}
+
+// The image as a PNG file at `path`; a message when it cannot be written.
+QString SavePng(const QImage& image, const QString& path) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG")) return QString("cannot write %1: the picture cannot be made a PNG").arg(path);
+  if (const std::optional<QString> reason = WriteWholeFile(path, png)) {
+    return QString("cannot write %1: %2").arg(path, *reason);
+  }
+  return {};
+}
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path)
@@ -40,10 +88,12 @@ ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString pa
 bool ScriptRunner::Start() {
   fd_ = path_ == "-" ? STDIN_FILENO : ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) {
-    std::fprintf(stderr, "%s: cannot open the script\n", qPrintable(shownName_));
+    const int error = errno;
+    std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_), std::strerror(error));
     return false;
   }
   platform_.FollowWindowManagerFocus(false);
+  platform_.SetMessageOutput(MessageOutput::StandardError);
   notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &ScriptRunner::ReadAvailable);
   return true;
@@ -54,14 +104,21 @@ void ScriptRunner::ReadAvailable() {
   const ssize_t count = ::read(fd_, buffer, sizeof buffer);
   if (count > 0) {
     pending_.append(buffer, count);
-  } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+  } else if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
+    return;
+  } else {
+    readError_ = count < 0 ? errno : 0;
     atEnd_ = true;
-    notifier_->setEnabled(false);
   }
-  if (!scheduled_) {
-    scheduled_ = true;
-    QTimer::singleShot(0, this, &ScriptRunner::RunNextLine);
-  }
+  // Read no further while a whole line, or more than a line may hold, waits to be run.
+  if (atEnd_ || LineEnd(pending_) >= 0 || pending_.size() > kMaxLineBytes) notifier_->setEnabled(false);
+  Schedule();
+}
+
+void ScriptRunner::Schedule() {
+  if (scheduled_) return;
+  scheduled_ = true;
+  QTimer::singleShot(0, this, &ScriptRunner::RunNextLine);
 }
 
 // One line per turn of the event loop, so that what a line started (a window shown, a dialog
@@ -69,16 +126,39 @@ void ScriptRunner::ReadAvailable() {
 void ScriptRunner::RunNextLine() {
   scheduled_ = false;
   if (done_) return;
-  const qsizetype end = pending_.indexOf('\n');
-  if (end < 0 && !atEnd_) return;  // wait for the rest of the line
+  if (skipLineFeed_ && !pending_.isEmpty()) {
+    if (pending_.front() == '\n') pending_.remove(0, 1);
+    skipLineFeed_ = false;
+  }
+  const qsizetype end = LineEnd(pending_);
+  if ((end < 0 ? pending_.size() : end) > kMaxLineBytes) {
+    ++lineNumber_;
+    Fail(QString("the line is longer than %1 bytes").arg(kMaxLineBytes));
+    return;
+  }
+  if (end < 0 && !atEnd_) {
+    notifier_->setEnabled(true);  // wait for the rest of the line
+    return;
+  }
+  if (end < 0 && readError_ != 0) {
+    ++lineNumber_;
+    Fail(QString("cannot read the script: %1").arg(std::strerror(readError_)));
+    return;
+  }
   if (end < 0 && pending_.isEmpty()) {
     Finish();
     return;
   }
   const QByteArray raw = end < 0 ? pending_ : pending_.left(end);
+  skipLineFeed_ = end >= 0 && pending_[end] == '\r';
   pending_.remove(0, end < 0 ? pending_.size() : end + 1);
   ++lineNumber_;
-  const QString line = QString::fromUtf8(raw).trimmed();
+  const QString text = QString::fromUtf8(raw);
+  if (std::any_of(text.begin(), text.end(), IsControl)) {
+    Fail("the line holds a control character: " + Quoted(text));
+    return;
+  }
+  const QString line = text.trimmed();
   if (!line.isEmpty() && !line.startsWith('#')) {
     const QString error = Perform(line);
     std::fflush(stdout);
@@ -91,8 +171,7 @@ void ScriptRunner::RunNextLine() {
     done_ = true;
     return;
   }
-  scheduled_ = true;
-  QTimer::singleShot(0, this, &ScriptRunner::RunNextLine);
+  Schedule();
 }
 
 void ScriptRunner::Finish() {
@@ -128,7 +207,8 @@ QString ScriptRunner::Perform(const QString& line) {
       {"shot", -1, "a file name", false, &ScriptRunner::Shot},
       {"window", -1, "a file name", false, &ScriptRunner::Window},
   };
-  const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+  static const QRegularExpression kBlanks("[ \t]+");
+  const QStringList words = line.split(kBlanks, Qt::SkipEmptyParts);
   const Line parsed{words.front(), words.mid(1), line.mid(words.front().size()).trimmed()};
   for (const Command& command : kCommands) {
     if (parsed.command != QLatin1String(command.name)) continue;
@@ -141,7 +221,7 @@ QString ScriptRunner::Perform(const QString& line) {
     if (shell_.Focused() == nullptr && shell_.MainWindow() == nullptr) return "no window is open";
     return (this->*command.perform)(parsed);
   }
-  return QString("unknown command \"%1\"").arg(parsed.command);
+  return "unknown command " + Quoted(parsed.command);
 }
 
 shell::ScreenWindow& ScriptRunner::Target() const {
@@ -153,11 +233,11 @@ QString ScriptRunner::Focus(const Line& line) {
   shell::ScreenWindow* target = nullptr;
   if (which == "top") {
     target = shell_.Top();
-  } else if (const auto screen = ParseInt(which); screen && *screen >= 0 && *screen < shell::kScreenCount) {
-    target = shell_.Find(*screen);
-    if (target == nullptr) return QString("focus: screen %1 is not open").arg(*screen);
+  } else if (const auto number = ParseInt(which); number && shell::ViewStateOf(*number)) {
+    target = shell_.Find(*shell::ViewStateOf(*number));
+    if (target == nullptr) return QString("focus: screen %1 is not open").arg(*number);
   } else {
-    return QString("focus: \"%1\" is not a screen number (0 to 13) or top").arg(which);
+    return QString("focus: %1 is not a screen number (0 to 13) or top").arg(Quoted(which));
   }
   platform_.Activate(*target);
   shell_.GiveFocus(*target);
@@ -166,7 +246,7 @@ QString ScriptRunner::Focus(const Line& line) {
 
 QString ScriptRunner::Button(const Line& line) {
   const auto id = ParseInt(line.arguments[0]);
-  if (!id) return QString("button: \"%1\" is not a number").arg(line.arguments[0]);
+  if (!id) return QString("button: %1 is not a number").arg(Quoted(line.arguments[0]));
   QPushButton* button = platform_.Widget(Target())->Button(*id);
   if (button == nullptr) return QString("button: the screen has no button %1").arg(*id);
   button->click();
@@ -175,7 +255,7 @@ QString ScriptRunner::Button(const Line& line) {
 
 QString ScriptRunner::Menu(const Line& line) {
   const auto id = ParseInt(line.arguments[0]);
-  if (!id) return QString("menu: \"%1\" is not a number").arg(line.arguments[0]);
+  if (!id) return QString("menu: %1 is not a number").arg(Quoted(line.arguments[0]));
   QAction* action = platform_.Widget(Target())->MenuAction(*id);
   if (action == nullptr) return QString("menu: the screen's menu has no item %1").arg(*id);
   action->trigger();  // a grayed item does nothing
@@ -204,7 +284,7 @@ QString ScriptRunner::Click(const Line& line) {
 }
 
 QString ScriptRunner::State(const Line&) {
-  PrintLine(shell::StateLine(shell_.State(), shell_.Find(kEnterNewDataScreen) != nullptr));
+  PrintLine(shell::StateLine(shell_.State(), shell_.Find(shell::ViewState::EnterNewData) != nullptr));
   return {};
 }
 
@@ -230,14 +310,10 @@ QString ScriptRunner::Ok(const Line& line) {
   return {};
 }
 
-QString ScriptRunner::Shot(const Line& line) {
-  if (!ImageView(Target().Surface()).save(line.rest, "PNG")) return "shot: cannot write " + line.rest;
-  return {};
-}
+QString ScriptRunner::Shot(const Line& line) { return SavePng(ImageView(Target().Surface()), line.rest); }
 
 QString ScriptRunner::Window(const Line& line) {
-  if (!platform_.Widget(Target())->grab().save(line.rest, "PNG")) return "window: cannot write " + line.rest;
-  return {};
+  return SavePng(platform_.Widget(Target())->grab().toImage(), line.rest);
 }
 
 }  // namespace tavimar::qt

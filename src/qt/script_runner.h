@@ -13,11 +13,15 @@ namespace tavimar::qt {
 
 // Performs a script, one command per line, on the window that holds the focus, reading the
 // lines as they arrive so that a driver can talk to the program through a pipe. Output goes to
-// standard output, a line at a time. A bad line is reported on standard error as
-// "FILE:LINE: what is wrong" and ends the program with exit code 2; at the end of the script the
-// program ends as when the main window is closed.
+// standard output, a line at a time. A line ends with LF, CR LF or CR, holds at most
+// kMaxLineBytes bytes and no control character but tab. A bad line, a line that cannot be read
+// and a file that cannot be written are reported on standard error as "FILE:LINE: what is wrong"
+// and end the program with exit code 2; at the end of the script the program ends as when the
+// main window is closed.
 class ScriptRunner final : public QObject {
  public:
+  static constexpr qsizetype kMaxLineBytes = 4096;
+
   // path "-" reads standard input.
   ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path);
 
@@ -26,6 +30,7 @@ class ScriptRunner final : public QObject {
 
  private:
   void ReadAvailable();
+  void Schedule();
   void RunNextLine();
   void Finish();
   struct Line {
@@ -59,6 +64,8 @@ class ScriptRunner final : public QObject {
   QSocketNotifier* notifier_ = nullptr;
   QByteArray pending_;
   bool atEnd_ = false;
+  int readError_ = 0;          // the errno that ended the reading, 0 at the end of the script
+  bool skipLineFeed_ = false;  // the last line ended with CR: an LF right after it ends nothing
   bool scheduled_ = false;
   bool done_ = false;
   int lineNumber_ = 0;

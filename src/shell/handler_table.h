@@ -18,6 +18,7 @@ using Handler = std::function<void(Shell& shell, ScreenWindow& receiver, const M
 // Message handlers keyed by message kind and id (mouse messages have id 0).
 class HandlerTable {
  public:
+  // Each message has one handler: a second one for the same message is a programming error.
   void Add(MessageKind kind, int id, Handler handler);
   // The same handler for every id from first to last.
   void AddRange(MessageKind kind, int first, int last, const Handler& handler);

@@ -8,4 +8,6 @@ void PaintMainWindow(PaintContext& context) {
   if (const auto& picture = context.window.Picture()) context.dc.BitBlt(kMainPictureAt.x, kMainPictureAt.y, *picture);
 }
 
+void AddMainWindow(ScreenCatalog& catalog) { catalog[ViewState::MainWindow].paint = PaintMainWindow; }
+
 }  // namespace tavimar::shell

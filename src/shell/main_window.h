@@ -11,4 +11,6 @@ inline constexpr gdi::Point kMainPictureAt{177, 35};
 // buttons.
 void PaintMainWindow(PaintContext& context);
 
+void AddMainWindow(ScreenCatalog& catalog);
+
 }  // namespace tavimar::shell

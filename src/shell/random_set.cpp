@@ -2,28 +2,33 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
+
+#include "data/draw_record.h"
 
 namespace tavimar::shell {
 
-RandomSet GenerateRandomSet(std::uint64_t seed) {
-  std::mt19937_64 engine(seed);
-  std::uniform_int_distribution<int> random35(0, 34);
+int Random(RandomEngine& engine, int n) {
+  // The distribution rejects the engine's values that would favour the low results, unlike a
+  // plain remainder.
+  std::uniform_int_distribution<int> distribution(0, n - 1);
+  return distribution(engine);
+}
+
+RandomSet GenerateRandomSet(RandomEngine& engine) {
   RandomSet set{};
-  for (std::size_t slot = 0; slot < set.size(); ++slot) {
+  for (auto slot = set.begin(); slot != set.end(); ++slot) {
     std::uint8_t v = 0;
-    do v = static_cast<std::uint8_t>(random35(engine) + 1);
-    while (std::find(set.begin(), set.begin() + static_cast<std::ptrdiff_t>(slot), v) !=
-           set.begin() + static_cast<std::ptrdiff_t>(slot));
-    set[slot] = v;
+    do v = static_cast<std::uint8_t>(Random(engine, data::kHighestNumber) + 1);
+    while (std::find(set.begin(), slot, v) != slot);
+    *slot = v;
   }
   return set;
 }
 
 RandomSet GenerateRandomSet() {
   const auto now = std::chrono::system_clock::now().time_since_epoch();
-  return GenerateRandomSet(
-      static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  RandomEngine engine(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  return GenerateRandomSet(engine);
 }
 
 }  // namespace tavimar::shell

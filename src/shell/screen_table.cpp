@@ -1,6 +1,7 @@
 #include "shell/screen_table.h"
 
 #include <array>
+#include <stdexcept>
 
 namespace tavimar::shell {
 namespace {
@@ -62,25 +63,36 @@ constexpr ButtonDefinition kTrendGraphButtons[] = {
 constexpr ButtonDefinition kEnterDataButtons[] = {{1000, "Save New Data and Exit", 327, 140, 305, 80},
                                                   {1017, "Exit without Saving", 327, 344, 305, 80}};
 
-const std::array<ScreenDefinition, kScreenCount> kScreens = {{
-    {0, "Velmora 'Tavimar 5' Lottery Analyzer", "menum", kMainButtons},
-    {1, "Frequency Analyzer", "menu1", kSpanButtons},
-    {2, "Regression Analyzer", "menu2", kRegressionButtons},
-    {3, "Conjunction Analyzer", "menu3", kSpanButtons},
-    {4, "'OVERDUE' Chart", "menu4", kSingleExit},
-    {5, "Frequency Chart - Select Date", "menu5", kChartCalendarButtons},
-    {6, "Patterns", "menu6", kSingleExit},
-    {7, "Enter New or Change Old Data - Select Date", "menu7", kEntryCalendarButtons},
-    {8, "Archives - Trend Graph Select Date", "menu8", kGraphCalendarButtons},
-    {9, "Skipping Habit Table", "menu9", kSkippingButtons},
-    {10, "Random Numbers Generator", "menu0", kRandomButtons},
-    {11, "Frequency Chart", "menu_1", kFrequencyChartButtons},
-    {12, "Trend Graph", "menu_2", kTrendGraphButtons},
-    {13, "Enter New Data", "menu_3", kEnterDataButtons},
+constexpr std::array<ScreenDefinition, kScreenCount> kScreens = {{
+    {ViewState::MainWindow, "Velmora 'Tavimar 5' Lottery Analyzer", "menum", kMainButtons},
+    {ViewState::FrequencyAnalyzer, "Frequency Analyzer", "menu1", kSpanButtons},
+    {ViewState::RegressionAnalyzer, "Regression Analyzer", "menu2", kRegressionButtons},
+    {ViewState::ConjunctionAnalyzer, "Conjunction Analyzer", "menu3", kSpanButtons},
+    {ViewState::OverdueChart, "'OVERDUE' Chart", "menu4", kSingleExit},
+    {ViewState::FrequencyChartCalendar, "Frequency Chart - Select Date", "menu5", kChartCalendarButtons},
+    {ViewState::Patterns, "Patterns", "menu6", kSingleExit},
+    {ViewState::EnterDataCalendar, "Enter New or Change Old Data - Select Date", "menu7", kEntryCalendarButtons},
+    {ViewState::TrendGraphCalendar, "Archives - Trend Graph Select Date", "menu8", kGraphCalendarButtons},
+    {ViewState::SkippingTable, "Skipping Habit Table", "menu9", kSkippingButtons},
+    {ViewState::RandomGenerator, "Random Numbers Generator", "menu0", kRandomButtons},
+    {ViewState::FrequencyChart, "Frequency Chart", "menu_1", kFrequencyChartButtons},
+    {ViewState::TrendGraph, "Trend Graph", "menu_2", kTrendGraphButtons},
+    {ViewState::EnterNewData, "Enter New Data", "menu_3", kEnterDataButtons},
 }};
+
+constexpr bool InViewStateOrder() {
+  for (int n = 0; n < kScreenCount; ++n) {
+    if (Number(kScreens[static_cast<std::size_t>(n)].view) != n) return false;
+  }
+  return true;
+}
+static_assert(InViewStateOrder(), "the screen table lists the screens by their ViewState");
 
 }  // namespace
 
-const ScreenDefinition& ScreenDefinitionOf(int screen) { return kScreens[static_cast<std::size_t>(screen)]; }
+const ScreenDefinition& ScreenDefinitionOf(ViewState view) {
+  if (!ViewStateOf(Number(view))) throw std::out_of_range("no screen has this ViewState");
+  return kScreens[static_cast<std::size_t>(Number(view))];
+}
 
 }  // namespace tavimar::shell

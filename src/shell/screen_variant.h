@@ -6,34 +6,41 @@
 #include "gdi/device_context.h"
 #include "shell/app_state.h"
 #include "shell/handler_table.h"
-#include "shell/screen_table.h"
+#include "shell/view_state.h"
 
 namespace tavimar::shell {
 
 class ScreenWindow;
 
+// What a paint or redraw routine draws with: a device context of the window's surface whose text
+// background is LightGray and whose clip is the area to repaint, the shared values, and the window.
 struct PaintContext {
   gdi::DeviceContext& dc;
   AppState& state;
   ScreenWindow& window;
 };
 
+using PaintRoutine = std::function<void(PaintContext&)>;
+
 // What sets one screen apart from the others: what its opener sets besides the ViewState, its
-// paint routine, and the messages it handles itself before the shared table is asked.
+// paint routine, its redraw routine for the part it redraws in place (run by its internal
+// command, and by the paint routine as its last step), and the messages it handles itself before
+// the shared table is asked.
 struct ScreenVariant {
   std::function<void(AppState&)> open;
-  std::function<void(PaintContext&)> paint;
+  PaintRoutine paint;
+  PaintRoutine redraw;
   HandlerTable extra;
 };
 
-// The variant of every screen, 0 (the main window) to 13. A screen without a paint routine shows
-// its background only.
+// The variant of every screen. A screen without a paint routine shows its background only.
 class ScreenCatalog {
  public:
-  ScreenVariant& operator[](int screen) { return variants_[static_cast<std::size_t>(screen)]; }
-  const ScreenVariant& operator[](int screen) const { return variants_[static_cast<std::size_t>(screen)]; }
+  ScreenVariant& operator[](ViewState view) { return variants_[Index(view)]; }
+  const ScreenVariant& operator[](ViewState view) const { return variants_[Index(view)]; }
 
  private:
+  static std::size_t Index(ViewState view) { return static_cast<std::size_t>(Number(view)); }
   std::array<ScreenVariant, kScreenCount> variants_;
 };
 

@@ -1,7 +1,8 @@
 #include "shell/screen_window.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
+#include <string>
 
 #include "resources/screen_font.h"
 #include "shell/palette.h"
@@ -12,17 +13,14 @@ namespace {
 
 const resources::MenuResource& MenuOf(const ScreenDefinition& definition) {
   const resources::MenuResource* menu = resources::FindMenu(definition.menuName);
-  assert(menu != nullptr);
+  if (menu == nullptr) throw std::logic_error("no menu resource is named " + std::string(definition.menuName));
   return *menu;
 }
 
 }  // namespace
 
-ScreenWindow::ScreenWindow(int screen, ScreenWindow* owner)
-    : definition_(ScreenDefinitionOf(screen)),
-      owner_(owner),
-      menu_(MenuOf(definition_)),
-      surface_(MakeScreenSurface()) {}
+ScreenWindow::ScreenWindow(ViewState view, ScreenWindow* owner)
+    : definition_(ScreenDefinitionOf(view)), owner_(owner), menu_(MenuOf(definition_)), surface_(MakeScreenSurface()) {}
 
 bool ScreenWindow::SetMenuItemEnabled(int command, bool enabled) {
   if (!HasMenuItem(command)) return false;
@@ -45,9 +43,10 @@ const ButtonDefinition* ScreenWindow::ButtonAt(gdi::Point point) const {
   return found == definition_.buttons.end() ? nullptr : &*found;
 }
 
-gdi::DeviceContext ScreenWindow::OpenDC() {
+gdi::DeviceContext ScreenWindow::OpenDC(const std::optional<gdi::Rect>& clip) {
   drawn_ = true;
-  return gdi::DeviceContext(surface_, resources::ScreenFont(), &texts_);
+  const gdi::BitmapFont& font = resources::ScreenFont();
+  return clip ? gdi::DeviceContext(surface_, font, &texts_, *clip) : gdi::DeviceContext(surface_, font, &texts_);
 }
 
 void ScreenWindow::Erase() {

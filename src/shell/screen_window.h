@@ -16,11 +16,11 @@ namespace tavimar::shell {
 // The platform shows it; the shell decides everything else.
 class ScreenWindow {
  public:
-  ScreenWindow(int screen, ScreenWindow* owner);
+  ScreenWindow(ViewState view, ScreenWindow* owner);
   ScreenWindow(const ScreenWindow&) = delete;
   ScreenWindow& operator=(const ScreenWindow&) = delete;
 
-  int Screen() const { return definition_.screen; }
+  ViewState Screen() const { return definition_.view; }
   const ScreenDefinition& Definition() const { return definition_; }
   ScreenWindow* Owner() const { return owner_; }
 
@@ -36,9 +36,9 @@ class ScreenWindow {
 
   const gdi::Surface& Surface() const { return surface_; }
   const TextLog& Texts() const { return texts_; }
-  // A device context for drawing into the surface; what it draws is shown when the current
-  // event is over.
-  gdi::DeviceContext OpenDC();
+  // A device context for drawing into the surface, within `clip` if one is given; what it draws is
+  // shown when the current event is over.
+  gdi::DeviceContext OpenDC(const std::optional<gdi::Rect>& clip = std::nullopt);
   void Erase();
 
   // The picture a window holds (only the main window does).

@@ -50,8 +50,8 @@ std::string Quoted(std::string_view text) {
 }
 
 std::string StateLine(const AppState& state, bool enterNewDataUp) {
-  std::string line = "view=" + std::to_string(state.viewState) + " tested=" + std::to_string(state.testedNumber) +
-                     " period=" + std::to_string(state.testPeriod) +
+  std::string line = "view=" + std::to_string(Number(state.viewState)) +
+                     " tested=" + std::to_string(state.testedNumber) + " period=" + std::to_string(state.testPeriod) +
                      " selected=" + std::to_string(state.selection.selectedDraw) +
                      " selectable=" + std::to_string(state.selection.selectableDraws) +
                      " slot=" + std::to_string(state.selection.recentSlot) +

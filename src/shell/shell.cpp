@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/main_picture.h"
+#include "shell/palette.h"
 #include "shell/screen_geometry.h"
 
 namespace tavimar::shell {
@@ -13,10 +14,10 @@ Shell::Shell(AppState& state, const HandlerTable& shared, const ScreenCatalog& c
 Shell::~Shell() = default;
 
 void Shell::Start() {
-  state_.viewState = kMainScreen;
+  state_.viewState = ViewState::MainWindow;
   state_.randomSet = GenerateRandomSet();
   state_.testedNumber = 1;
-  ScreenWindow& main = Create(kMainScreen, nullptr);
+  ScreenWindow& main = Create(ViewState::MainWindow, nullptr);
   main.SetPicture(resources::MainPicture());
   if (!platform_.CreateWindow(main)) {
     windows_.clear();
@@ -27,10 +28,10 @@ void Shell::Start() {
   FinishEvent();
 }
 
-ScreenWindow* Shell::MainWindow() const { return Find(kMainScreen); }
+ScreenWindow* Shell::MainWindow() const { return Find(ViewState::MainWindow); }
 
-ScreenWindow* Shell::Find(int screen) const {
-  const auto found = std::ranges::find(windows_, screen, &ScreenWindow::Screen);
+ScreenWindow* Shell::Find(ViewState view) const {
+  const auto found = std::ranges::find(windows_, view, &ScreenWindow::Screen);
   return found == windows_.end() ? nullptr : found->get();
 }
 
@@ -56,7 +57,7 @@ void Shell::MouseDown(ScreenWindow& window, gdi::Point point) {
 }
 
 void Shell::RequestClose(ScreenWindow& window) {
-  if (window.Screen() == kMainScreen) {
+  if (window.Screen() == ViewState::MainWindow) {
     CloseMainWindow();
     FinishEvent();
     return;
@@ -74,11 +75,11 @@ void Shell::GiveFocus(ScreenWindow& window) { focused_ = &window; }
 
 void Shell::DialogEnded() { dialog_ = nullptr; }
 
-bool Shell::OpenScreen(int screen, ScreenWindow& owner) {
-  const int previousView = state_.viewState;
-  ScreenWindow& window = Create(screen, &owner);
-  state_.viewState = screen;
-  if (const auto& open = catalog_[screen].open) open(state_);
+bool Shell::OpenScreen(ViewState view, ScreenWindow& owner) {
+  const ViewState previousView = state_.viewState;
+  ScreenWindow& window = Create(view, &owner);
+  state_.viewState = view;
+  if (const auto& open = catalog_[view].open) open(state_);
   if (!platform_.CreateWindow(window)) {
     std::erase_if(windows_, [&](const auto& w) { return w.get() == &window; });
     state_.viewState = previousView;
@@ -121,8 +122,8 @@ void Shell::ShowDialog(std::string_view name, ScreenWindow& parent) {
   platform_.ShowDialog(*dialog, parent);
 }
 
-ScreenWindow& Shell::Create(int screen, ScreenWindow* owner) {
-  windows_.push_back(std::make_unique<ScreenWindow>(screen, owner));
+ScreenWindow& Shell::Create(ViewState view, ScreenWindow* owner) {
+  windows_.push_back(std::make_unique<ScreenWindow>(view, owner));
   ScreenWindow& window = *windows_.back();
   window.InvalidateAll();
   return window;
@@ -168,12 +169,19 @@ void Shell::FinishEvent() {
 
 void Shell::Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request) {
   if (request.erase) window.Erase();
-  gdi::DeviceContext dc = window.OpenDC();
-  dc.SetClip(request.clip);
-  if (const auto& paint = catalog_[window.Screen()].paint) {
-    PaintContext context{dc, state_, window};
-    paint(context);
-  }
+  Run(catalog_[window.Screen()].paint, window, request.clip);
 }
+
+void Shell::Redraw(ScreenWindow& window) { Run(catalog_[window.Screen()].redraw, window, std::nullopt); }
+
+void Shell::Run(const PaintRoutine& routine, ScreenWindow& window, const std::optional<gdi::Rect>& clip) {
+  if (!routine) return;
+  gdi::DeviceContext dc = window.OpenDC(clip);
+  dc.SetBkColor(palette::LightGray);
+  PaintContext context{dc, state_, window};
+  routine(context);
+}
+
+void RedrawInPlace(Shell& shell, ScreenWindow& receiver, const Message&) { shell.Redraw(receiver); }
 
 }  // namespace tavimar::shell

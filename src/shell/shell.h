@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -35,7 +36,7 @@ class Shell {
   ScreenWindow* MainWindow() const;
   ScreenWindow* Focused() const { return focused_; }
   // The open window of that screen, or null.
-  ScreenWindow* Find(int screen) const;
+  ScreenWindow* Find(ViewState view) const;
   // The most recently opened window.
   ScreenWindow* Top() const;
 
@@ -51,24 +52,29 @@ class Shell {
   // What handlers do.
   // Builds a screen owned by `owner`; its opener sets the ViewState. If the window cannot be
   // made, the ViewState is put back and false returned.
-  bool OpenScreen(int screen, ScreenWindow& owner);
+  bool OpenScreen(ViewState view, ScreenWindow& owner);
   void CloseScreen(ScreenWindow& window);
   void CloseMainWindow();
   // An internal command sent to the main window, delivered to the window holding the focus
   // before this returns.
   void SendToMainWindow(int command);
   void InvalidateChartArea(ScreenWindow& window);
+  // Runs the window's redraw routine at once, into the whole surface.
+  void Redraw(ScreenWindow& window);
   void EnableMenuItem(ScreenWindow& window, int command, bool enabled);
   void ShowDialog(std::string_view name, ScreenWindow& parent);
+  void ShowMessage(std::string_view text, ScreenWindow& parent) { platform_.ShowMessage(text, parent); }
 
  private:
-  ScreenWindow& Create(int screen, ScreenWindow* owner);
+  ScreenWindow& Create(ViewState view, ScreenWindow* owner);
   void Destroy(ScreenWindow& window);
   void SetFocus(ScreenWindow& window);
   void Deliver(ScreenWindow& receiver, const Message& message);
   // Ends an input event: runs the pending paints and shows what was drawn.
   void FinishEvent();
   void Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request);
+  // Runs a paint or redraw routine of the window with the screens' defaults.
+  void Run(const PaintRoutine& routine, ScreenWindow& window, const std::optional<gdi::Rect>& clip);
 
   AppState& state_;
   const HandlerTable& shared_;
@@ -79,5 +85,8 @@ class Shell {
   ScreenWindow* focused_ = nullptr;
   const resources::DialogResource* dialog_ = nullptr;
 };
+
+// The handler of a screen's internal redraw command: the receiver redraws in place.
+void RedrawInPlace(Shell& shell, ScreenWindow& receiver, const Message& message);
 
 }  // namespace tavimar::shell

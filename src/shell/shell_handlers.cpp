@@ -23,12 +23,16 @@ std::vector<int> MainMenuItemsOfScreens() {
 // Each calendar screen, the screen its button 1020 opens over it, and its menu items that are
 // grayed meanwhile: its help item and, where it has them, the date steps.
 struct CalendarPair {
-  int calendar;
-  int secondLevel;
+  ViewState calendar;
+  ViewState secondLevel;
   int helpItem;
   bool dateSteps;
 };
-constexpr CalendarPair kCalendarPairs[] = {{5, 11, 1131, true}, {7, 13, 1151, false}, {8, 12, 1161, true}};
+constexpr CalendarPair kCalendarPairs[] = {
+    {ViewState::FrequencyChartCalendar, ViewState::FrequencyChart, 1131, true},
+    {ViewState::EnterDataCalendar, ViewState::EnterNewData, 1151, false},
+    {ViewState::TrendGraphCalendar, ViewState::TrendGraph, 1161, true},
+};
 constexpr std::array<int, 8> kDateSteps = {301, 302, 303, 304, 401, 402, 403, 404};
 
 std::vector<int> ItemsGrayedOver(const CalendarPair& pair) {
@@ -42,36 +46,27 @@ void SetItems(Shell& shell, ScreenWindow& window, const std::vector<int>& items,
 }
 
 // Buttons 1000 to 1009 of the main window open screens 1 to 10.
+constexpr int kFirstMainButton = 1000;
+constexpr int kLastMainButton = 1009;
+constexpr int kExitProgramButton = 1010;
+
 void OpenFirstLevel(Shell& shell, ScreenWindow&, const Message& message) {
-  if (shell.State().viewState != kMainScreen) return;
+  if (shell.State().viewState != ViewState::MainWindow) return;
+  const ViewState screen = *ViewStateOf(message.id - kFirstMainButton + Number(ViewState::FrequencyAnalyzer));
   ScreenWindow& main = *shell.MainWindow();
   SetItems(shell, main, MainMenuItemsOfScreens(), false);
-  if (!shell.OpenScreen(message.id - 1000 + 1, main)) SetItems(shell, main, MainMenuItemsOfScreens(), true);
+  if (!shell.OpenScreen(screen, main)) SetItems(shell, main, MainMenuItemsOfScreens(), true);
 }
 
 void ExitProgram(Shell& shell, ScreenWindow&, const Message&) {
-  if (shell.State().viewState == kMainScreen) shell.CloseMainWindow();
+  if (shell.State().viewState == ViewState::MainWindow) shell.CloseMainWindow();
 }
 
 void ExitFirstLevel(Shell& shell, ScreenWindow& screen, const Message&) {
   // While a second-level screen is up, it has to be closed first.
-  if (shell.State().viewState > kLastFirstLevel) return;
+  if (IsSecondLevel(shell.State().viewState)) return;
   SetItems(shell, *shell.MainWindow(), MainMenuItemsOfScreens(), true);
-  shell.State().viewState = kMainScreen;
-  shell.CloseScreen(screen);
-}
-
-void ExitSecondLevel(Shell& shell, ScreenWindow& screen, const Message&) {
-  ScreenWindow& underneath = *screen.Owner();
-  // The date steps are enabled again in every case; a menu without them is unaffected.
-  for (int command : kDateSteps) shell.EnableMenuItem(underneath, command, true);
-  for (const CalendarPair& pair : kCalendarPairs) {
-    if (shell.State().viewState == pair.secondLevel) {
-      shell.State().viewState = pair.calendar;
-      shell.EnableMenuItem(underneath, pair.helpItem, true);
-      break;
-    }
-  }
+  shell.State().viewState = ViewState::MainWindow;
   shell.CloseScreen(screen);
 }
 
@@ -95,12 +90,30 @@ constexpr std::pair<int, std::string_view> kDialogCommands[] = {
 
 }  // namespace
 
+void ExitSecondLevel(Shell& shell, ScreenWindow& screen, const Message&) {
+  ScreenWindow& underneath = *screen.Owner();
+  // The date steps are enabled again in every case; a menu without them is unaffected.
+  for (int command : kDateSteps) shell.EnableMenuItem(underneath, command, true);
+  for (const CalendarPair& pair : kCalendarPairs) {
+    if (shell.State().viewState == pair.secondLevel) {
+      shell.State().viewState = pair.calendar;
+      shell.EnableMenuItem(underneath, pair.helpItem, true);
+      break;
+    }
+  }
+  shell.CloseScreen(screen);
+}
+
 void AddShellHandlers(HandlerTable& table) {
-  table.AddRange(MessageKind::Button, 1000, 1009, OpenFirstLevel);
-  table.Add(MessageKind::Button, 1010, ExitProgram);
+  table.AddRange(MessageKind::Button, kFirstMainButton, kLastMainButton, OpenFirstLevel);
+  table.Add(MessageKind::Button, kExitProgramButton, ExitProgram);
   table.Add(MessageKind::Button, kExitFirstLevelButton, ExitFirstLevel);
   table.Add(MessageKind::Button, kExitSecondLevelButton, ExitSecondLevel);
-  table.Add(MessageKind::Button, 1020, OpenSecondLevel);
+  table.Add(MessageKind::Button, kOpenSecondLevelButton, OpenSecondLevel);
+  for (int command :
+       {kRedrawCalendarCommand, kRedrawPatternsCommand, kRedrawSkippingTableCommand, kRedrawEntryGridCommand}) {
+    table.Add(MessageKind::Command, command, RedrawInPlace);
+  }
   for (const auto& [command, dialog] : kDialogCommands) {
     table.Add(MessageKind::Command, command,
               [dialog](Shell& shell, ScreenWindow& receiver, const Message&) { shell.ShowDialog(dialog, receiver); });

@@ -11,8 +11,8 @@
 namespace tavimar::shell {
 
 // The texts visible on a surface, for reading a screen back as text. A text stays visible from
-// when it is drawn until a later text starts at the same point, a filled box covers the point
-// 8 pixels below its start (the middle of its cells), or the surface is erased.
+// when it is drawn until a filled box or the opaque cells of a later text cover the point 8 pixels
+// below its start (the middle of its cells), or the surface is erased.
 class TextLog final : public gdi::DrawObserver {
  public:
   struct Entry {
@@ -21,7 +21,7 @@ class TextLog final : public gdi::DrawObserver {
     std::string text;
   };
 
-  void TextDrawn(gdi::Point start, std::string_view shown, gdi::Colour colour) override;
+  void TextDrawn(const gdi::Rect& cells, std::string_view shown, gdi::Colour colour) override;
   void AreaFilled(const gdi::Rect& area) override;
   void Clear() { entries_.clear(); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "resources/dialogs.h"
 
 namespace tavimar::shell {
@@ -23,6 +25,8 @@ class WindowPlatform {
   virtual void Activate(ScreenWindow& window) = 0;
   // Shows a modal dialog; the platform calls Shell::DialogEnded when it ends.
   virtual void ShowDialog(const resources::DialogResource& dialog, ScreenWindow& parent) = 0;
+  // Tells the user, over `parent`, of something that went wrong (a draw that could not be saved).
+  virtual void ShowMessage(std::string_view text, ScreenWindow& parent) = 0;
   // The main window is gone: end the program.
   virtual void Quit() = 0;
 };

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <string>
 
 #include "data/date_texts.h"
+#include "data/draw_history.h"
 
 namespace tavimar::data {
 namespace {
@@ -21,37 +23,44 @@ TEST(DrawDateOf, FollowsBothSchedules) {
     const char* date;
   };
   const Case cases[] = {
-      {0, "Friday October 4, 1991"},      {1, "Tuesday October 8, 1991"},
-      {3, "Tuesday October 15, 1991"},    {112, "Friday October 30, 1992"},
-      {179, "Tuesday June 22, 1993"},     {345, "Tuesday January 24, 1995"},  // last of the twice-weekly draws
-      {346, "Thursday January 26, 1995"}, {347, "Friday January 27, 1995"},
-      {348, "Monday January 30, 1995"},   {349, "Tuesday January 31, 1995"},
-      {350, "Thursday February 2, 1995"}, {365, "Tuesday February 28, 1995"},
-      {366, "Thursday March 2, 1995"},    {574, "Thursday February 29, 1996"},
-      {575, "Friday March 1, 1996"},      {599, "Friday April 12, 1996"},
-      {664, "Monday August 5, 1996"},     {832, "Monday May 26, 1997"},
-      {870, "Thursday July 31, 1997"},    {871, "Friday August 1, 1997"},
-      {872, "Monday August 4, 1997"},  // the draw after the newest
+      {0, "Friday October 4, 1991"},       {1, "Tuesday October 8, 1991"},
+      {3, "Tuesday October 15, 1991"},     {112, "Friday October 30, 1992"},
+      {179, "Tuesday June 22, 1993"},      {345, "Tuesday January 24, 1995"},  // last of the twice-weekly draws
+      {346, "Thursday January 26, 1995"},  {347, "Friday January 27, 1995"},
+      {348, "Monday January 30, 1995"},    {349, "Tuesday January 31, 1995"},
+      {350, "Thursday February 2, 1995"},  {365, "Tuesday February 28, 1995"},
+      {366, "Thursday March 2, 1995"},     {574, "Thursday February 29, 1996"},
+      {575, "Friday March 1, 1996"},       {599, "Friday April 12, 1996"},
+      {664, "Monday August 5, 1996"},      {832, "Monday May 26, 1997"},
+      {870, "Thursday July 31, 1997"},     {871, "Friday August 1, 1997"},
+      {872, "Monday August 4, 1997"},                                        // the draw after the newest
+      {22279, "Friday February 26, 2100"}, {22280, "Monday March 1, 2100"},  // 2100 is no leap year
+      {32766, "Thursday May 28, 2150"},    {32767, "Friday May 29, 2150"},   // after a full history
   };
   for (const Case& c : cases) EXPECT_EQ(Spelled(DrawDateOf(c.drawIndex)), c.date) << "draw " << c.drawIndex;
 }
 
-// The schedule's weekday is the true weekday of the computed date, and the dates run on, draw by
-// draw, well past the built-in history (DrawIndex 20000 is in 2086).
-TEST(DrawDateOf, GivesTrueCalendarDatesInOrder) {
+// The date of every draw a history can hold, and of the draw after a full one, by the schedules
+// counted out on the real calendar: the date, its weekday, and the month grid that shows it.
+TEST(DrawDateOf, IsTheRealDateOfEveryDrawUpToTheLast) {
   using namespace std::chrono;
-  sys_days previous{};
-  for (int j = 0; j <= 20000; ++j) {
+  constexpr sys_days kFirstTwiceWeekly = 1991y / October / 4;
+  constexpr sys_days kFirstFourWeekly = 1995y / January / 26;
+  for (int j = 0; j <= kMaxDrawCount; ++j) {
+    const int e = j - 346;
+    const sys_days expected = j < 346 ? kFirstTwiceWeekly + days{j / 2 * 7 + (j % 2) * 4}
+                                      : kFirstFourWeekly + days{e / 4 * 7 + std::array{0, 1, 4, 5}[e % 4]};
+    const year_month_day ymd{expected};
     const DrawDate date = DrawDateOf(j);
-    const year_month_day ymd{year{date.year}, month{static_cast<unsigned>(date.month)},
-                             day{static_cast<unsigned>(date.day)}};
-    ASSERT_TRUE(ymd.ok()) << "draw " << j;
-    const sys_days days{ymd};
-    ASSERT_EQ(weekday{days}.c_encoding(), static_cast<unsigned>(date.weekday)) << "draw " << j;
-    if (j > 0) {
-      ASSERT_GT(days, previous) << "draw " << j;
-    }
-    previous = days;
+    ASSERT_EQ(date.year, static_cast<int>(ymd.year())) << "draw " << j;
+    ASSERT_EQ(date.month, static_cast<int>(static_cast<unsigned>(ymd.month()))) << "draw " << j;
+    ASSERT_EQ(date.day, static_cast<int>(static_cast<unsigned>(ymd.day()))) << "draw " << j;
+    ASSERT_EQ(date.weekday, static_cast<int>(weekday{expected}.c_encoding())) << "draw " << j;
+    // The grid cell in the weekday's column holds the day.
+    const int first = FirstWeekdayOfMonth(date.month, date.year);
+    const int length = GridMonthLength(date.month, date.year);
+    const int row = (date.day + first - 2) / 7 + 1;
+    ASSERT_EQ(MonthGridDay(row, date.weekday + 1, first, length), date.day) << "draw " << j;
   }
 }
 

@@ -8,10 +8,12 @@
 
 #include "data/built_in_history.h"
 #include "support/draw_records.h"
+#include "support/history_blocks.h"
 
 namespace tavimar::data {
 namespace {
 
+using testing::Decoded;
 using testing::Numbers;
 
 TEST(BuiltInHistory, BlockHasTheHeaderAndReservedBytes) {
@@ -79,7 +81,7 @@ TEST(BuiltInHistory, CountsOverAllDrawsRunFrom103To150) {
 
 TEST(DrawHistory, BlockRoundTripsAndGrowsWithTheArchive) {
   const auto builtIn = BuiltInHistoryBlock();
-  DrawHistory history = DrawHistory::FromBlock(builtIn);
+  DrawHistory history = Decoded(builtIn);
   EXPECT_TRUE(std::ranges::equal(history.ToBlock(), builtIn));
 
   history.Append(Numbers(1, 2, 3, 4, 5));
@@ -90,7 +92,7 @@ TEST(DrawHistory, BlockRoundTripsAndGrowsWithTheArchive) {
   EXPECT_EQ(grown[2], 106);                 // reserved bytes are kept
   EXPECT_EQ(grown[5 * 41 + 4], 5);          // ring position 41
   EXPECT_EQ(grown[1046 + 5 * 872 + 4], 5);  // archive record 872
-  EXPECT_EQ(DrawHistory::FromBlock(grown).ToBlock(), grown);
+  EXPECT_EQ(Decoded(grown).ToBlock(), grown);
 }
 
 TEST(DrawRecord, ValidityNeedsFiveDistinctNumbersFrom1To35) {

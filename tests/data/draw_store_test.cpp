@@ -6,39 +6,17 @@
 
 #include "data/built_in_history.h"
 #include "support/draw_records.h"
+#include "support/history_blocks.h"
 
 namespace tavimar::data {
 namespace {
 
+using testing::Decoded;
+using testing::DrawFor;
 using testing::Numbers;
+using testing::SyntheticBlock;
 
-// Five distinct numbers, different for nearly every j, so that a draw found at the wrong place
-// shows.
-DrawRecord DrawFor(int j) {
-  DrawRecord record;
-  std::uint32_t state = static_cast<std::uint32_t>(j) * 2654435761u + 1;
-  for (int k = 0; k < 5;) {
-    state = state * 1103515245u + 12345u;
-    const int n = static_cast<int>(state >> 16) % 35 + 1;
-    if (!record.Contains(n)) record.numbers[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(n);
-  }
-  return record;
-}
-
-// A block holding `drawCount` draws, DrawFor(j) each, with the ring laid out by the ring rule.
-DrawHistory SyntheticHistory(int drawCount) {
-  std::vector<std::uint8_t> block(BlockSize(drawCount));
-  block[0] = static_cast<std::uint8_t>((drawCount - 1) % kRingSize + 1);
-  block[1] = static_cast<std::uint8_t>((drawCount - 1) / kRingSize);
-  for (int j = 0; j < drawCount; ++j) {
-    const DrawRecord record = DrawFor(j);
-    for (int k = 0; k < 5; ++k) {
-      block[kArchiveOffset + 5 * static_cast<std::size_t>(j) + k] = record.numbers[k];
-      if (j >= drawCount - kRingSize) block[5 * static_cast<std::size_t>(j % kRingSize + 1) + k] = record.numbers[k];
-    }
-  }
-  return DrawHistory::FromBlock(block);
-}
+DrawHistory SyntheticHistory(int drawCount) { return Decoded(SyntheticBlock(drawCount)); }
 
 // The rules a store keeps after every commit.
 void ExpectStoreRules(const DrawStore& store) {

@@ -26,11 +26,17 @@ bool Answers(QProcess& process) {
 ProgramRun::ProgramRun() = default;
 
 ScriptResult ProgramRun::Run(const QStringList& arguments, const QString& input) const {
+  return RunBytes(arguments, input.toUtf8());
+}
+
+ScriptResult ProgramRun::RunBytes(const QStringList& arguments, const QByteArray& input,
+                                  const std::function<void()>& childSetup) const {
   QProcess process;
   process.setProcessEnvironment(OffscreenEnvironment());
+  if (childSetup) process.setChildProcessModifier(childSetup);
   process.start(TAVIMAR5_PROGRAM, arguments);
   process.waitForStarted();
-  process.write(input.toUtf8());
+  process.write(input);
   process.closeWriteChannel();
   ScriptResult result;
   if (!process.waitForFinished(30000)) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace tavimar::testing {
 
@@ -24,6 +25,10 @@ class ProgramRun {
 
   // Runs the program with these arguments and `input` on standard input, and waits for it.
   ScriptResult Run(const QStringList& arguments, const QString& input = {}) const;
+  // The same with bytes that need not be text, and `childSetup` run in the child before the
+  // program starts (to set a resource limit, say).
+  ScriptResult RunBytes(const QStringList& arguments, const QByteArray& input,
+                        const std::function<void()>& childSetup = {}) const;
   // Performs a script read from standard input.
   ScriptResult Script(const QString& script) const;
   // Starts the program reading its script from standard input, which stays open.

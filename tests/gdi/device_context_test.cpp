@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "support/picture.h"
 #include "support/test_font.h"
@@ -35,6 +38,59 @@ TEST(DeviceContext, PenOfWidthWPaintsItsSquareAroundEveryPixel) {
       }
     }
   }
+}
+
+TEST(DeviceContext, StraightLinesAndOutlinesPaintTheSquaresOfTheirPixels) {
+  // Lines along an axis, in each direction, and outlines, partly outside the clip: every painted
+  // pixel lies in the square of a path pixel, and every square's pixel inside the clip is painted.
+  struct Line {
+    Point from, to;
+  };
+  const Line lines[] = {
+      {{3, 6}, {17, 6}}, {{17, 9}, {3, 9}}, {{6, 2}, {6, 16}}, {{12, 16}, {12, 1}}, {{0, 13}, {19, 13}}};
+  const Rect clip{2, 3, 18, 15};
+  for (int width = 1; width <= 5; ++width) {
+    SCOPED_TRACE(width);
+    const int low = (width - 1) / 2;
+    const int high = width / 2;
+    Surface surface(20, 18, kWhite);
+    DeviceContext dc(surface, TestFont(), nullptr, clip);
+    dc.SelectPen({PenStyle::Solid, width, kRed});
+    std::vector<Point> path;
+    dc.SelectBrush({kWhite});
+    dc.Rectangle(4, 4, 15, 12);  // first: its white fill would cover the lines
+    for (int x = 4; x <= 14; ++x) path.insert(path.end(), {{x, 4}, {x, 11}});
+    for (int y = 4; y <= 11; ++y) path.insert(path.end(), {{4, y}, {14, y}});
+    for (const Line& line : lines) {
+      dc.MoveTo(line.from.x, line.from.y);
+      dc.LineTo(line.to.x, line.to.y);
+      const int sx = line.to.x > line.from.x ? 1 : line.to.x < line.from.x ? -1 : 0;
+      const int sy = line.to.y > line.from.y ? 1 : line.to.y < line.from.y ? -1 : 0;
+      for (Point p = line.from; p != line.to; p = {p.x + sx, p.y + sy}) path.push_back(p);
+    }
+    for (int y = 0; y < surface.Height(); ++y) {
+      for (int x = 0; x < surface.Width(); ++x) {
+        bool covered = false;
+        for (const Point& p : path) covered |= x >= p.x - low && x <= p.x + high && y >= p.y - low && y <= p.y + high;
+        ASSERT_EQ(surface.At(x, y) == kRed, covered && clip.Contains(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(DeviceContext, DottedPatternRunsOnAfterASolidLine) {
+  Surface surface(12, 3, kWhite);
+  DeviceContext dc(surface, TestFont());
+  dc.SetBkColor(kGray);
+  dc.SelectPen({PenStyle::Solid, 1, kRed});
+  dc.MoveTo(1, 1);
+  dc.LineTo(4, 1);  // three pixels
+  dc.SelectPen({PenStyle::Dot, 1, kRed});
+  dc.LineTo(11, 1);
+  EXPECT_EQ(Legend(surface),
+            "............\n"
+            ".###g#g#g#g.\n"
+            "............\n");
 }
 
 TEST(DeviceContext, LineToLeavesItsEndPointForTheNextLine) {
@@ -112,6 +168,65 @@ TEST(DeviceContext, WidePenOutlineIsCentredOnTheEdges) {
             "............\n");
 }
 
+// The pen's rule, pixel by pixel: the square around every pixel of the path, inside the clip.
+void StampModel(Surface& surface, const Rect& clip, int x, int y, int width, Colour colour) {
+  for (int sy = y - (width - 1) / 2; sy <= y + width / 2; ++sy) {
+    for (int sx = x - (width - 1) / 2; sx <= x + width / 2; ++sx) {
+      if (clip.Intersect(surface.Bounds()).Contains(sx, sy)) surface.Set(sx, sy, colour);
+    }
+  }
+}
+
+TEST(DeviceContext, RowsColumnsAndOutlinesOfSolidPensFollowTheRuleOfTheSquares) {
+  struct Line {
+    int x1, y1, x2, y2;
+  };
+  const Line lines[] = {{3, 5, 17, 5}, {17, 9, 2, 9}, {6, 1, 6, 12}, {11, 13, 11, 0}, {-4, 7, 30, 7}, {9, 9, 9, 10}};
+  const Rect clips[] = {{0, 0, 100, 100}, {4, 3, 15, 11}};
+  for (const Rect& clip : clips) {
+    for (int width = 1; width <= 5; ++width) {
+      for (const Line& line : lines) {
+        SCOPED_TRACE(::testing::Message() << "width " << width << ", line from " << line.x1 << "," << line.y1
+                                          << ", clip left " << clip.left);
+        Surface drawn(20, 14, kWhite);
+        DeviceContext dc(drawn, TestFont(), nullptr, clip);
+        dc.SelectPen({PenStyle::Solid, width, kRed});
+        dc.MoveTo(line.x1, line.y1);
+        dc.LineTo(line.x2, line.y2);
+        Surface model(20, 14, kWhite);
+        const int steps = std::max(std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1));
+        for (int i = 0; i < steps; ++i) {
+          const int x = line.x1 + i * (line.x2 > line.x1) - i * (line.x2 < line.x1);
+          const int y = line.y1 + i * (line.y2 > line.y1) - i * (line.y2 < line.y1);
+          StampModel(model, clip, x, y, width, kRed);
+        }
+        EXPECT_EQ(Legend(drawn), Legend(model));
+      }
+      for (const Rect& box : {Rect{3, 2, 15, 12}, Rect{8, 4, 9, 9}, Rect{2, 6, 16, 7}, Rect{9, 9, 10, 10}}) {
+        SCOPED_TRACE(::testing::Message() << "width " << width << ", box at " << box.left << "," << box.top);
+        Surface drawn(20, 14, kWhite);
+        DeviceContext dc(drawn, TestFont(), nullptr, clip);
+        dc.SelectPen({PenStyle::Solid, width, kRed});
+        dc.SelectBrush({kGray});
+        dc.Rectangle(box.left, box.top, box.right, box.bottom);
+        Surface model(20, 14, kWhite);
+        for (int y = box.top; y < box.bottom; ++y) {
+          for (int x = box.left; x < box.right; ++x) {
+            if (clip.Contains(x, y)) model.Set(x, y, kGray);
+          }
+        }
+        for (int y = box.top; y < box.bottom; ++y) {
+          for (int x = box.left; x < box.right; ++x) {
+            const bool edge = x == box.left || x == box.right - 1 || y == box.top || y == box.bottom - 1;
+            if (edge) StampModel(model, clip, x, y, width, kRed);
+          }
+        }
+        EXPECT_EQ(Legend(drawn), Legend(model));
+      }
+    }
+  }
+}
+
 TEST(DeviceContext, OpaqueTextPaintsWholeCellsOnly) {
   const BitmapFont& font = TestFont();
   auto render = [&](std::string_view text) {
@@ -182,7 +297,8 @@ TEST(DeviceContext, ClipRectangleLeavesEveryPixelOutsideUntouched) {
   const Surface before = surface;
   const Rect clip{10, 8, 30, 20};
   DeviceContext dc(surface, TestFont());
-  dc.SetClip(clip);
+  dc.NarrowClip(Rect{0, 0, 100, 100});  // wider than the surface: no effect
+  dc.NarrowClip(clip);
   dc.SelectPen({PenStyle::Solid, 5, kRed});
   dc.MoveTo(-5, 14);
   dc.LineTo(70, 14);
@@ -206,11 +322,20 @@ TEST(DeviceContext, ClipRectangleLeavesEveryPixelOutsideUntouched) {
     }
   }
   EXPECT_TRUE(changedInside);
-  dc.SetClip(std::nullopt);
+  // Narrowing again cannot widen the clip.
+  const Surface drawn = surface;
+  dc.NarrowClip(surface.Bounds());
   dc.SelectPen({PenStyle::Solid, 1, kRed});
   dc.MoveTo(0, 0);
   dc.LineTo(2, 0);
-  EXPECT_EQ(surface.At(0, 0), kRed);
+  EXPECT_EQ(surface.At(0, 0), drawn.At(0, 0));
+  dc.NarrowClip(Rect{12, 10, 40, 40});
+  dc.MoveTo(11, 10);
+  dc.LineTo(31, 10);
+  EXPECT_EQ(surface.At(11, 10), drawn.At(11, 10));
+  EXPECT_EQ(surface.At(12, 10), kRed);
+  EXPECT_EQ(surface.At(29, 10), kRed);
+  EXPECT_EQ(surface.At(30, 10), drawn.At(30, 10));
 }
 
 TEST(ParseGlyphArt, ReadsTheArtAndRejectsMalformedArt) {

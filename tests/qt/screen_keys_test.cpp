@@ -6,35 +6,37 @@
 #include <QKeyEvent>
 
 #include "data/built_in_history.h"
+#include "program/composition.h"
 #include "qt/qt_platform.h"
 #include "shell/shell.h"
-#include "shell/shell_handlers.h"
 
 namespace tavimar::qt {
 namespace {
 
+using View = shell::ViewState;
+
 class ScreenKeys : public ::testing::Test {
  protected:
-  ScreenKeys() : state_(data::DrawStore(data::BuiltInHistory())), shell_(state_, table_, catalog_, platform_) {
-    shell::AddShellHandlers(table_);
+  ScreenKeys()
+      : state_(data::DrawStore(data::BuiltInHistory())),
+        shell_(state_, program_.handlers, program_.catalog, platform_) {
     platform_.Attach(shell_);
     shell_.Start();
   }
 
-  ScreenWidget& WidgetOf(int screen) { return *platform_.Widget(*shell_.Find(screen)); }
+  ScreenWidget& WidgetOf(shell::ViewState screen) { return *platform_.Widget(*shell_.Find(screen)); }
 
   // Presses the key where the keyboard focus of that screen's window is.
-  void Press(int screen, Qt::Key key) {
+  void Press(shell::ViewState screen, Qt::Key key) {
     ScreenWidget& window = WidgetOf(screen);
     QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
     QApplication::sendEvent(target, &press);
   }
 
-  int View() const { return state_.viewState; }
+  shell::ViewState View() const { return state_.viewState; }
 
-  shell::HandlerTable table_;
-  shell::ScreenCatalog catalog_;
+  const program::Composition program_ = program::Compose();
   shell::AppState state_;
   QtPlatform platform_;
   shell::Shell shell_;
@@ -42,34 +44,34 @@ class ScreenKeys : public ::testing::Test {
 
 TEST_F(ScreenKeys, EnterAndSpacePressTheFocusedButton) {
   for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
-    WidgetOf(shell::kMainScreen).Button(1009)->setFocus();
-    Press(shell::kMainScreen, key);
-    EXPECT_EQ(View(), 10);
-    WidgetOf(10).Button(1013)->setFocus();
-    Press(10, key);
-    EXPECT_EQ(View(), shell::kMainScreen);
+    WidgetOf(View::MainWindow).Button(1009)->setFocus();
+    Press(View::MainWindow, key);
+    EXPECT_EQ(View(), View::RandomGenerator);
+    WidgetOf(View::RandomGenerator).Button(1013)->setFocus();
+    Press(View::RandomGenerator, key);
+    EXPECT_EQ(View(), View::MainWindow);
   }
   // Space as before: pressed and released.
-  WidgetOf(shell::kMainScreen).Button(1004)->setFocus();
-  Press(shell::kMainScreen, Qt::Key_Space);
+  WidgetOf(View::MainWindow).Button(1004)->setFocus();
+  Press(View::MainWindow, Qt::Key_Space);
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
-  QApplication::sendEvent(WidgetOf(shell::kMainScreen).Button(1004), &release);
-  EXPECT_EQ(View(), 5);
+  QApplication::sendEvent(WidgetOf(View::MainWindow).Button(1004), &release);
+  EXPECT_EQ(View(), View::FrequencyChartCalendar);
 }
 
 TEST_F(ScreenKeys, EscapeLeavesAScreenAndNotTheMainWindow) {
-  WidgetOf(shell::kMainScreen).Button(1004)->setFocus();
-  Press(shell::kMainScreen, Qt::Key_Return);  // the Frequency Chart's calendar
-  WidgetOf(5).Button(1020)->setFocus();
-  Press(5, Qt::Key_Return);  // the Frequency Chart over it
-  ASSERT_EQ(View(), 11);
-  Press(11, Qt::Key_Escape);
-  EXPECT_EQ(View(), 5);
-  Press(5, Qt::Key_Escape);
-  EXPECT_EQ(View(), shell::kMainScreen);
-  Press(shell::kMainScreen, Qt::Key_Escape);
+  WidgetOf(View::MainWindow).Button(1004)->setFocus();
+  Press(View::MainWindow, Qt::Key_Return);  // the Frequency Chart's calendar
+  WidgetOf(View::FrequencyChartCalendar).Button(1020)->setFocus();
+  Press(View::FrequencyChartCalendar, Qt::Key_Return);  // the Frequency Chart over it
+  ASSERT_EQ(View(), View::FrequencyChart);
+  Press(View::FrequencyChart, Qt::Key_Escape);
+  EXPECT_EQ(View(), View::FrequencyChartCalendar);
+  Press(View::FrequencyChartCalendar, Qt::Key_Escape);
+  EXPECT_EQ(View(), View::MainWindow);
+  Press(View::MainWindow, Qt::Key_Escape);
   EXPECT_TRUE(shell_.Running());
-  EXPECT_EQ(View(), shell::kMainScreen);
+  EXPECT_EQ(View(), View::MainWindow);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "command_line.h"
+#include "program/command_line.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "shell/screen_table.h"
 
-namespace tavimar {
+namespace tavimar::program {
 namespace {
 
 constexpr std::string_view kDescription =
@@ -66,7 +66,7 @@ std::string IdRanges(std::vector<int> ids) {
 std::string ScreenLines() {
   std::string lines;
   for (int screen = 0; screen < shell::kScreenCount; ++screen) {
-    const shell::ScreenDefinition& definition = shell::ScreenDefinitionOf(screen);
+    const shell::ScreenDefinition& definition = shell::ScreenDefinitionOf(*shell::ViewStateOf(screen));
     std::vector<int> ids;
     for (const shell::ButtonDefinition& button : definition.buttons) ids.push_back(button.id);
     char line[128];
@@ -122,4 +122,4 @@ std::string UsageLine() { return "Usage: tavimar5 [-h] [-V] [--data FILE] [--scr
 
 std::string HelpText() { return UsageLine() + std::string(kDescription) + ScreenLines(); }
 
-}  // namespace tavimar
+}  // namespace tavimar::program

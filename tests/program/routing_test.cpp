@@ -1,95 +1,62 @@
-#include "shell/shell.h"
-
+// The program's command routing and screen transitions, on a platform that only records.
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "analyses/selectors.h"
-#include "data/built_in_history.h"
 #include "resources/main_picture.h"
-#include "shell/main_window.h"
+#include "shell/primitives.h"
 #include "shell/screen_geometry.h"
-#include "shell/shell_handlers.h"
+#include "support/program_harness.h"
 
 namespace tavimar::shell {
 namespace {
 
-class FakePlatform final : public WindowPlatform {
- public:
-  bool CreateWindow(ScreenWindow& window) override {
-    if (failCreate) return false;
-    created.push_back(window.Screen());
-    return true;
-  }
-  void DestroyWindow(ScreenWindow& window) override { destroyed.push_back(window.Screen()); }
-  void ShowSurface(ScreenWindow& window) override { shown.insert(window.Screen()); }
-  void MenuItemChanged(ScreenWindow&, int, bool) override {}
-  void Activate(ScreenWindow& window) override { activated.push_back(window.Screen()); }
-  void ShowDialog(const resources::DialogResource& dialog, ScreenWindow& parent) override {
-    dialogs.push_back(std::string(dialog.name));
-    dialogParent = parent.Screen();
-  }
-  void Quit() override { quit = true; }
-
-  bool failCreate = false;
-  std::vector<int> created, destroyed, activated;
-  std::set<int> shown;
-  std::vector<std::string> dialogs;
-  int dialogParent = -1;
-  bool quit = false;
-};
+// Screens are named by their numbers here, as in the tables of transitions.
+ViewState V(int number) { return ViewStateOf(number).value(); }
 
 struct PaintRecord {
   int screen;
   gdi::Colour cornerBefore;  // what the paint found where the last paint left its mark
 };
 
-// A shell over the real shared table, with paint routines that record each paint.
-class ShellTest : public ::testing::Test {
+// The program as composed for the desktop, with paint routines of the screens that record each
+// paint instead.
+class Routing : public ::testing::Test {
  protected:
-  ShellTest() : state_(data::DrawStore(data::BuiltInHistory())) {
-    AddShellHandlers(table_);
-    analyses::AddSelectorHandlers(table_);
-    catalog_[kMainScreen].paint = PaintMainWindow;
+  Routing() {
     for (int screen = 1; screen < kScreenCount; ++screen) {
-      catalog_[screen].paint = [this](PaintContext& context) {
-        paints_.push_back({context.window.Screen(), context.window.Surface().At(10, 10)});
+      catalog_[V(screen)].paint = [this](PaintContext& context) {
+        paints_.push_back({Number(context.window.Screen()), context.window.Surface().At(10, 10)});
         // Mark the surface so that an erase shows.
         context.dc.SetBkColor(palette::Red);
         context.dc.TextOut(10, 10, "x", 1);
       };
     }
-    shell_.Start();
   }
 
-  ScreenWindow& Window(int screen) {
-    ScreenWindow* window = shell_.Find(screen);
-    EXPECT_NE(window, nullptr) << "screen " << screen;
-    return *window;
-  }
+  ScreenWindow& Window(int screen) { return program_.Window(V(screen)); }
   void Press(int screen, int button) { shell_.PressButton(Window(screen), button); }
-  int View() const { return state_.viewState; }
+  int View() const { return Number(state_.viewState); }
   bool MainHelpEnabled() { return Window(0).MenuItemEnabled(12) && Window(0).MenuItemEnabled(113); }
   std::vector<int> OpenScreens() {
     std::vector<int> screens;
     for (int s = 0; s < kScreenCount; ++s) {
-      if (shell_.Find(s) != nullptr) screens.push_back(s);
+      if (shell_.Find(V(s)) != nullptr) screens.push_back(s);
     }
     return screens;
   }
 
-  AppState state_;
-  HandlerTable table_;
-  ScreenCatalog catalog_;
-  FakePlatform platform_;
-  Shell shell_{state_, table_, catalog_, platform_};
+  testing::ProgramHarness program_;
+  AppState& state_ = program_.State();
+  HandlerTable& table_ = program_.Program().handlers;
+  ScreenCatalog& catalog_ = program_.Program().catalog;
+  testing::RecordingPlatform& platform_ = program_.Platform();
+  Shell& shell_ = program_.Shell();
   std::vector<PaintRecord> paints_;
 };
 
-TEST_F(ShellTest, StartsOnTheMainWindowWithItsPictureAndWorkingData) {
+TEST_F(Routing, StartsOnTheMainWindowWithItsPictureAndWorkingData) {
   EXPECT_EQ(platform_.created, std::vector<int>{0});
   EXPECT_EQ(View(), 0);
   EXPECT_EQ(shell_.Focused(), shell_.MainWindow());
@@ -104,7 +71,7 @@ TEST_F(ShellTest, StartsOnTheMainWindowWithItsPictureAndWorkingData) {
   EXPECT_TRUE(platform_.shown.contains(0));
 }
 
-TEST_F(ShellTest, MainButtonsOpenTheirScreenAndExitReturns) {
+TEST_F(Routing, MainButtonsOpenTheirScreenAndExitReturns) {
   for (int n = 0; n <= 9; ++n) {
     SCOPED_TRACE(n);
     Press(0, 1000 + n);
@@ -121,7 +88,7 @@ TEST_F(ShellTest, MainButtonsOpenTheirScreenAndExitReturns) {
   }
 }
 
-TEST_F(ShellTest, MainButtonWhileAScreenIsUpDoesNothing) {
+TEST_F(Routing, MainButtonWhileAScreenIsUpDoesNothing) {
   Press(0, 1001);
   Press(0, 1005);  // the user moved the screen aside and clicked the main window
   Press(0, 1010);
@@ -130,7 +97,7 @@ TEST_F(ShellTest, MainButtonWhileAScreenIsUpDoesNothing) {
   EXPECT_FALSE(platform_.quit);
 }
 
-TEST_F(ShellTest, CalendarScreensOpenTheirSecondLevelAndGrayTheirItems) {
+TEST_F(Routing, CalendarScreensOpenTheirSecondLevelAndGrayTheirItems) {
   struct Case {
     int calendar;
     int secondLevel;
@@ -165,14 +132,14 @@ TEST_F(ShellTest, CalendarScreensOpenTheirSecondLevelAndGrayTheirItems) {
   }
 }
 
-TEST_F(ShellTest, ExitProgramClosesEveryWindow) {
+TEST_F(Routing, ExitProgramClosesEveryWindow) {
   Press(0, 1010);
   EXPECT_TRUE(platform_.quit);
   EXPECT_FALSE(shell_.Running());
   EXPECT_EQ(platform_.destroyed, std::vector<int>{0});
 }
 
-TEST_F(ShellTest, ClosingTheMainWindowTakesOpenScreensWithIt) {
+TEST_F(Routing, ClosingTheMainWindowTakesOpenScreensWithIt) {
   Press(0, 1004);
   Press(5, 1020);
   shell_.RequestClose(Window(0));
@@ -180,7 +147,7 @@ TEST_F(ShellTest, ClosingTheMainWindowTakesOpenScreensWithIt) {
   EXPECT_TRUE(platform_.quit);
 }
 
-TEST_F(ShellTest, GrayedMenuItemDoesNothing) {
+TEST_F(Routing, GrayedMenuItemDoesNothing) {
   Press(0, 1001);
   shell_.ChooseMenuItem(Window(0), 113);
   EXPECT_TRUE(platform_.dialogs.empty());
@@ -189,7 +156,7 @@ TEST_F(ShellTest, GrayedMenuItemDoesNothing) {
   EXPECT_EQ(platform_.dialogParent, 2);
 }
 
-TEST_F(ShellTest, HelpCommandsOpenTheirOwnDialogs) {
+TEST_F(Routing, HelpCommandsOpenTheirOwnDialogs) {
   shell_.ChooseMenuItem(Window(0), 113);
   shell_.DialogEnded();
   Press(0, 1004);
@@ -199,17 +166,61 @@ TEST_F(ShellTest, HelpCommandsOpenTheirOwnDialogs) {
   EXPECT_EQ(resources::FindDialog("DIALOG_5")->caption, resources::FindDialog("DIALOG_5B")->caption);
 }
 
-TEST_F(ShellTest, MenuCommandsAndInternalCommandsReachTheFocusedScreen) {
-  std::vector<int> receivers;
-  table_.Add(MessageKind::Button, 1021,
-             [](Shell& shell, ScreenWindow&, const Message&) { shell.SendToMainWindow(11115); });
-  table_.Add(MessageKind::Command, 11115,
-             [&](Shell&, ScreenWindow& receiver, const Message&) { receivers.push_back(receiver.Screen()); });
+// A button of no screen that asks for an internal redraw command no screen uses, as a calendar
+// step asks for its calendar's redraw.
+constexpr int kTestButton = 1099;
+constexpr int kTestRedrawCommand = 11199;
+
+TEST_F(Routing, InternalCommandsRunTheRedrawOfTheFocusedScreenAtOnce) {
+  table_.Add(MessageKind::Button, kTestButton,
+             [](Shell& shell, ScreenWindow&, const Message&) { shell.SendToMainWindow(kTestRedrawCommand); });
+  table_.Add(MessageKind::Command, kTestRedrawCommand, RedrawInPlace);
+  struct Redrawn {
+    int screen;
+    gdi::Colour textBackground;  // as the shell set it up
+  };
+  std::vector<Redrawn> redraws;
+  for (int screen : {0, 8}) {
+    catalog_[V(screen)].redraw = [&](PaintContext& context) {
+      redraws.push_back({Number(context.window.Screen()), context.dc.SetBkColor(palette::Red)});
+      FillBox(context.dc, 5, 410, 20, 430, 1, palette::Blue);  // below the chart area
+    };
+  }
   Press(0, 1007);
-  Press(8, 1021);
-  shell_.GiveFocus(Window(0));
-  Press(8, 1021);
-  EXPECT_EQ(receivers, (std::vector<int>{8, 8}));
+  paints_.clear();
+  Press(8, kTestButton);
+  shell_.GiveFocus(Window(0));  // the user clicked the main window; the press gives it back
+  Press(8, kTestButton);
+  ASSERT_EQ(redraws.size(), 2u);
+  for (const Redrawn& redraw : redraws) {
+    EXPECT_EQ(redraw.screen, 8);
+    EXPECT_EQ(redraw.textBackground, palette::LightGray);
+  }
+  EXPECT_EQ(Window(8).Surface().At(5, 410), palette::Blue);  // not clipped
+  EXPECT_TRUE(paints_.empty()) << "a redraw is no paint";
+}
+
+TEST_F(Routing, APaintCannotWidenItsClip) {
+  int inside = 0;
+  catalog_[V(4)].paint = [&](PaintContext& context) {
+    context.dc.NarrowClip(Window(4).Surface().Bounds());
+    FillBox(context.dc, 1, 1, 637, 439, 3, palette::Blue);
+    inside = context.window.Surface().At(0, 0) == palette::Blue;
+  };
+  Press(0, 1003);
+  ASSERT_EQ(inside, 1);  // the first paint covers the whole window
+  {
+    gdi::DeviceContext dc = Window(4).OpenDC();
+    FillBox(dc, 0, 0, 638, 440, 1, palette::LightGray);
+  }
+  shell_.InvalidateChartArea(Window(4));
+  Press(4, 717);
+  EXPECT_EQ(Window(4).Surface().At(1, 200), palette::LightGray);  // outside the chart area: untouched
+  EXPECT_EQ(Window(4).Surface().At(636, 200), palette::Blue);
+}
+
+TEST_F(Routing, MenuCommandsReachTheFocusedScreen) {
+  Press(0, 1007);
 
   // A selector chosen on the second-level screen acts there and repaints its chart area.
   Press(8, 1020);
@@ -222,10 +233,11 @@ TEST_F(ShellTest, MenuCommandsAndInternalCommandsReachTheFocusedScreen) {
   EXPECT_EQ(state_.testedNumber, 16);
 }
 
-TEST_F(ShellTest, ExtraEntriesOfAScreenComeBeforeTheSharedTable) {
+TEST_F(Routing, ExtraEntriesOfAScreenComeBeforeTheSharedTable) {
   int saved = 0;
-  catalog_[13].extra.Add(MessageKind::Button, 1000,
-                         [&](Shell&, ScreenWindow& receiver, const Message&) { saved = receiver.Screen(); });
+  catalog_[V(13)].extra = HandlerTable{};  // in place of the screen's own entries
+  catalog_[V(13)].extra.Add(MessageKind::Button, 1000,
+                            [&](Shell&, ScreenWindow& receiver, const Message&) { saved = Number(receiver.Screen()); });
   Press(0, 1006);
   Press(7, 1020);
   Press(13, 1000);
@@ -234,8 +246,8 @@ TEST_F(ShellTest, ExtraEntriesOfAScreenComeBeforeTheSharedTable) {
   EXPECT_EQ(OpenScreens(), (std::vector<int>{0, 7, 13}));
 }
 
-TEST_F(ShellTest, InvalidationRepaintsTheChartAreaAndUncoveringRepaintsInFull) {
-  catalog_[10].paint = [&](PaintContext& context) {
+TEST_F(Routing, InvalidationRepaintsTheChartAreaAndUncoveringRepaintsInFull) {
+  catalog_[V(10)].paint = [&](PaintContext& context) {
     paints_.push_back({10, context.window.Surface().At(10, 10)});
     context.dc.SetBkColor(palette::Red);
     context.dc.TextOut(10, 10, "x", 1);
@@ -260,7 +272,7 @@ TEST_F(ShellTest, InvalidationRepaintsTheChartAreaAndUncoveringRepaintsInFull) {
   EXPECT_EQ(paints_[0].cornerBefore, palette::LightGray);  // erased first
 }
 
-TEST_F(ShellTest, AScreenThatCannotBeMadeLeavesEverythingAsItWas) {
+TEST_F(Routing, AScreenThatCannotBeMadeLeavesEverythingAsItWas) {
   platform_.failCreate = true;
   Press(0, 1002);
   EXPECT_EQ(View(), 0);

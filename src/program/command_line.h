@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-namespace tavimar {
+namespace tavimar::program {
 
 // What the command line asks for.
 struct CommandLine {
@@ -22,4 +22,4 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments);
 std::string UsageLine();
 std::string HelpText();
 
-}  // namespace tavimar
+}  // namespace tavimar::program

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <unistd.h>
+
+namespace tavimar::data {
+
+// An open file descriptor, closed when it goes unless it was closed on purpose before.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  // Closes it now; false, with errno set, when the close reports an error (a write the disk
+  // could not take may only show here).
+  bool Close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace tavimar::data

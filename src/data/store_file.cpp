@@ -1,0 +1,129 @@
+#include "data/store_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "data/built_in_history.h"
+#include "data/decode_history.h"
+#include "data/file_descriptor.h"
+
+namespace tavimar::data {
+namespace {
+
+constexpr int kDamagedNameAttempts = 1000;
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+struct FileBytes {
+  bool missing = false;
+  std::vector<std::uint8_t> bytes;
+  std::string unreadable;  // why the file cannot be read, if it cannot
+};
+
+// The whole file, but never more than the longest history takes plus a byte: a longer file is
+// refused for its length all the same.
+FileBytes ReadFile(const std::string& path) {
+  FileBytes file;
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.Valid()) {
+    if (errno == ENOENT) {
+      file.missing = true;
+    } else {
+      file.unreadable = "it cannot be read (" + ErrorText(errno) + ")";
+    }
+    return file;
+  }
+  struct stat status {};
+  if (::fstat(fd.Get(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    file.unreadable = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a plain file";
+    return file;
+  }
+  constexpr std::size_t kLimit = BlockSize(kMaxDrawCount) + 1;
+  file.bytes.resize(kLimit);
+  std::size_t size = 0;
+  while (size < kLimit) {
+    const ssize_t count = ::read(fd.Get(), file.bytes.data() + size, kLimit - size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) {
+      file.unreadable = "it cannot be read (" + ErrorText(errno) + ")";
+      break;
+    }
+    if (count == 0) break;
+    size += static_cast<std::size_t>(count);
+  }
+  file.bytes.resize(size);
+  return file;
+}
+
+// Where a file that is not usable was put, or why it could not be.
+struct SetAside {
+  std::optional<std::string> path;
+  std::string failure;
+};
+
+bool RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system that cannot refuse to replace in a rename: a hard link cannot replace either.
+  if (::link(from.c_str(), to.c_str()) != 0) return false;
+  ::unlink(from.c_str());
+  return true;
+}
+
+// Renames the file to the first of its damaged names that is free.
+SetAside MoveAside(const std::string& path) {
+  for (int attempt = 1; attempt <= kDamagedNameAttempts; ++attempt) {
+    const std::string aside = DamagedPathOf(path, attempt);
+    if (RenameWithoutReplacing(path, aside)) return {aside, {}};
+    if (errno != EEXIST) return {std::nullopt, ErrorText(errno)};
+  }
+  return {std::nullopt, "every name for it is taken"};
+}
+
+}  // namespace
+
+std::string DamagedPathOf(const std::string& path, int attempt) {
+  std::string name = path + ".damaged";
+  if (attempt > 1) name.append(".").append(std::to_string(attempt));
+  return name;
+}
+
+StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move(path)), options_(std::move(options)) {}
+
+LoadedHistory StoreFile::Load() {
+  FileBytes file = ReadFile(path_);
+  if (file.missing) return {BuiltInHistory(), false, {}};
+  std::string reason = std::move(file.unreadable);
+  if (reason.empty()) {
+    DecodedHistory decoded = DecodeHistory(file.bytes);
+    if (decoded.history) return {std::move(*decoded.history), true, {}};
+    reason = std::move(decoded.reason);
+  }
+
+  std::string problem = "The draw-history file " + path_ + " cannot be used: " + reason + ". ";
+  const SetAside aside = MoveAside(path_);
+  if (aside.path) {
+    problem += "It has been renamed to " + *aside.path + ".";
+  } else {
+    problem +=
+        "It cannot be renamed aside (" + aside.failure + "), so it is left as it is, and no draw is saved in it.";
+    refusal_ = "the draw-history file " + path_ + " could not be used at start-up and is left as it is";
+  }
+  problem += " The program goes on with its built-in draws.";
+  return {BuiltInHistory(), false, std::move(problem)};
+}
+
+WriteOutcome StoreFile::Save(const DrawHistory& history) const {
+  if (!refusal_.empty()) return {false, refusal_};
+  return ReplaceFileAtomically(path_, history.ToBlock(), options_);
+}
+
+}  // namespace tavimar::data

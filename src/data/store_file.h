@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "data/atomic_replace.h"
+#include "data/draw_history.h"
+
+namespace tavimar::data {
+
+// What start-up takes from the store file.
+struct LoadedHistory {
+  DrawHistory history;  // the file's, or the built-in history when there is no file or it is not usable
+  bool fromFile = false;
+  std::string problem;  // a file that is not usable: what is wrong and where it is now, for the user
+};
+
+// The file that keeps the draw history from one run to the next, in the layout of the built-in
+// block with an archive as long as its DrawCount. No file stands for the built-in history.
+class StoreFile {
+ public:
+  explicit StoreFile(std::string path, ReplaceOptions options = {});
+
+  const std::string& Path() const { return path_; }
+
+  // Reads and checks the file. One that cannot be read or fails the check is never used, nor ever
+  // overwritten: it is renamed aside (DamagedPathOf, without replacing an earlier one) and the
+  // built-in history is used. Should even the rename fail, the file stays where it is and Save
+  // refuses to replace it.
+  LoadedHistory Load();
+
+  // Makes the history the content of the file, atomically (ReplaceFileAtomically).
+  WriteOutcome Save(const DrawHistory& history) const;
+
+ private:
+  std::string path_;
+  ReplaceOptions options_;
+  std::string refusal_;  // why Save must not write, if it must not
+};
+
+// The names a file that is not usable is kept under: `path`.damaged, or when that is taken
+// `path`.damaged.2, .3, ...
+std::string DamagedPathOf(const std::string& path, int attempt);
+
+}  // namespace tavimar::data

@@ -1,0 +1,128 @@
+#include "dates/enter_new_data.h"
+
+#include <string>
+#include <string_view>
+
+#include "data/recent_draws.h"
+#include "dates/entry_grid.h"
+#include "dates/entry_save.h"
+#include "shell/command_ids.h"
+#include "shell/decimal_text.h"
+#include "shell/palette.h"
+#include "shell/primitives.h"
+#include "shell/redraw_after_paint.h"
+#include "shell/screen_text.h"
+#include "shell/shell.h"
+#include "shell/shell_handlers.h"
+
+namespace tavimar::dates {
+namespace {
+
+namespace palette = shell::palette;
+using shell::TextAt;
+
+constexpr int kSaveButton = 1000;
+
+constexpr std::string_view kValidLine = "    Data is VALID and CAN be Saved     ";
+constexpr std::string_view kInvalidLine = "Data is INVALID and CAN'T be Saved";
+
+// Where the slots and the grid stand: slot s (1..5) and the cell of number n.
+constexpr int SlotLeft(int slot) { return 52 * slot; }
+constexpr int CellLeft(const GridCell& cell) { return 41 * cell.column + 61; }
+constexpr int CellTop(const GridCell& cell) { return 39 * cell.row + 141; }
+
+// The frame inside a number's cell that marks it chosen, or erases that mark in LightGray.
+void FrameNumber(gdi::DeviceContext& dc, int number, gdi::Colour colour) {
+  const GridCell cell = CellOfNumber(number);
+  shell::FrameBox(dc, CellLeft(cell) + 6, CellTop(cell) + 5, CellLeft(cell) + 32, CellTop(cell) + 31, 4, colour);
+}
+
+}  // namespace
+
+void OpenEnterNewData(shell::AppState& state) {
+  state.clickPoint = {0, 0};
+  state.entrySlots = state.store.Recent(state.selection.recentSlot).numbers;
+}
+
+void PaintEnterNewData(shell::PaintContext& context) {
+  gdi::DeviceContext& dc = context.dc;
+  dc.SetBkColor(palette::LightGray);
+  shell::FrameBox(dc, 1, 1, 636, 438, 3, palette::Red);
+  dc.SetTextColor(palette::Navy);
+  shell::FillBox(dc, 305, 238, 630, 326, 5, palette::Red);
+  // The grid redraw that ends the paint must not apply the last click again.
+  context.state.clickPoint.x = 1000;
+  TextAt(dc, 342, 254, "Use Left Mouse Button to Select or");
+  TextAt(dc, 345, 274, "Deselect Numbers. Unwanted Old");
+  TextAt(dc, 334, 294, "Numbers Should be First Deselected.");
+  TextAt(dc, 41, 7, "Enter New Data for:");
+  dc.SetTextColor(palette::Yellow);
+  TextAt(dc, 80, 33, context.state.dateText);
+  for (int s = 1; s <= data::kNumbersPerDraw; ++s) {
+    shell::FillBox(dc, SlotLeft(s), 67, SlotLeft(s) + 38, 103, 3, palette::Red);
+  }
+  dc.SetTextColor(palette::Navy);
+  for (int row = 0; row < kGridRows; ++row) {
+    for (int column = 0; column < kGridColumns; ++column) {
+      const GridCell cell{column, row};
+      shell::FrameBox(dc, CellLeft(cell), CellTop(cell), CellLeft(cell) + 37, CellTop(cell) + 35, 3, palette::Navy);
+      TextAt(dc, CellLeft(cell) + 11, CellTop(cell) + 10, shell::RightAligned(NumberOfCell(cell), 2));
+    }
+  }
+  shell::RedrawAfterPaint(context, RedrawEntryGrid);
+}
+
+void RedrawEntryGrid(shell::PaintContext& context) {
+  gdi::DeviceContext& dc = context.dc;
+  shell::AppState& state = context.state;
+  dc.SetBkColor(palette::LightGray);
+  if (const auto cell = CellAtPoint(state.clickPoint)) {
+    const int number = NumberOfCell(*cell);
+    const EntryToggle toggle = ToggleEntryNumber(state.entrySlots, number);
+    if (toggle.removed) FrameNumber(dc, number, palette::LightGray);
+    state.entrySlots = toggle.slots;
+  }
+  dc.SetTextColor(palette::Blue);
+  for (int s = 1; s <= data::kNumbersPerDraw; ++s) {
+    TextAt(dc, SlotLeft(s) + 6, 77,
+           ' ' + shell::RightAligned(state.entrySlots[static_cast<std::size_t>(s - 1)], 2) + ' ');
+  }
+  for (const std::uint8_t number : state.entrySlots) {
+    if (number != 0) FrameNumber(dc, number, palette::Red);
+  }
+  state.entryValid = IsCompleteEntry(state.entrySlots);
+  if (state.entryValid) {
+    dc.SetTextColor(palette::Blue);
+    TextAt(dc, 54, 114, kValidLine);
+  } else {
+    dc.SetTextColor(palette::Red);
+    TextAt(dc, 57, 114, kInvalidLine);
+  }
+}
+
+void EntryGridClick(shell::Shell& shell, shell::ScreenWindow&, const shell::Message& message) {
+  shell.State().clickPoint = message.point;
+  // Outside these bounds the point stays unapplied: the next paint moves it off the grid first.
+  if (InEntryGridBounds(message.point)) shell.SendToMainWindow(shell::kRedrawEntryGridCommand);
+}
+
+void SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message) {
+  shell::AppState& state = shell.State();
+  if (state.viewState != shell::ViewState::EnterNewData || !state.entryValid) return;
+  if (const auto refusal = SaveEntry(state)) {
+    shell.ShowMessage(*refusal, screen);
+    return;
+  }
+  shell::ExitSecondLevel(shell, screen, message);
+}
+
+void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
+  shell::ScreenVariant& screen = catalog[shell::ViewState::EnterNewData];
+  screen.open = OpenEnterNewData;
+  screen.paint = PaintEnterNewData;
+  screen.redraw = RedrawEntryGrid;
+  screen.extra.Add(shell::MessageKind::MouseDown, 0, EntryGridClick);
+  screen.extra.Add(shell::MessageKind::Button, kSaveButton, SaveNewDataAndExit);
+}
+
+}  // namespace tavimar::dates

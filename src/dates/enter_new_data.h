@@ -1,0 +1,34 @@
+#pragma once
+
+#include "shell/handler_table.h"
+#include "shell/screen_variant.h"
+
+namespace tavimar::dates {
+
+// Enter New Data (ViewState 13, over the data-entry calendar): the date of the chosen draw, five
+// slots with the numbers chosen so far, the grid of 1 to 35 with a Red frame around each chosen
+// number, and a line that says whether the five form a valid draw. A left click on a number
+// chooses it or takes it back; "Save New Data and Exit" commits a valid draw and keeps it.
+
+// Fills EntrySlots from RecentDraws[RecentSlot] in stored order (five empty slots for the next
+// draw) and clears the ClickPoint.
+void OpenEnterNewData(shell::AppState& state);
+
+void PaintEnterNewData(shell::PaintContext& context);
+
+// Applies the ClickPoint to the slots, if it falls on a number, and draws the slots, the frames
+// around the chosen numbers and the validity line; works out EntryValid.
+void RedrawEntryGrid(shell::PaintContext& context);
+
+// The left button on the screen: records the ClickPoint, and has the entry grid redrawn when the
+// click is within the grid's bounds.
+void EntryGridClick(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message);
+
+// Button 1000 on this screen: with a valid entry, commits and keeps the draw, then closes as
+// "Exit without Saving" does; when the draw cannot be kept, says why and stays with its input.
+// With an invalid entry it does nothing.
+void SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message);
+
+void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable& handlers);
+
+}  // namespace tavimar::dates

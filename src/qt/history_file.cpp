@@ -1,0 +1,17 @@
+#include "qt/history_file.h"
+
+#include <QFile>
+#include <utility>
+
+namespace tavimar::qt {
+
+HistoryFile::HistoryFile(std::string path, MessageOutput output) : file_(std::move(path)), output_(output) {}
+
+data::DrawHistory HistoryFile::Load() {
+  data::LoadedHistory loaded = file_.Load();
+  // The message names the file as the system does: in the encoding of file names.
+  if (!loaded.problem.empty()) TellAndWait(output_, QFile::decodeName(loaded.problem.c_str()));
+  return std::move(loaded.history);
+}
+
+}  // namespace tavimar::qt

@@ -1,0 +1,40 @@
+#include "qt/user_message.h"
+
+#include <QMessageBox>
+#include <cstdio>
+
+#include "qt/text.h"
+#include "shell/screen_table.h"
+
+namespace tavimar::qt {
+namespace {
+
+bool Printed(MessageOutput output, const QString& text) {
+  if (output != MessageOutput::StandardError) return false;
+  std::fprintf(stderr, "tavimar5: %s\n", qPrintable(text));
+  std::fflush(stderr);
+  return true;
+}
+
+// Titled as the window it stands over, or as the program.
+QMessageBox* MessageBox(const QString& text, QWidget* parent) {
+  const QString caption = parent != nullptr ? parent->windowTitle()
+                                            : ToQString(shell::ScreenDefinitionOf(shell::ViewState::MainWindow).title);
+  auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  return box;
+}
+
+}  // namespace
+
+void TellAndWait(MessageOutput output, const QString& text) {
+  if (Printed(output, text)) return;
+  MessageBox(text, nullptr)->exec();
+}
+
+void Tell(MessageOutput output, const QString& text, QWidget* parent) {
+  if (Printed(output, text)) return;
+  MessageBox(text, parent)->open();
+}
+
+}  // namespace tavimar::qt

@@ -1,0 +1,119 @@
+#include "data/atomic_replace.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "support/temp_folder.h"
+
+namespace tavimar::data {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+using testing::WriteBytes;
+
+const std::vector<std::uint8_t> kOlder = {1, 2, 3, 4, 5};
+const std::vector<std::uint8_t> kNewer = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+
+ReplaceOptions FailingAt(WriteStep failing, int error) {
+  return {true, [=](WriteStep step) {
+            return step == failing ? std::error_code(error, std::generic_category()) : std::error_code();
+          }};
+}
+
+TEST(ReplaceFileAtomically, ReplacesTheFileAndLeavesNothingAside) {
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.dat");
+  WriteBytes(path, kOlder);
+  const WriteOutcome outcome = ReplaceFileAtomically(path, kNewer);
+  EXPECT_TRUE(outcome.written);
+  EXPECT_EQ(outcome.reason, "");
+  EXPECT_EQ(ReadBytes(path), kNewer);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+}
+
+TEST(ReplaceFileAtomically, MakesTheFileWhereThereIsNone) {
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.dat");
+  EXPECT_TRUE(ReplaceFileAtomically(path, kNewer).written);
+  EXPECT_EQ(ReadBytes(path), kNewer);
+}
+
+// The new bytes are on the disk before they take the old file's place, and the rename is synced
+// after; without the syncs (benchmarks) the order is the same.
+TEST(ReplaceFileAtomically, SyncsTheNewFileBeforeTheRenameAndTheFolderAfter) {
+  const TempFolder folder;
+  for (const bool sync : {true, false}) {
+    std::vector<WriteStep> steps;
+    const ReplaceOptions options{sync, [&](WriteStep step) {
+                                   steps.push_back(step);
+                                   return std::error_code();
+                                 }};
+    ASSERT_TRUE(ReplaceFileAtomically(folder.Path("draws.dat"), kNewer, options).written);
+    using enum WriteStep;
+    const std::vector<WriteStep> expected = sync ? std::vector{Create, Write, SyncFile, Close, Rename, SyncFolder}
+                                                 : std::vector{Create, Write, Close, Rename};
+    EXPECT_EQ(steps, expected);
+  }
+}
+
+// A write that fails at any step leaves the old file whole (or, once the rename is done, the new
+// one), says why, and leaves nothing aside.
+TEST(ReplaceFileAtomically, AWriteInterruptedAtEveryStepLeavesOneWholeFile) {
+  struct Case {
+    WriteStep step;
+    bool written;
+    const char* reason;  // after the folder
+  };
+  const Case cases[] = {
+      {WriteStep::Create, false, "cannot create {}draws.dat.new: No space left on device"},
+      {WriteStep::Write, false, "cannot write {}draws.dat.new: No space left on device"},
+      {WriteStep::SyncFile, false, "cannot write {}draws.dat.new: No space left on device"},
+      {WriteStep::Close, false, "cannot write {}draws.dat.new: No space left on device"},
+      {WriteStep::Rename, false, "cannot replace {}draws.dat: No space left on device"},
+      {WriteStep::SyncFolder, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    for (const bool hadFile : {true, false}) {
+      const TempFolder folder;
+      const std::string path = folder.Path("draws.dat");
+      if (hadFile) WriteBytes(path, kOlder);
+      const WriteOutcome outcome = ReplaceFileAtomically(path, kNewer, FailingAt(c.step, ENOSPC));
+      EXPECT_EQ(outcome.written, c.written);
+      std::string reason = c.reason;
+      if (const auto at = reason.find("{}"); at != std::string::npos) reason.replace(at, 2, folder.Path(""));
+      EXPECT_EQ(outcome.reason, reason);
+      if (c.written || hadFile) {
+        EXPECT_EQ(ReadBytes(path), c.written ? kNewer : kOlder);
+        EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+      } else {
+        EXPECT_EQ(folder.Names(), std::set<std::string>{});
+      }
+    }
+  }
+}
+
+TEST(ReplaceFileAtomically, SaysWhyTheSystemRefusedAndTouchesNothing) {
+  const TempFolder folder;
+  const std::string inPlace = folder.Path("draws.dat");
+  std::filesystem::create_directory(inPlace);
+  WriteBytes(folder.Path("draws.dat/kept"), kOlder);
+  const WriteOutcome overFolder = ReplaceFileAtomically(inPlace, kNewer);
+  EXPECT_FALSE(overFolder.written);
+  EXPECT_EQ(overFolder.reason, "cannot replace " + inPlace + ": Is a directory");
+  EXPECT_EQ(ReadBytes(folder.Path("draws.dat/kept")), kOlder);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+
+  const std::string missing = folder.Path("missing/draws.dat");
+  const WriteOutcome noFolder = ReplaceFileAtomically(missing, kNewer);
+  EXPECT_FALSE(noFolder.written);
+  EXPECT_EQ(noFolder.reason, "cannot create " + missing + ".new: No such file or directory");
+}
+
+}  // namespace
+}  // namespace tavimar::data

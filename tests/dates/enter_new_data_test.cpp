@@ -1,0 +1,326 @@
+// Enter New Data: what it opens on, the grid's hit areas and toggles, the validity line, and the
+// save that commits a draw only once it is kept.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/draw_store.h"
+#include "dates/calendar_screens.h"
+#include "shell/palette.h"
+#include "support/draw_records.h"
+#include "support/history_blocks.h"
+#include "support/program_harness.h"
+#include "support/text_at.h"
+
+namespace tavimar::dates {
+namespace {
+
+using shell::ViewState;
+using testing::Numbers;
+namespace palette = shell::palette;
+
+// kEntry, the data-entry calendar, opens it.
+constexpr ViewState kNewData = ViewState::EnterNewData;
+
+// Keeps what it is given, or refuses with `failure`.
+class FakeSaver final : public shell::HistorySaver {
+ public:
+  data::WriteOutcome Save(const data::DrawHistory& history) override {
+    ++calls;
+    if (failure) return {false, *failure};
+    kept = history.ToBlock();
+    return {true, {}};
+  }
+
+  std::optional<std::string> failure;
+  int calls = 0;
+  std::vector<std::uint8_t> kept;
+};
+
+// The program with the Enter New Data screen open on RecentSlot `slot` (208 or 209).
+class EnterNewData : public ::testing::Test {
+ protected:
+  explicit EnterNewData(data::DrawStore store = data::DrawStore(data::BuiltInHistory())) : program_(std::move(store)) {
+    program_.State().historySaver = &saver_;
+  }
+
+  void Open(int slot = 208) {
+    program_.Press(ViewState::MainWindow, 1006);
+    if (slot == 209) program_.Press(kEntry, 1022);
+    program_.Press(kEntry, 1020);
+  }
+  void ClickOn(int number) { program_.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158); }
+  std::vector<int> Slots() {
+    const auto& slots = program_.State().entrySlots;
+    return {slots.begin(), slots.end()};
+  }
+  // The texts of the five slot boxes, left to right.
+  std::vector<std::string> SlotTexts() {
+    std::vector<std::string> texts;
+    for (int s = 1; s <= 5; ++s) texts.push_back(testing::TextAt(program_, kNewData, 52 * s + 6, 77));
+    return texts;
+  }
+  // The numbers with a Red frame on the grid, read off the frames' left edges.
+  std::vector<int> Framed() {
+    std::vector<int> framed;
+    for (int n = 1; n <= 35; ++n) {
+      const gdi::Colour edge = program_.Surface(kNewData).At(41 * ((n - 1) / 7) + 67, 39 * ((n - 1) % 7) + 159);
+      if (edge == palette::Red) framed.push_back(n);
+    }
+    return framed;
+  }
+  // What the validity line shows: "VALID" in Blue or "INVALID" in Red, by the colours of its row.
+  std::string Validity() {
+    bool blue = false;
+    bool red = false;
+    for (int y = 114; y < 130; ++y) {
+      for (int x = 54; x < 300; ++x) {
+        const gdi::Colour colour = program_.Surface(kNewData).At(x, y);
+        blue = blue || colour == palette::Blue;
+        red = red || colour == palette::Red;
+      }
+    }
+    return blue == red ? "mixed or empty" : blue ? "VALID" : "INVALID";
+  }
+  shell::AppState& State() { return program_.State(); }
+
+  testing::ProgramHarness program_;
+  FakeSaver saver_;
+};
+
+std::vector<std::string> SlotLines(const std::vector<std::string>& fields) {
+  std::vector<std::string> lines;
+  for (std::size_t s = 0; s < fields.size(); ++s) {
+    lines.push_back(testing::TextLine(52 * static_cast<int>(s + 1) + 6, 77, "Blue", fields[s]));
+  }
+  return lines;
+}
+
+TEST_F(EnterNewData, OpensOnAPastDrawWithItsNumbersInStoredOrder) {
+  ASSERT_EQ(State().store.Commit(208, Numbers(21, 14, 7, 20, 24)), data::CommitResult::Committed);
+  Open(208);
+  EXPECT_EQ(State().viewState, kNewData);
+  EXPECT_EQ(Slots(), (std::vector<int>{21, 14, 7, 20, 24}));
+  EXPECT_EQ(SlotTexts(), SlotLines({" 21 ", " 14 ", "  7 ", " 20 ", " 24 "}));
+  EXPECT_EQ(Framed(), (std::vector<int>{7, 14, 20, 21, 24}));
+  EXPECT_EQ(Validity(), "VALID");
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 54, 114),
+            testing::TextLine(54, 114, "Blue", "    Data is VALID and CAN be Saved     "));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 80, 33), testing::TextLine(80, 33, "Yellow", "Friday August  1, 1997"));
+  EXPECT_FALSE(program_.Window(kEntry).MenuItemEnabled(1151));
+}
+
+TEST_F(EnterNewData, OpensOnTheNextDrawWithFiveEmptySlots) {
+  Open(209);
+  EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0, 0, 0}));
+  EXPECT_EQ(SlotTexts(), SlotLines({"  0 ", "  0 ", "  0 ", "  0 ", "  0 "}));
+  EXPECT_EQ(Framed(), std::vector<int>{});
+  EXPECT_EQ(Validity(), "INVALID");
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 57, 114),
+            testing::TextLine(57, 114, "Red", "Data is INVALID and CAN'T be Saved"));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 80, 33), testing::TextLine(80, 33, "Yellow", "Monday August  4, 1997"));
+}
+
+TEST_F(EnterNewData, PaintsTheGridTheSlotBoxesAndTheInstructions) {
+  Open(209);
+  const gdi::Surface& surface = program_.Surface(kNewData);
+  EXPECT_EQ(surface.At(0, 200), palette::Red);     // the border
+  EXPECT_EQ(surface.At(305, 280), palette::Red);   // the box of the instructions
+  EXPECT_EQ(surface.At(52, 85), palette::Red);     // slot box 1
+  EXPECT_EQ(surface.At(298, 85), palette::Red);    // slot box 5, right edge
+  EXPECT_EQ(surface.At(61, 141), palette::Navy);   // cell of 1
+  EXPECT_EQ(surface.At(262, 410), palette::Navy);  // cell of 35, bottom right
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 72, 151), testing::TextLine(72, 151, "Navy", " 1"));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 236, 385), testing::TextLine(236, 385, "Navy", "35"));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 113, 307), testing::TextLine(113, 307, "Navy", "12"));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 41, 7), testing::TextLine(41, 7, "Navy", "Enter New Data for:"));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 342, 254),
+            testing::TextLine(342, 254, "Navy", "Use Left Mouse Button to Select or"));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 345, 274),
+            testing::TextLine(345, 274, "Navy", "Deselect Numbers. Unwanted Old"));
+  EXPECT_EQ(testing::TextAt(program_, kNewData, 334, 294),
+            testing::TextLine(334, 294, "Navy", "Numbers Should be First Deselected."));
+}
+
+// The worked example: slots 3, 9, 17, 22, 30, then clicks one after the other.
+TEST_F(EnterNewData, ClicksTakeNumbersOutAndPutThemInSorted) {
+  ASSERT_EQ(State().store.Commit(208, Numbers(3, 9, 17, 22, 30)), data::CommitResult::Committed);
+  Open(208);
+  struct Step {
+    int click;
+    std::vector<int> slots;
+    const char* validity;
+  };
+  const Step steps[] = {
+      {17, {0, 3, 9, 22, 30}, "INVALID"},                                    // a chosen number leaves its slot
+      {12, {3, 9, 12, 22, 30}, "VALID"},                                     // and another takes the empty one
+      {1, {3, 9, 12, 22, 30}, "VALID"},                                      // a sixth number is ignored
+      {9, {0, 3, 12, 22, 30}, "INVALID"}, {9, {3, 9, 12, 22, 30}, "VALID"},  // a second click puts it back
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.click);
+    ClickOn(step.click);
+    EXPECT_EQ(Slots(), step.slots);
+    std::vector<int> framed;
+    for (int n : step.slots) {
+      if (n != 0) framed.push_back(n);
+    }
+    EXPECT_EQ(Framed(), framed);
+    EXPECT_EQ(Validity(), step.validity);
+    EXPECT_EQ(State().entryValid, std::string(step.validity) == "VALID");
+  }
+  EXPECT_EQ(SlotTexts(), SlotLines({"  3 ", "  9 ", " 12 ", " 22 ", " 30 "}));
+}
+
+// The hit areas: the grid's bounds (42 < x < 285, 142 < y < 411) and the columns and rows by
+// truncation toward zero; a click left of column 0's box still picks from column 0.
+TEST_F(EnterNewData, EachClickPicksTheNumberOfItsHitArea) {
+  Open(209);
+  struct Case {
+    int x;
+    int y;
+    int number;  // 0: nothing is picked
+  };
+  const Case cases[] = {
+      {50, 150, 1},   {42, 150, 0},   {100, 142, 0},  {270, 200, 0},  {43, 143, 1},   {98, 178, 1},
+      {99, 178, 8},   {98, 179, 2},   {139, 217, 9},  {140, 218, 17}, {180, 256, 17}, {181, 257, 25},
+      {221, 295, 25}, {222, 296, 33}, {262, 334, 33}, {262, 335, 34}, {262, 373, 34}, {262, 374, 35},
+      {262, 410, 35}, {263, 410, 0},  {284, 300, 0},  {100, 411, 0},  {285, 300, 0},  {57, 374, 7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+    program_.Click(kNewData, c.x, c.y);
+    const std::vector<int> picked{0, 0, 0, 0, c.number};
+    EXPECT_EQ(Slots(), picked);
+    if (c.number != 0) program_.Click(kNewData, c.x, c.y);  // and out again
+  }
+}
+
+// A repaint shows the slots as they are and never applies a click: neither the last one again,
+// nor one that fell outside the grid's bounds.
+TEST_F(EnterNewData, ARepaintAppliesNoClick) {
+  Open(208);  // 6 16 18 22 29
+  ClickOn(18);
+  program_.Click(kNewData, 30, 150);  // left of the bounds, but on column 0, row 0 by truncation
+  // Any event ends with the pending repaint; the calendar's buttons do nothing meanwhile.
+  program_.Window(kNewData).InvalidateAll();
+  program_.Press(kEntry, 1021);
+  EXPECT_EQ(Slots(), (std::vector<int>{0, 6, 16, 22, 29}));
+  ClickOn(35);
+  program_.Window(kNewData).InvalidateAll();
+  program_.Press(kEntry, 1021);
+  EXPECT_EQ(Slots(), (std::vector<int>{6, 16, 22, 29, 35}));
+  EXPECT_EQ(Framed(), (std::vector<int>{6, 16, 22, 29, 35}));
+  EXPECT_EQ(SlotTexts(), SlotLines({"  6 ", " 16 ", " 22 ", " 29 ", " 35 "}));
+}
+
+TEST_F(EnterNewData, SaveWithAnIncompleteEntryDoesNothing) {
+  Open(209);
+  ClickOn(5);
+  program_.Press(kNewData, 1000);
+  EXPECT_EQ(State().viewState, kNewData);
+  EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0, 0, 5}));
+  EXPECT_EQ(State().store.DrawCount(), 872);
+  EXPECT_EQ(saver_.calls, 0);
+  EXPECT_EQ(program_.Platform().messages, std::vector<std::string>{});
+}
+
+TEST_F(EnterNewData, SaveChangesAPastDrawKeepsItAndReturnsToTheCalendar) {
+  Open(208);
+  ClickOn(6);
+  ClickOn(1);  // 1 16 18 22 29
+  program_.Press(kNewData, 1000);
+  EXPECT_EQ(State().viewState, kEntry);
+  EXPECT_EQ(program_.Shell().Find(kNewData), nullptr);
+  EXPECT_TRUE(program_.Window(kEntry).MenuItemEnabled(1151));
+  EXPECT_EQ(State().store.DrawCount(), 872);
+  EXPECT_EQ(State().store.Archive(871), Numbers(1, 16, 18, 22, 29));
+  EXPECT_EQ(State().store.Recent(208), Numbers(1, 16, 18, 22, 29));
+  EXPECT_EQ(State().store.History().Ring(40), Numbers(1, 16, 18, 22, 29));
+  EXPECT_EQ(saver_.kept, State().store.History().ToBlock());
+  EXPECT_EQ(State().selection.recentSlot, 208);
+  EXPECT_EQ(State().selection.selectedDraw, 871);
+  EXPECT_EQ(NumbersShown(program_, kEntry), NumberLines({"  1 ", " 16 ", " 18 ", " 22 ", " 29 "}));
+  EXPECT_EQ(program_.Platform().messages, std::vector<std::string>{});
+}
+
+TEST_F(EnterNewData, SaveAddsTheNextDrawWhichTheCalendarShowsAtSlot208) {
+  Open(209);
+  for (int n : {31, 2, 17, 9, 25}) ClickOn(n);
+  program_.Press(kNewData, 1000);
+  EXPECT_EQ(State().viewState, kEntry);
+  EXPECT_EQ(State().store.DrawCount(), 873);
+  EXPECT_EQ(State().store.Archive(872), Numbers(2, 9, 17, 25, 31));
+  EXPECT_EQ(State().store.Recent(208), Numbers(2, 9, 17, 25, 31));
+  EXPECT_EQ(State().store.Recent(1), State().store.Archive(665));
+  EXPECT_EQ(State().store.Recent(209), Numbers(0, 0, 0, 0, 0));
+  EXPECT_EQ(saver_.kept, State().store.History().ToBlock());
+  EXPECT_EQ(State().selection.recentSlot, 208);
+  EXPECT_EQ(State().selection.selectedDraw, 872);
+  EXPECT_EQ(testing::TextAt(program_, kEntry, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                  Monday August  4, 1997"));
+  EXPECT_EQ(NumbersShown(program_, kEntry), NumberLines({"  2 ", "  9 ", " 17 ", " 25 ", " 31 "}));
+  // The next draw to enter is the one after it.
+  program_.Press(kEntry, 1022);
+  EXPECT_EQ(testing::TextAt(program_, kEntry, 320, 96),
+            testing::TextLine(320, 96, "Yellow", "                 Tuesday August  5, 1997"));
+  EXPECT_EQ(NumbersShown(program_, kEntry), NumberLines({"  0 ", "  0 ", "  0 ", "  0 ", "  0 "}));
+}
+
+// A draw that cannot be kept is not committed: the user is told why, and the screen stays with
+// its input for another try.
+TEST_F(EnterNewData, ASaveThatCannotBeKeptCommitsNothingAndKeepsTheInput) {
+  const std::vector<std::uint8_t> before = State().store.History().ToBlock();
+  Open(209);
+  for (int n : {4, 8, 15, 16, 23}) ClickOn(n);
+  saver_.failure = "cannot create /data/draws.dat.new: Read-only file system";
+  program_.Press(kNewData, 1000);
+  EXPECT_EQ(program_.Platform().messages,
+            std::vector<std::string>{"The draw could not be saved: cannot create /data/draws.dat.new: Read-only file "
+                                     "system. Nothing has been changed, and the numbers stay on the screen, so that "
+                                     "you can try again."});
+  EXPECT_EQ(State().viewState, kNewData);
+  EXPECT_EQ(Slots(), (std::vector<int>{4, 8, 15, 16, 23}));
+  EXPECT_EQ(State().store.History().ToBlock(), before);
+  EXPECT_EQ(State().selection.recentSlot, 209);
+
+  saver_.failure.reset();
+  program_.Press(kNewData, 1000);
+  EXPECT_EQ(State().viewState, kEntry);
+  EXPECT_EQ(State().store.DrawCount(), 873);
+  EXPECT_EQ(saver_.calls, 2);
+}
+
+class FullStore : public EnterNewData {
+ protected:
+  FullStore() : EnterNewData(data::DrawStore(testing::Decoded(testing::SyntheticBlock(data::kMaxDrawCount)))) {}
+};
+
+TEST_F(FullStore, AddingADrawToAFullHistoryIsRefusedWithTheInputKept) {
+  Open(209);
+  for (int n : {1, 2, 3, 4, 5}) ClickOn(n);
+  program_.Press(kNewData, 1000);
+  EXPECT_EQ(program_.Platform().messages,
+            std::vector<std::string>{"The draw cannot be added: the draw history already holds 32767 draws, as many "
+                                     "as it can hold. Nothing has been changed, and the numbers stay on the screen."});
+  EXPECT_EQ(State().viewState, kNewData);
+  EXPECT_EQ(Slots(), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(State().store.DrawCount(), data::kMaxDrawCount);
+  EXPECT_EQ(saver_.calls, 0);
+}
+
+TEST_F(FullStore, APastDrawOfAFullHistoryCanStillBeChanged) {
+  Open(208);
+  for (const std::uint8_t n : data::DrawRecord{State().entrySlots}.numbers) ClickOn(n);
+  for (int n : {30, 31, 32, 33, 34}) ClickOn(n);
+  const data::DrawRecord entered{State().entrySlots};
+  ASSERT_EQ(entered, Numbers(30, 31, 32, 33, 34));
+  program_.Press(kNewData, 1000);
+  EXPECT_EQ(State().viewState, kEntry);
+  EXPECT_EQ(State().store.Archive(data::kMaxDrawCount - 1), entered);
+}
+
+}  // namespace
+}  // namespace tavimar::dates

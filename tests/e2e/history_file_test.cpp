@@ -1,0 +1,195 @@
+// The draw-history file through the program: a draw saved on the Enter New Data screen is there
+// after a restart, a damaged file is set aside, and a save that cannot be written changes nothing.
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <csignal>
+
+#include "e2e/script_run.h"
+
+namespace tavimar::testing {
+namespace {
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList FilesOf(const ProgramRun& run) {
+  return QDir(QFileInfo(run.DataFile()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+// The line of `texts` output that starts at (x, y).
+QString TextAt(const ScriptResult& result, int x, int y) {
+  const QString start = QString("%1 %2 ").arg(x).arg(y);
+  for (const QString& line : result.Lines()) {
+    if (line.startsWith(start)) return line;
+  }
+  return "nothing at " + start;
+}
+
+QString StateLine(const ScriptResult& result) {
+  for (const QString& line : result.Lines()) {
+    if (line.startsWith("view=")) return line;
+  }
+  return "no state line";
+}
+
+// Clicks on the numbers' cells of the Enter New Data grid.
+QString ClickOn(std::initializer_list<int> numbers) {
+  QString script;
+  for (const int n : numbers)
+    script += QString("click %1 %2\n").arg(41 * ((n - 1) / 7) + 79).arg(39 * ((n - 1) % 7) + 158);
+  return script;
+}
+
+// On the data-entry calendar, opened on slot 208 (Friday August 1, 1997: 6 16 18 22 29), this
+// changes that draw to 1 16 18 22 29 and then adds the next draw, 2 9 17 25 31.
+const QString kChangeAndAdd = "button 1006\nbutton 1020\n" + ClickOn({6, 1}) +
+                              "button 1000\nbutton 1022\nbutton 1020\n" + ClickOn({31, 2, 17, 9, 25}) +
+                              "button 1000\nstate\n";
+
+TEST(HistoryFile, ASavedDrawIsThereAfterARestart) {
+  const ProgramRun run;
+  const ScriptResult saving = run.Script(kChangeAndAdd);
+  ASSERT_EQ(saving.exitCode, 0) << saving.err.toStdString();
+  EXPECT_EQ(saving.err, "");
+  EXPECT_TRUE(StateLine(saving).startsWith("view=7 ")) << StateLine(saving).toStdString();
+  EXPECT_TRUE(StateLine(saving).contains(" slot=208 count=873 ")) << StateLine(saving).toStdString();
+  EXPECT_EQ(QFileInfo(run.DataFile()).size(), 1046 + 5 * 873);
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+
+  // The next run finds both: the added draw at slot 208, the changed one before it.
+  const ScriptResult added = run.Script("state\nbutton 1006\ntexts\n");
+  ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+  EXPECT_TRUE(StateLine(added).contains(" count=873 ")) << StateLine(added).toStdString();
+  EXPECT_EQ(TextAt(added, 320, 96), R"(320 96 Yellow "                  Monday August  4, 1997")");
+  EXPECT_EQ(TextAt(added, 351, 168), R"(351 168 Blue "  2 ")");
+  EXPECT_EQ(TextAt(added, 571, 168), R"(571 168 Blue " 31 ")");
+  const ScriptResult changed = run.Script("button 1006\nbutton 1021\ntexts\n");
+  EXPECT_EQ(TextAt(changed, 320, 96), R"(320 96 Yellow "                  Friday August  1, 1997")");
+  EXPECT_EQ(TextAt(changed, 351, 168), R"(351 168 Blue "  1 ")");
+  EXPECT_EQ(TextAt(changed, 406, 168), R"(406 168 Blue " 16 ")");
+}
+
+TEST(HistoryFile, ADamagedFileIsSetAsideWithAMessageAndTheBuiltInDrawsAreUsed) {
+  const ProgramRun run;
+  const QByteArray damaged(5405, '\x07');
+  WriteFile(run.DataFile(), damaged);
+  const ScriptResult result = run.Script("state\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(StateLine(result).contains(" count=872 ")) << StateLine(result).toStdString();
+  // Seven in each header byte: 7 * 208 + 7 draws, which would take 1046 + 5 * 1463 bytes.
+  EXPECT_TRUE(result.err.contains(QString("tavimar5: The draw-history file %1 cannot be used: it is 5405 bytes long, "
+                                          "but its 1463 draws take 8361 bytes. It has been renamed to %1.damaged. The "
+                                          "program goes on with its built-in draws.\n")
+                                      .arg(run.DataFile())))
+      << result.err.toStdString();
+  EXPECT_EQ(ReadFile(run.DataFile() + ".damaged"), damaged);
+  EXPECT_FALSE(QFile::exists(run.DataFile()));
+}
+
+// Saving on slot 208 of a fresh run: 6 16 18 22 29 becomes 1 16 18 22 29.
+const QString kSaveAChange = "button 1006\nbutton 1020\n" + ClickOn({6, 1}) + "button 1000\nstate\n";
+
+// A save that cannot be written says why and leaves the screen up with its input.
+void ExpectRefused(const ScriptResult& result, const QString& reason) {
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(StateLine(result).startsWith("view=13 ")) << StateLine(result).toStdString();
+  EXPECT_TRUE(StateLine(result).contains(" count=872 ")) << StateLine(result).toStdString();
+  EXPECT_TRUE(StateLine(result).endsWith(" entry=1,16,18,22,29 valid=1")) << StateLine(result).toStdString();
+  EXPECT_TRUE(result.err.contains("tavimar5: The draw could not be saved: " + reason +
+                                  ". Nothing has been changed, and the numbers stay on the screen, so that you can "
+                                  "try again.\n"))
+      << result.err.toStdString();
+}
+
+// The program as a user who may not write in its folder: root, which may write anywhere, runs it
+// as nobody.
+void AsAnOrdinaryUser() {
+  if (::geteuid() != 0) return;
+  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(125);
+}
+
+TEST(HistoryFile, ASaveInAReadOnlyFolderChangesNothing) {
+  const ProgramRun run;
+  const QString folder = QFileInfo(run.DataFile()).absolutePath();
+  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                                QFile::ReadOther | QFile::ExeOther));
+  const ScriptResult result =
+      run.RunBytes({"--data", run.DataFile(), "--script", "-"}, kSaveAChange.toUtf8(), AsAnOrdinaryUser);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ExpectRefused(result, QString("cannot create %1.new: Permission denied").arg(run.DataFile()));
+  EXPECT_EQ(FilesOf(run), QStringList{});
+}
+
+// A disk that fills up while the file is written: it may grow to 4096 bytes only (SIGXFSZ
+// ignored, as a full disk gives no signal either).
+void LimitFilesTo4096Bytes() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{4096, 4096};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
+  const ProgramRun run;
+  ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);  // the older file, with the change
+  const QByteArray older = ReadFile(run.DataFile());
+  ASSERT_EQ(older.size(), 5406);
+
+  const QString addADraw =
+      "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) + "button 1000\nstate\n";
+  const ScriptResult result =
+      run.RunBytes({"--data", run.DataFile(), "--script", "-"}, addADraw.toUtf8(), LimitFilesTo4096Bytes);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(StateLine(result).startsWith("view=13 ")) << StateLine(result).toStdString();
+  EXPECT_TRUE(result.err.contains(
+      QString("tavimar5: The draw could not be saved: cannot write %1.new: File too large.").arg(run.DataFile())))
+      << result.err.toStdString();
+  EXPECT_EQ(ReadFile(run.DataFile()), older);
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+}
+
+// Waits for the live copy's answer to a state line.
+QString StateOf(QProcess& process) {
+  process.write("state\n");
+  while (!process.canReadLine()) {
+    if (!process.waitForReadyRead(30000)) return "no answer";
+  }
+  return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+TEST(HistoryFile, ASaveOverAFolderPutInTheFilesPlaceChangesNothing) {
+  const ProgramRun run;
+  QProcess program;
+  run.StartLive(program);
+  program.write(("button 1006\nbutton 1020\n" + ClickOn({6, 1})).toUtf8());
+  ASSERT_TRUE(StateOf(program).startsWith("view=13 "));
+  ASSERT_TRUE(QDir().mkdir(run.DataFile()));
+  program.write("button 1000\n");
+  const QString state = StateOf(program);
+  program.closeWriteChannel();
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_TRUE(state.startsWith("view=13 ")) << state.toStdString();
+  EXPECT_TRUE(state.contains(" count=872 ")) << state.toStdString();
+  EXPECT_TRUE(state.endsWith(" entry=1,16,18,22,29 valid=1")) << state.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
+                  .contains(QString("tavimar5: The draw could not be saved: cannot replace %1: Is a directory.")
+                                .arg(run.DataFile())));
+  EXPECT_TRUE(QFileInfo(run.DataFile()).isDir());
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+}
+
+}  // namespace
+}  // namespace tavimar::testing

@@ -1,0 +1,238 @@
+// Scripts that try to hurt: odd bytes, long lines, odd files to read from, and files that cannot
+// be written.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <csignal>
+
+#include "e2e/script_run.h"
+
+namespace tavimar::testing {
+namespace {
+
+QByteArray Bytes(const char* text, std::size_t size) { return QByteArray(text, static_cast<qsizetype>(size)); }
+template <std::size_t N>
+QByteArray Bytes(const char (&text)[N]) {
+  return Bytes(text, N - 1);
+}
+
+ScriptResult RunScript(const ProgramRun& run, const QByteArray& script) {
+  return run.RunBytes({"--data", run.DataFile(), "--script", "-"}, script);
+}
+
+bool HasControlBytes(const QString& text) {
+  return std::any_of(text.begin(), text.end(),
+                     [](QChar c) { return c.category() == QChar::Other_Control && c != '\n'; });
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+QString Folder(const ProgramRun& run) { return QFileInfo(run.DataFile()).absolutePath(); }
+
+// The names in the run's folder that start with `name`: the file itself and anything written
+// aside for it.
+QStringList FilesNamed(const ProgramRun& run, const QString& name) {
+  return QDir(Folder(run)).entryList({name + "*"}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+TEST(ScriptWrites, AWriteThatFailsSaysWhyAndEndsTheScript) {
+  const ProgramRun run;
+  ASSERT_TRUE(QDir().mkpath(run.Path("folder")));
+  struct Case {
+    QString path;
+    QString reason;
+  };
+  const Case cases[] = {
+      {"/dev/full", "No space left on device"},
+      {run.Path("folder"), "Filename refers to a directory"},
+      {run.Path("missing/x.png"), "No such file or directory"},
+  };
+  for (const char* command : {"shot", "window"}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(QString("%1 %2").arg(command, c.path).toStdString());
+      const ScriptResult result = run.Script(QString("%1 %2\nstate\n").arg(command, c.path));
+      EXPECT_EQ(result.exitCode, 2);
+      EXPECT_EQ(result.err, QString("<stdin>:1: cannot write %1: %2\n").arg(c.path, c.reason));
+      EXPECT_FALSE(result.out.contains("view=")) << "went on after the error";
+    }
+  }
+  // The device is still a device, not a file put in its place.
+  EXPECT_FALSE(QFileInfo("/dev/full").isFile());
+  EXPECT_TRUE(QFileInfo(run.Path("folder")).isDir());
+}
+
+// A disk that fills up while the picture is written: the file may grow to 4096 bytes only, and
+// the write past that fails (SIGXFSZ ignored, as a full disk gives no signal either).
+void LimitFilesTo4096Bytes() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{4096, 4096};
+  setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TEST(ScriptWrites, AWriteThatFailsLeavesTheOlderFileWhole) {
+  for (const char* command : {"shot", "window"}) {
+    SCOPED_TRACE(command);
+    const ProgramRun run;
+    const QString path = run.Path("chart.png");
+    const QByteArray older = "the older picture";
+    WriteFile(path, older);
+    const ScriptResult result =
+        run.RunBytes({"--data", run.DataFile(), "--script", "-"}, QString("%1 %2\nstate\n").arg(command, path).toUtf8(),
+                     LimitFilesTo4096Bytes);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, QString("<stdin>:1: cannot write %1: File too large\n").arg(path));
+    EXPECT_EQ(ReadFile(path), older);
+    EXPECT_EQ(FilesNamed(run, "chart.png"), QStringList{"chart.png"});  // nothing left aside
+  }
+}
+
+TEST(ScriptWrites, AWriteThatSucceedsReplacesTheOlderFile) {
+  const ProgramRun run;
+  const QString path = run.Path("chart.png");
+  WriteFile(path, "the older picture");
+  const ScriptResult result = run.Script(QString("shot %1\n").arg(path));
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_GT(QFileInfo(path).size(), 4096);  // the premise of the full-disk test above
+  EXPECT_EQ(QImage(path).size(), QSize(638, 440));
+  EXPECT_EQ(FilesNamed(run, "chart.png"), QStringList{"chart.png"});
+}
+
+TEST(ScriptInput, ControlCharactersOtherThanTabAreAnError) {
+  const ProgramRun run;
+  const QString cut = run.Path("a");  // where the picture would go if the NUL ended the name
+  struct Case {
+    QByteArray line;
+    QString shown;
+  };
+  const Case cases[] = {
+      {Bytes("button 1000\0"), R"("button 1000\x00")"},
+      {"shot " + cut.toUtf8() + Bytes("\0x.png"), "\"shot " + cut + R"(\x00x.png")"},
+      {"state\x1b[2J", R"("state\x1b[2J")"},
+      {"# a comment that rings\x07", R"("# a comment that rings\x07")"},
+      {"button 1000\x7f", R"("button 1000\x7f")"},
+      {"bogus\xc2\x9b"
+       "31m",
+       R"("bogus\x9b31m")"},  // a control character of the upper half
+      {"\x0b"
+       "button\t1000",
+       R"("\x0bbutton\t1000")"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown.toStdString());
+    const ScriptResult result = RunScript(run, c.line + "\nstate\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "<stdin>:1: the line holds a control character: " + c.shown + "\n");
+    EXPECT_FALSE(HasControlBytes(result.err));
+    EXPECT_FALSE(result.out.contains("view=")) << "went on after the error";
+    EXPECT_FALSE(QFile::exists(cut)) << "wrote a file";
+  }
+}
+
+TEST(ScriptInput, ErrorsShowTheScriptsTextQuotedAndCut) {
+  struct Case {
+    QByteArray line;
+    QString error;
+  };
+  const QByteArray longWord = "bogus" + QByteArray(3000, 'y');
+  const Case cases[] = {
+      {longWord, R"(<stdin>:1: unknown command ")" + longWord.left(80) + R"("...)"},
+      {R"(button "1\2")", R"(<stdin>:1: button: "\"1\\2\"" is not a number)"},
+      {"focus \xe2\x80\x94", "<stdin>:1: focus: \"\u2014\" is not a screen number (0 to 13) or top"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error.toStdString());
+    const ScriptResult result = RunScript(ProgramRun(), c.line + "\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, c.error + "\n");
+  }
+}
+
+TEST(ScriptInput, TabsSeparateWords) {
+  const ScriptResult result = RunScript(ProgramRun(), "button\t1000\n\tstate \t\n");
+  ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_TRUE(result.out.startsWith("view=1 ")) << result.out.toStdString();
+}
+
+TEST(ScriptInput, ALineHoldsAtMost4096Bytes) {
+  struct Case {
+    QByteArray script;
+    bool accepted;
+  };
+  const QByteArray longest = "#" + QByteArray(4095, ' ');
+  const Case cases[] = {
+      {longest + "\nstate\n", true},
+      {longest + "\r\nstate\n", true},
+      {longest + " \nstate\n", false},
+      {longest + " ", false},  // no line end at all
+      {"state\n" + QByteArray(1 << 20, 'x') + "\nstate\n", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script.size());
+    const ScriptResult result = RunScript(ProgramRun(), c.script);
+    if (c.accepted) {
+      EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+      EXPECT_TRUE(result.out.startsWith("view=0 ")) << result.out.toStdString();
+    } else {
+      EXPECT_EQ(result.exitCode, 2);
+      const int line = c.script.startsWith("state") ? 2 : 1;
+      EXPECT_EQ(result.err, QString("<stdin>:%1: the line is longer than 4096 bytes\n").arg(line));
+      EXPECT_EQ(result.out.count("view="), line - 1);
+    }
+  }
+}
+
+// An endless line is refused at once instead of filling the memory.
+TEST(ScriptInput, AnEndlessLineEndsTheProgram) {
+  const ProgramRun run;
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--script", "/dev/zero"});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, "/dev/zero:1: the line is longer than 4096 bytes\n");
+}
+
+TEST(ScriptInput, LinesEndWithLfCrLfOrCr) {
+  const ScriptResult result = RunScript(ProgramRun(), "state\r\nstate\rstate\nstate");
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(result.out.count("view=0 "), 4) << result.out.toStdString();
+
+  // CR LF is one line end, so the lines keep their numbers.
+  EXPECT_EQ(RunScript(ProgramRun(), "state\r\n\r\nbogus\r\n").err, "<stdin>:3: unknown command \"bogus\"\n");
+  EXPECT_EQ(RunScript(ProgramRun(), "state\r\rbogus\n").err, "<stdin>:3: unknown command \"bogus\"\n");
+}
+
+// A lone CR ends the line at once, even when the LF of a CR LF has not arrived yet.
+TEST(ScriptInput, ACarriageReturnAnswersAtOnceAndItsLineFeedEndsNoLine) {
+  const ProgramRun run;
+  QProcess live;
+  run.StartLive(live);
+  live.write("state\r");
+  while (!live.canReadLine()) ASSERT_TRUE(live.waitForReadyRead(30000));
+  EXPECT_TRUE(live.readLine().startsWith("view=0 "));
+  live.write("\nbogus\n");
+  live.closeWriteChannel();
+  ASSERT_TRUE(live.waitForFinished(30000));
+  EXPECT_EQ(live.exitCode(), 2);
+  EXPECT_EQ(live.readAllStandardError(), "<stdin>:2: unknown command \"bogus\"\n");
+}
+
+TEST(ScriptInput, ADirectoryIsNoScript) {
+  const ProgramRun run;
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--script", Folder(run)});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, Folder(run) + ":1: cannot read the script: Is a directory\n");
+}
+
+}  // namespace
+}  // namespace tavimar::testing

@@ -1,0 +1,124 @@
+// The layers of the source tree depend one way: each folder includes only the folders below it,
+// and only the Qt presentation and the command line include Qt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tavimar::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What each part of src/ may include of ours; "version.h" is generated for every layer.
+const std::map<std::string, std::set<std::string>> kMayInclude = {
+    {"data", {}},
+    {"gdi", {}},
+    {"resources", {"gdi"}},
+    {"shell", {"data", "resources", "gdi"}},
+    {"analyses", {"shell", "data", "resources", "gdi"}},
+    {"dates", {"shell", "data", "resources", "gdi"}},
+    {"program", {"analyses", "dates", "shell", "data", "resources", "gdi"}},
+    {"qt", {"shell", "data", "resources", "gdi"}},
+    {"main.cpp", {"program", "qt", "analyses", "dates", "shell", "data", "resources", "gdi"}},
+};
+const std::set<std::string> kMayIncludeQt = {"qt", "main.cpp"};
+
+struct Include {
+  std::string file;
+  int line;
+  std::string header;
+  bool quoted;
+};
+
+std::vector<Include> IncludesOf(const fs::path& file, const std::string& shownAs) {
+  static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
+  std::vector<Include> includes;
+  std::ifstream in(file);
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    std::smatch match;
+    if (std::regex_search(text, match, include)) includes.push_back({shownAs, number, match[2], match[1] == "\""});
+  }
+  return includes;
+}
+
+// <QWidget>, <QtCore/QString>, ...
+bool IsQtHeader(const std::string& header) {
+  return header.size() > 1 && header[0] == 'Q' &&
+         (std::isupper(static_cast<unsigned char>(header[1])) || header[1] == 't');
+}
+
+// The violations of the rules in the tree below `source`, one line each.
+std::vector<std::string> Violations(const fs::path& source) {
+  std::vector<std::string> found;
+  for (const auto& entry : fs::recursive_directory_iterator(source)) {
+    if (!entry.is_regular_file()) continue;
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".h" && extension != ".cpp") continue;
+    const fs::path relative = fs::relative(entry.path(), source);
+    const std::string part = relative.begin()->string();
+    const auto rules = kMayInclude.find(part);
+    if (rules == kMayInclude.end()) {
+      found.push_back(relative.string() + ": in no layer");
+      continue;
+    }
+    for (const Include& include : IncludesOf(entry.path(), relative.string())) {
+      const std::string where = include.file + ":" + std::to_string(include.line) + ": ";
+      if (!include.quoted) {
+        if (IsQtHeader(include.header) && !kMayIncludeQt.contains(part)) {
+          found.push_back(where + "includes Qt's <" + include.header + ">");
+        }
+        continue;
+      }
+      if (include.header == "version.h") continue;
+      const std::string layer = include.header.substr(0, include.header.find('/'));
+      if (layer != part && !rules->second.contains(layer)) {
+        found.push_back(where + "includes \"" + include.header + "\" from a layer above or beside it");
+      }
+    }
+  }
+  return found;
+}
+
+TEST(Layering, EachLayerIncludesOnlyTheLayersBelowIt) {
+  const std::vector<std::string> violations = Violations(TAVIMAR5_SOURCE_DIR);
+  EXPECT_TRUE(violations.empty()) << ::testing::PrintToString(violations);
+}
+
+// The check itself, on a small tree with one fault of each kind.
+TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
+  const fs::path tree = fs::path(::testing::TempDir()) / "layering_tree";
+  fs::remove_all(tree);
+  const auto write = [&](const std::string& name, const std::string& text) {
+    fs::create_directories((tree / name).parent_path());
+    std::ofstream(tree / name) << text;
+  };
+  write("data/store.h", "#include <vector>\n#include \"data/record.h\"\n#include \"version.h\"\n");
+  write("gdi/surface.h", "#include \"shell/palette.h\"\n");
+  write("shell/shell.h", "#include \"gdi/surface.h\"\n#include <QString>\n");
+  write("analyses/chart.cpp", "  #  include \"dates/calendar.h\"\n#include \"shell/shell.h\"\n");
+  write("qt/widget.cpp", "#include <QWidget>\n#include \"program/composition.h\"\n");
+  write("main.cpp", "#include <QApplication>\n#include \"program/composition.h\"\n");
+  write("stray/file.h", "\n");
+  std::vector<std::string> violations = Violations(tree);
+  std::sort(violations.begin(), violations.end());
+  EXPECT_EQ(violations, (std::vector<std::string>{
+                            "analyses/chart.cpp:1: includes \"dates/calendar.h\" from a layer above or beside it",
+                            "gdi/surface.h:1: includes \"shell/palette.h\" from a layer above or beside it",
+                            "qt/widget.cpp:2: includes \"program/composition.h\" from a layer above or beside it",
+                            "shell/shell.h:2: includes Qt's <QString>",
+                            "stray/file.h: in no layer",
+                        }));
+  fs::remove_all(tree);
+}
+
+}  // namespace
+}  // namespace tavimar::testing
