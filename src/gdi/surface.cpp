@@ -16,7 +16,7 @@ void Surface::Fill(Colour colour) {
   // One colour is all there is now: indexed again.
   pixels_ = {};
   colours_.assign(1, colour);
-  last_ = 0;
+  last_ = previous_ = 0;
   indices_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(height_), 0);
 }
 
@@ -53,6 +53,7 @@ std::uint8_t Surface::FindIndex(Colour colour) {
     colours_.push_back(colour);
     found = colours_.end() - 1;
   }
+  previous_ = last_;
   last_ = static_cast<std::uint8_t>(found - colours_.begin());
   return last_;
 }
@@ -71,7 +72,7 @@ void Surface::Compact() {
   }
   for (std::uint8_t& index : indices_) index = moved[index];
   colours_ = std::move(kept);
-  last_ = 0;
+  last_ = previous_ = 0;
 }
 
 void Surface::WidenPixels() {

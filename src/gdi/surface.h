@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "gdi/colour.h"
@@ -60,7 +61,14 @@ class Surface {
   }
   // The colour's index, added to the table if it is new; when the table is full even of colours
   // still in use, the surface turns to 32-bit pixels instead (and the index means nothing).
-  std::uint8_t IndexOf(Colour colour) { return colours_[last_] == colour ? last_ : FindIndex(colour); }
+  std::uint8_t IndexOf(Colour colour) {
+    if (colours_[last_] == colour) return last_;
+    if (colours_[previous_] == colour) {
+      std::swap(last_, previous_);
+      return last_;
+    }
+    return FindIndex(colour);
+  }
   std::uint8_t FindIndex(Colour colour);
   // Drops the colours that no pixel holds any more.
   void Compact();
@@ -72,7 +80,10 @@ class Surface {
   std::vector<std::uint8_t> indices_;
   std::vector<Colour> colours_;
   std::vector<std::uint32_t> pixels_;  // empty while indexed
-  std::uint8_t last_ = 0;              // the index found last: drawing sets runs of one colour
+  // The two indices found last: drawing sets runs of one colour, or of two in turn (a dotted pen
+  // and the text background, a glyph's ink and its cell).
+  std::uint8_t last_ = 0;
+  std::uint8_t previous_ = 0;
 };
 
 }  // namespace tavimar::gdi
