@@ -6,6 +6,7 @@
 #include "data/built_in_history.h"
 #include "data/store_file.h"
 #include "dates/enter_new_data.h"
+#include "long_history.h"
 #include "screen_paint.h"
 #include "support/temp_folder.h"
 
@@ -14,22 +15,11 @@ namespace {
 
 constexpr int kLongHistory = 30000;
 
-// The built-in history grown to `drawCount` draws of varied numbers.
-data::DrawStore LongStore(int drawCount) {
-  data::DrawStore store(data::BuiltInHistory());
-  for (int j = store.DrawCount(); j < drawCount; ++j) {
-    const auto n = static_cast<std::uint8_t>(j % 31 + 1);
-    store.Commit(data::kOpenSlot, {{n, static_cast<std::uint8_t>(n + 1), static_cast<std::uint8_t>(n + 2),
-                                    static_cast<std::uint8_t>(n + 3), static_cast<std::uint8_t>(n + 4)}});
-  }
-  return store;
-}
-
 const data::ReplaceOptions kNoSync{false, {}};
 
 void BM_LoadStoreFileOf30000Draws(benchmark::State& loop) {
   const testing::TempFolder folder;
-  const data::DrawStore store = LongStore(kLongHistory);
+  const data::DrawStore store = bench::LongStore(kLongHistory);
   if (!data::StoreFile(folder.Path("draws.dat"), kNoSync).Save(store.History()).written)
     loop.SkipWithError("cannot save");
   for (auto _ : loop) {
@@ -43,7 +33,7 @@ BENCHMARK(BM_LoadStoreFileOf30000Draws)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveStoreFileOf30000Draws(benchmark::State& loop) {
   const testing::TempFolder folder;
-  const data::DrawStore store = LongStore(kLongHistory);
+  const data::DrawStore store = bench::LongStore(kLongHistory);
   const data::StoreFile file(folder.Path("draws.dat"), kNoSync);
   for (auto _ : loop) {
     if (!file.Save(store.History()).written) loop.SkipWithError("cannot save");
