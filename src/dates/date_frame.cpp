@@ -8,7 +8,7 @@
 #include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
-#include "shell/redraw_after_paint.h"
+#include "shell/paint_routines.h"
 #include "shell/screen_text.h"
 #include "shell/screen_window.h"
 

@@ -10,7 +10,7 @@
 #include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
-#include "shell/redraw_after_paint.h"
+#include "shell/paint_routines.h"
 #include "shell/screen_text.h"
 #include "shell/shell.h"
 #include "shell/shell_handlers.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "resources/main_picture.h"
-#include "shell/palette.h"
+#include "shell/paint_routines.h"
 #include "shell/screen_geometry.h"
 
 namespace tavimar::shell {
@@ -169,17 +169,11 @@ void Shell::FinishEvent() {
 
 void Shell::Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request) {
   if (request.erase) window.Erase();
-  Run(catalog_[window.Screen()].paint, window, request.clip);
+  RunPaintRoutine(catalog_[window.Screen()].paint, window, state_, request.clip);
 }
 
-void Shell::Redraw(ScreenWindow& window) { Run(catalog_[window.Screen()].redraw, window, std::nullopt); }
-
-void Shell::Run(const PaintRoutine& routine, ScreenWindow& window, const std::optional<gdi::Rect>& clip) {
-  if (!routine) return;
-  gdi::DeviceContext dc = window.OpenDC(clip);
-  dc.SetBkColor(palette::LightGray);
-  PaintContext context{dc, state_, window};
-  routine(context);
+void Shell::Redraw(ScreenWindow& window) {
+  RunPaintRoutine(catalog_[window.Screen()].redraw, window, state_, std::nullopt);
 }
 
 void RedrawInPlace(Shell& shell, ScreenWindow& receiver, const Message&) { shell.Redraw(receiver); }

@@ -73,8 +73,6 @@ class Shell {
   // Ends an input event: runs the pending paints and shows what was drawn.
   void FinishEvent();
   void Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request);
-  // Runs a paint or redraw routine of the window with the screens' defaults.
-  void Run(const PaintRoutine& routine, ScreenWindow& window, const std::optional<gdi::Rect>& clip);
 
   AppState& state_;
   const HandlerTable& shared_;
