@@ -95,7 +95,6 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
   if (top > bottom) std::swap(top, bottom);
   if (right <= left || bottom <= top) return;
   const Rect filled = Rect{left, top, right, bottom}.Intersect(clip_);
-  if (observer_ != nullptr && !filled.Empty()) observer_->AreaFilled(filled);
   const int r = right - 1;
   const int b = bottom - 1;
   if (DrawsSolid()) {
@@ -130,7 +129,8 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom) {
 void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
   const std::string_view shown = text.substr(0, std::min(text.size(), static_cast<std::size_t>(std::max(count, 0))));
   const Rect cells{x, y, x + font_.TextWidth(shown), y + font_.Height()};
-  if (observer_ != nullptr && !cells.Intersect(clip_).Empty()) observer_->TextDrawn(cells, shown, textColour_);
+  const Rect painted = cells.Intersect(clip_);
+  if (observer_ != nullptr && !painted.Empty()) observer_->TextDrawn({cells, painted, shown, textColour_, bkColour_});
   for (char c : shown) {
     const Glyph& glyph = font_.GlyphOf(c);
     surface_.FillRect(Rect{x, y, x + glyph.advance, y + font_.Height()}.Intersect(clip_), bkColour_);

@@ -10,15 +10,23 @@
 
 namespace tavimar::gdi {
 
+// A text as a device context drew it: `shown` (the characters of it drawn) in `cells`, whose
+// top-left corner is the text's start, with its glyphs' ink in `colour` on `background`, painted
+// only within `painted`, the cells left by clipping.
+struct DrawnText {
+  Rect cells;
+  Rect painted;
+  std::string_view shown;
+  Colour colour;
+  Colour background;
+};
+
 // Told what a device context draws, for keeping track of the texts on a surface.
 class DrawObserver {
  public:
   virtual ~DrawObserver() = default;
-  // `shown` is the part of the text drawn, in `cells` (its top-left corner is the text's start);
-  // called only when clipping left some of its cells.
-  virtual void TextDrawn(const Rect& cells, std::string_view shown, Colour colour) = 0;
-  // The area a rectangle's brush filled, after clipping.
-  virtual void AreaFilled(const Rect& area) = 0;
+  // Called only when clipping left some of the text's cells.
+  virtual void TextDrawn(const DrawnText& text) = 0;
 };
 
 // Draws into a Surface with the raster operations of the classic desktop API:

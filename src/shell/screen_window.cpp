@@ -20,7 +20,11 @@ const resources::MenuResource& MenuOf(const ScreenDefinition& definition) {
 }  // namespace
 
 ScreenWindow::ScreenWindow(ViewState view, ScreenWindow* owner)
-    : definition_(ScreenDefinitionOf(view)), owner_(owner), menu_(MenuOf(definition_)), surface_(MakeScreenSurface()) {}
+    : definition_(ScreenDefinitionOf(view)),
+      owner_(owner),
+      menu_(MenuOf(definition_)),
+      surface_(MakeScreenSurface()),
+      texts_(surface_, resources::ScreenFont()) {}
 
 bool ScreenWindow::SetMenuItemEnabled(int command, bool enabled) {
   if (!HasMenuItem(command)) return false;

@@ -1,32 +1,36 @@
 #include "shell/text_log.h"
 
-#include <algorithm>
-#include <iterator>
-#include <limits>
-
 namespace tavimar::shell {
 
-void TextLog::TextDrawn(const gdi::Rect& cells, std::string_view shown, gdi::Colour colour) {
-  AreaFilled(cells);
-  const gdi::Point start{cells.left, cells.top};
-  entries_[{start.y, start.x}] = Entry{start, colour, std::string(shown)};
+void TextLog::TextDrawn(const gdi::DrawnText& text) {
+  const gdi::Point start{text.cells.left, text.cells.top};
+  entries_[{start.y, start.x}] =
+      Logged{Entry{start, text.colour, std::string(text.shown)}, text.painted, text.background};
 }
 
-void TextLog::AreaFilled(const gdi::Rect& area) {
-  // Only the texts whose middle row lies in the area's rows can be covered.
-  constexpr int kMiddle = 8;
-  constexpr int kAnyX = std::numeric_limits<int>::min();
-  const auto last = entries_.lower_bound({area.bottom - kMiddle, kAnyX});
-  for (auto item = entries_.lower_bound({area.top - kMiddle, kAnyX}); item != last;) {
-    const gdi::Point start = item->second.start;
-    item = area.Contains(start.x, start.y + kMiddle) ? entries_.erase(item) : std::next(item);
+bool TextLog::ShownInFull(const Logged& logged) const {
+  int left = logged.entry.start.x;
+  const int top = logged.entry.start.y;
+  for (const char c : logged.entry.text) {
+    const gdi::Glyph& glyph = font_.GlyphOf(c);
+    for (int row = 0; row < font_.Height(); ++row) {
+      for (int column = 0; column < glyph.advance; ++column) {
+        if (!logged.painted.Contains(left + column, top + row)) continue;
+        const gdi::Colour painted = glyph.Ink(column, row) ? logged.entry.colour : logged.background;
+        if (surface_.At(left + column, top + row) != painted) return false;
+      }
+    }
+    left += glyph.advance;
   }
+  return true;
 }
 
 std::vector<TextLog::Entry> TextLog::Visible() const {
   std::vector<Entry> visible;
-  for (const auto& [key, entry] : entries_) {
-    if (entry.text.find_first_not_of(' ') != std::string::npos) visible.push_back(entry);
+  for (const auto& [key, logged] : entries_) {
+    if (logged.entry.text.find_first_not_of(' ') != std::string::npos && ShownInFull(logged)) {
+      visible.push_back(logged.entry);
+    }
   }
   return visible;
 }

@@ -6,13 +6,17 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/bitmap_font.h"
 #include "gdi/device_context.h"
+#include "gdi/surface.h"
 
 namespace tavimar::shell {
 
-// The texts visible on a surface, for reading a screen back as text. A text stays visible from
-// when it is drawn until a filled box or the opaque cells of a later text cover the point 8 pixels
-// below its start (the middle of its cells), or the surface is erased.
+// The texts visible on a surface, for reading a screen back as text. A text counts as visible
+// while every pixel it painted (its cells, less what clipping left out) still shows what it
+// painted there: anything drawn over them later (a text's opaque cells, a box, a line) that
+// changed a pixel takes it off the list, as does erasing the surface. A text drawn again at the
+// same start replaces the one before.
 class TextLog final : public gdi::DrawObserver {
  public:
   struct Entry {
@@ -21,15 +25,26 @@ class TextLog final : public gdi::DrawObserver {
     std::string text;
   };
 
-  void TextDrawn(const gdi::Rect& cells, std::string_view shown, gdi::Colour colour) override;
-  void AreaFilled(const gdi::Rect& area) override;
+  // The texts are drawn into `surface` with `font`.
+  TextLog(const gdi::Surface& surface, const gdi::BitmapFont& font) : surface_(surface), font_(font) {}
+
+  void TextDrawn(const gdi::DrawnText& text) override;
   void Clear() { entries_.clear(); }
 
-  // The visible texts that are not only blanks, sorted by y, then x.
+  // The texts visible in full that are not only blanks, sorted by y, then x.
   std::vector<Entry> Visible() const;
 
  private:
-  std::map<std::pair<int, int>, Entry> entries_;  // keyed by (y, x)
+  struct Logged {
+    Entry entry;
+    gdi::Rect painted;
+    gdi::Colour background;
+  };
+  bool ShownInFull(const Logged& logged) const;
+
+  const gdi::Surface& surface_;
+  const gdi::BitmapFont& font_;
+  std::map<std::pair<int, int>, Logged> entries_;  // keyed by (y, x) of the start
 };
 
 }  // namespace tavimar::shell

@@ -25,7 +25,7 @@ class NumberChart : public ::testing::Test {
   }
 
   gdi::Surface surface_ = shell::MakeScreenSurface();
-  shell::TextLog log_;
+  shell::TextLog log_{surface_, resources::ScreenFont()};
   gdi::DeviceContext dc_{surface_, resources::ScreenFont(), &log_};
 };
 

@@ -97,7 +97,10 @@ TEST(RegressionAnalyzer, RowsAndLinesShowTheComputation) {
     EXPECT_EQ(TextAt(program, kScreen, 210, y), TextLine(210, y, colour, span.regFactorText));
     EXPECT_EQ(TextAt(program, kScreen, 465, y), TextLine(465, y, colour, "Freq="));
     EXPECT_EQ(TextAt(program, kScreen, 510, y), TextLine(510, y, colour, span.freqText));
-    EXPECT_EQ(TextAt(program, kScreen, 570, y), TextLine(570, y, colour, "{14.29%}"));
+    // The steep line of the last span runs through this column from the second row down: those
+    // texts are no longer shown in full.
+    EXPECT_EQ(TextAt(program, kScreen, 570, y),
+              p == 1 ? TextLine(570, y, colour, "{14.29%}") : "nothing at 570 " + std::to_string(y));
     // The line's two ends: the right one at its row's base, the left one moved by the rise.
     const int base = 365 - 34 * (p + 1);
     EXPECT_EQ(surface.At(3 * span.first + 6, base + span.lineRise), kRows[p - 1].pixel);

@@ -170,6 +170,14 @@ TEST_F(EnterNewData, ClicksTakeNumbersOutAndPutThemInSorted) {
     EXPECT_EQ(Framed(), framed);
     EXPECT_EQ(Validity(), step.validity);
     EXPECT_EQ(State().entryValid, std::string(step.validity) == "VALID");
+    // The line drawn last is the only one listed: each covers the other's start.
+    std::vector<std::string> validityLines;
+    for (const std::string& line : program_.Texts(kNewData)) {
+      if (line.find(" 114 ") != std::string::npos) validityLines.push_back(line);
+    }
+    EXPECT_EQ(validityLines, std::vector<std::string>{std::string(step.validity) == "VALID"
+                                                          ? R"(54 114 Blue "    Data is VALID and CAN be Saved     ")"
+                                                          : R"(57 114 Red "Data is INVALID and CAN'T be Saved")"});
   }
   EXPECT_EQ(SlotTexts(), SlotLines({"  3 ", "  9 ", " 12 ", " 22 ", " 30 "}));
 }

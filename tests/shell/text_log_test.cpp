@@ -19,10 +19,11 @@ void Text(gdi::DeviceContext& dc, int x, int y, std::string_view text) {
   dc.TextOut(x, y, text, static_cast<int>(text.size()));
 }
 
-TEST(TextLog, KeepsWhatIsVisibleUntilCoveredReplacedOrErased) {
+TEST(TextLog, ListsWhatIsVisibleInFullUntilPaintedOverReplacedOrErased) {
   gdi::Surface surface = MakeScreenSurface();
-  TextLog log;
+  TextLog log(surface, testing::TestFont());
   gdi::DeviceContext dc(surface, testing::TestFont(), &log);
+  dc.SetBkColor(palette::LightGray);
   dc.SetTextColor(palette::Navy);
   Text(dc, 100, 50, "Tested Number:");
   Text(dc, 10, 50, "first");
@@ -31,51 +32,62 @@ TEST(TextLog, KeepsWhatIsVisibleUntilCoveredReplacedOrErased) {
   Text(dc, 200, 7, "872");
   Text(dc, 200, 7, "          ");  // blanks over it: gone, and not listed themselves
   Text(dc, 300, 100, "covered");
-  FillBox(dc, 290, 100, 400, 109, 1, palette::LightGray);  // reaches y 108 = 100 + 8
+  FillBox(dc, 290, 110, 400, 130, 1, palette::LightGray);  // over the lower half of its letters
   Text(dc, 300, 200, "kept");
-  FillBox(dc, 290, 200, 400, 208, 1, palette::LightGray);  // stops at y 207
-  Text(dc, 403, 300, "INVALID");
-  Text(dc, 400, 300, "VALID");  // its cells cover the start of the longer text
-  Text(dc, 450, 320, "VALID");
-  Text(dc, 453, 320, "INVALID");  // starts inside the first: both are partly visible
+  FillBox(dc, 290, 215, 400, 230, 1, palette::LightGray);  // its bottom row, blank already
+  Text(dc, 400, 300, "VALID");
+  Text(dc, 403, 300, "INVALID");  // starts inside the first: only the later one is whole
+  Text(dc, 453, 320, "INVALID");
+  Text(dc, 450, 320, "VALID");  // over the start of the longer one
+  Text(dc, 300, 360, "crossed");
+  DrawLine(dc, 290, 350, 400, 380, gdi::PenStyle::Solid, 1, palette::Red);
+  Text(dc, 300, 400, "framed");
+  FrameBox(dc, 296, 398, 360, 417, 2, palette::Red);  // around its cells, touching none
+  Text(dc, 100, 415, "1");
+  Text(dc, 95, 430, "From:");  // its opaque cells share the blank bottom row of the first
+  DrawLine(dc, 0, 396, 100, 396, gdi::PenStyle::Solid, 1, palette::Red);
   dc.NarrowClip(kChartArea);
   Text(dc, 10, 420, "clipped away");
+  Text(dc, 10, 385, "cut short");  // below y 394 its cells were never its own
   EXPECT_EQ(TextLines(log), (std::vector<std::string>{
                                 R"(20 30 Navy "say \"hi\" \\ bye")",
                                 R"(10 50 Navy "first")",
                                 R"(100 50 Navy "Tested Number:")",
                                 R"(300 200 Yellow "kept")",
-                                R"(400 300 Yellow "VALID")",
+                                R"(403 300 Yellow "INVALID")",
                                 R"(450 320 Yellow "VALID")",
-                                R"(453 320 Yellow "INVALID")",
+                                R"(10 385 Yellow "cut short")",
+                                R"(300 400 Yellow "framed")",
+                                R"(100 415 Yellow "1")",
+                                R"(95 430 Yellow "From:")",
                             }));
   log.Clear();
   EXPECT_TRUE(TextLines(log).empty());
 }
 
-TEST(TextLog, AFilledAreaCoversTheTextsWhoseMiddleRowStartsInIt) {
+TEST(TextLog, AnyPixelOfItsCellsThatChangesTakesATextOffTheList) {
   struct Case {
-    gdi::Rect area;
-    bool covered;
+    gdi::Point at;
+    gdi::Colour colour;
+    bool listed;
   };
-  // A text at (300, 100): its middle row starts at (300, 108).
+  // A text at (300, 100): its cells are x 300 up to its width, y 100..115.
   const Case cases[] = {
-      {{290, 108, 400, 109}, true}, {{290, 109, 400, 120}, false}, {{290, 90, 400, 108}, false},
-      {{300, 100, 301, 110}, true}, {{301, 100, 400, 110}, false}, {{200, 100, 300, 110}, false},
-      {{0, 0, 638, 440}, true},
+      {{300, 100}, palette::Red, false},      {{300, 115}, palette::Red, false},
+      {{300, 100}, palette::LightGray, true},  // the background it was drawn on
+      {{299, 100}, palette::Red, true},       {{300, 99}, palette::Red, true},
+      {{300, 116}, palette::Red, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.area.left << "," << c.area.top << " to " << c.area.right << ","
-                                      << c.area.bottom);
-    TextLog log;
-    log.TextDrawn({300, 100, 330, 116}, "text", palette::Navy);
-    log.TextDrawn({300, 80, 340, 96}, "above", palette::Navy);
-    log.TextDrawn({300, 117, 340, 133}, "below", palette::Navy);
-    log.AreaFilled(c.area);
-    std::vector<std::string> expected = {R"(300 80 Navy "above")", R"(300 100 Navy "text")", R"(300 117 Navy "below")"};
-    if (c.covered) expected.erase(expected.begin() + 1);
-    if (c.area.bottom == 440) expected = {};
-    EXPECT_EQ(TextLines(log), expected);
+    SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
+    gdi::Surface surface = MakeScreenSurface();
+    TextLog log(surface, testing::TestFont());
+    gdi::DeviceContext dc(surface, testing::TestFont(), &log);
+    dc.SetBkColor(palette::LightGray);
+    dc.SetTextColor(palette::Navy);
+    Text(dc, 300, 100, "text");
+    surface.Set(c.at.x, c.at.y, c.colour);
+    EXPECT_EQ(TextLines(log).size(), c.listed ? 1u : 0u);
   }
 }
 
