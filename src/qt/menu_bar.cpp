@@ -12,16 +12,20 @@ MenuBar::MenuBar(const resources::MenuResource& menu, std::function<void(int com
   // The last popup, "Help", goes on a bar of its own in the right corner.
   for (std::size_t i = 0; i + 1 < menu.popups.size(); ++i) AddPopup(*this, menu.popups[i]);
   if (!menu.popups.empty()) {
-    auto* helpBar = new QMenuBar(this);
-    helpBar->setNativeMenuBar(false);
-    AddPopup(*helpBar, menu.popups.back());
-    setCornerWidget(helpBar, Qt::TopRightCorner);
+    helpBar_ = new QMenuBar(this);
+    helpBar_->setNativeMenuBar(false);
+    AddPopup(*helpBar_, menu.popups.back());
+    setCornerWidget(helpBar_, Qt::TopRightCorner);
   }
 }
 
 QAction* MenuBar::Action(int command) const {
   const auto found = actions_.find(command);
   return found == actions_.end() ? nullptr : found->second;
+}
+
+void MenuBar::OpenHelp() {
+  if (helpBar_ != nullptr && !helpBar_->actions().isEmpty()) helpBar_->setActiveAction(helpBar_->actions().front());
 }
 
 void MenuBar::AddPopup(QMenuBar& bar, const resources::MenuEntry& popup) {

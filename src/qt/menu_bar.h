@@ -18,12 +18,15 @@ class MenuBar final : public QMenuBar {
 
   // The item of that command, or null.
   QAction* Action(int command) const;
+  // Opens the "Help" popup.
+  void OpenHelp();
 
  private:
   void AddEntries(QMenu& menu, const std::vector<resources::MenuEntry>& entries);
   void AddPopup(QMenuBar& bar, const resources::MenuEntry& popup);
 
   std::function<void(int)> onCommand_;
+  QMenuBar* helpBar_ = nullptr;
   std::map<int, QAction*> actions_;
 };
 

@@ -51,6 +51,16 @@ void QtPlatform::Activate(shell::ScreenWindow& window) {
   }
 }
 
+void QtPlatform::FocusButton(shell::ScreenWindow& window, int id) {
+  if (ScreenWidget* widget = Widget(window)) {
+    if (QPushButton* button = widget->Button(id)) button->setFocus(Qt::TabFocusReason);
+  }
+}
+
+void QtPlatform::ShowHelpMenu(shell::ScreenWindow& window) {
+  if (ScreenWidget* widget = Widget(window)) widget->Menus().OpenHelp();
+}
+
 void QtPlatform::ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) {
   ScreenWidget* owner = Widget(parent);
   auto* box = new DialogBox(dialog, owner);

@@ -27,6 +27,8 @@ class QtPlatform final : public shell::WindowPlatform {
   void ShowSurface(shell::ScreenWindow& window) override;
   void MenuItemChanged(shell::ScreenWindow& window, int command, bool enabled) override;
   void Activate(shell::ScreenWindow& window) override;
+  void FocusButton(shell::ScreenWindow& window, int id) override;
+  void ShowHelpMenu(shell::ScreenWindow& window) override;
   void ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) override;
   void ShowMessage(std::string_view text, shell::ScreenWindow& parent) override;
   void Quit() override;

@@ -25,6 +25,7 @@ class ScreenWidget final : public QWidget {
 
   QPushButton* Button(int id) const;
   QAction* MenuAction(int command) const { return menuBar_->Action(command); }
+  MenuBar& Menus() const { return *menuBar_; }
   ClientArea& Client() const { return *client_; }
 
  protected:

@@ -6,11 +6,13 @@
 #include "gdi/device_context.h"
 #include "shell/app_state.h"
 #include "shell/handler_table.h"
+#include "shell/keys.h"
 #include "shell/view_state.h"
 
 namespace tavimar::shell {
 
 class ScreenWindow;
+class Shell;
 
 // What a paint or redraw routine draws with: a device context of the window's surface whose text
 // background is LightGray and whose clip is the area to repaint, the shared values, and the window.
@@ -22,15 +24,19 @@ struct PaintContext {
 
 using PaintRoutine = std::function<void(PaintContext&)>;
 
+// A screen's answer to a key: runs as a handler does and returns whether the key was its.
+using KeyHandler = std::function<bool(Shell& shell, ScreenWindow& receiver, Key key)>;
+
 // What sets one screen apart from the others: what its opener sets besides the ViewState, its
 // paint routine, its redraw routine for the part it redraws in place (run by its internal
-// command, and by the paint routine as its last step), and the messages it handles itself before
-// the shared table is asked.
+// command, and by the paint routine as its last step), the messages it handles itself before
+// the shared table is asked, and the keys it answers.
 struct ScreenVariant {
   std::function<void(AppState&)> open;
   PaintRoutine paint;
   PaintRoutine redraw;
   HandlerTable extra;
+  KeyHandler keys;
 };
 
 // The variant of every screen. A screen without a paint routine shows its background only.

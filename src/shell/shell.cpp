@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "resources/main_picture.h"
+#include "shell/button_layout.h"
 #include "shell/paint_routines.h"
 #include "shell/screen_geometry.h"
 
@@ -69,6 +70,57 @@ void Shell::RequestClose(ScreenWindow& window) {
       return;
     }
   }
+}
+
+namespace {
+
+std::optional<Direction> DirectionOf(Key key) {
+  switch (key) {
+    case Key::Left:
+      return Direction::Left;
+    case Key::Right:
+      return Direction::Right;
+    case Key::Up:
+      return Direction::Up;
+    case Key::Down:
+      return Direction::Down;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool Shell::KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedButton) {
+  if (dialog_ != nullptr) return false;
+  SetFocus(window);
+  if (key == Key::F1) {
+    OpenHelp(window);
+    return true;
+  }
+  // The handler may close the window: nothing of it is used after.
+  if (const KeyHandler& keys = catalog_[window.Screen()].keys; keys && keys(*this, window, key)) {
+    FinishEvent();
+    return true;
+  }
+  const std::optional<Direction> direction = DirectionOf(key);
+  if (!direction) return false;
+  if (focusedButton) {
+    if (const ButtonDefinition* next = ButtonToward(window.Definition().buttons, *focusedButton, *direction)) {
+      platform_.FocusButton(window, next->id);
+    }
+  }
+  return true;
+}
+
+void Shell::OpenHelp(ScreenWindow& window) {
+  if (window.Screen() == ViewState::MainWindow) {
+    platform_.ShowHelpMenu(window);
+    return;
+  }
+  const std::vector<resources::MenuEntry>& popups = window.Menu().popups;
+  if (popups.empty() || popups.back().entries.empty()) return;
+  ChooseMenuItem(window, popups.back().entries.front().command);
 }
 
 void Shell::GiveFocus(ScreenWindow& window) { focused_ = &window; }

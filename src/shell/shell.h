@@ -8,6 +8,7 @@
 #include "resources/dialogs.h"
 #include "shell/app_state.h"
 #include "shell/handler_table.h"
+#include "shell/keys.h"
 #include "shell/screen_variant.h"
 #include "shell/screen_window.h"
 #include "shell/window_platform.h"
@@ -45,7 +46,13 @@ class Shell {
   void ChooseMenuItem(ScreenWindow& window, int command);  // a grayed item does nothing
   void MouseDown(ScreenWindow& window, gdi::Point point);
   void RequestClose(ScreenWindow& window);  // the window manager's close
-  void GiveFocus(ScreenWindow& window);     // the user activated the window
+  // A key pressed on the window while `focusedButton` (if any) has the keyboard focus. F1 opens
+  // the help of the screen: its Help popup's first item, or on the main window the popup itself;
+  // then the screen's own keys are asked; the arrow keys move the focus to the button that lies
+  // that way. Returns whether the program used the key; if not, the window library's own use of
+  // it stands (Space and Enter press the focused button, Tab moves on, ...).
+  bool KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedButton);
+  void GiveFocus(ScreenWindow& window);  // the user activated the window
   void DialogEnded();
   const resources::DialogResource* OpenDialog() const { return dialog_; }
 
@@ -70,6 +77,7 @@ class Shell {
   void Destroy(ScreenWindow& window);
   void SetFocus(ScreenWindow& window);
   void Deliver(ScreenWindow& receiver, const Message& message);
+  void OpenHelp(ScreenWindow& window);
   // Ends an input event: runs the pending paints and shows what was drawn.
   void FinishEvent();
   void Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request);

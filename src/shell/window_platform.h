@@ -23,6 +23,10 @@ class WindowPlatform {
   virtual void MenuItemChanged(ScreenWindow& window, int command, bool enabled) = 0;
   // The shell moved the focus to this window.
   virtual void Activate(ScreenWindow& window) = 0;
+  // The keyboard focus goes to that push button of the window.
+  virtual void FocusButton(ScreenWindow& window, int id) = 0;
+  // Opens the window's Help popup on its menu bar, as a click on it does.
+  virtual void ShowHelpMenu(ScreenWindow& window) = 0;
   // Shows a modal dialog; the platform calls Shell::DialogEnded when it ends.
   virtual void ShowDialog(const resources::DialogResource& dialog, ScreenWindow& parent) = 0;
   // Tells the user, over `parent`, of something that went wrong (a draw that could not be saved).

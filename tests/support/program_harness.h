@@ -3,6 +3,7 @@
 // The whole program as the desktop composes it, on a platform that only records what it is told:
 // for tests that open screens, press their buttons and look at what they drew.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@ class RecordingPlatform final : public shell::WindowPlatform {
   void ShowSurface(shell::ScreenWindow& window) override { shown.insert(Number(window.Screen())); }
   void MenuItemChanged(shell::ScreenWindow&, int, bool) override {}
   void Activate(shell::ScreenWindow& window) override { activated.push_back(Number(window.Screen())); }
+  void FocusButton(shell::ScreenWindow&, int id) override { focusedButtons.push_back(id); }
+  void ShowHelpMenu(shell::ScreenWindow& window) override { helpMenus.push_back(Number(window.Screen())); }
   void ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) override {
     dialogs.push_back(std::string(dialog.name));
     dialogParent = Number(parent.Screen());
@@ -34,7 +37,7 @@ class RecordingPlatform final : public shell::WindowPlatform {
   void Quit() override { quit = true; }
 
   bool failCreate = false;
-  std::vector<int> created, destroyed, activated;
+  std::vector<int> created, destroyed, activated, focusedButtons, helpMenus;
   std::set<int> shown;
   std::vector<std::string> dialogs;
   std::vector<std::string> messages;
@@ -64,6 +67,9 @@ class ProgramHarness {
   void Press(shell::ViewState on, int button) { shell_.PressButton(Window(on), button); }
   void Choose(shell::ViewState on, int command) { shell_.ChooseMenuItem(Window(on), command); }
   void Click(shell::ViewState on, int x, int y) { shell_.MouseDown(Window(on), {x, y}); }
+  bool Key(shell::ViewState on, shell::Key key, std::optional<int> focusedButton = std::nullopt) {
+    return shell_.KeyDown(Window(on), key, focusedButton);
+  }
 
   const gdi::Surface& Surface(shell::ViewState view) { return Window(view).Surface(); }
   // The texts the screen shows, one line each as the script's `texts` prints them.
