@@ -2,8 +2,39 @@
 
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
+#include "data/draw_history.h"
 
 namespace tavimar::dates {
+
+std::optional<CalendarCellPlace> CalendarCellAt(gdi::Point point) {
+  for (int row = 1; row <= kCalendarRows; ++row) {
+    for (int column = 1; column <= kCalendarColumns; ++column) {
+      const CalendarCellBox box = CellBoxOf(row, column);
+      if (point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom) {
+        return CalendarCellPlace{row, column};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<int> DrawInCell(int drawIndex, CalendarCellPlace place) {
+  const data::DrawDate date = data::DrawDateOf(drawIndex);
+  const std::optional<int> day =
+      data::MonthGridDay(place.row, place.column, data::FirstWeekdayOfMonth(date.month, date.year),
+                         data::GridMonthLength(date.month, date.year));
+  if (!day) return std::nullopt;
+  const auto inMonth = [&date](int index) {
+    const data::DrawDate other = data::DrawDateOf(index);
+    return other.month == date.month && other.year == date.year;
+  };
+  int first = drawIndex;
+  while (first > 0 && inMonth(first - 1)) --first;
+  for (int index = first; index <= data::kMaxDrawCount && inMonth(index); ++index) {
+    if (data::DrawDateOf(index).day == *day) return index;
+  }
+  return std::nullopt;
+}
 
 CalendarPage CalendarPageOf(const data::DrawStore& store, const data::DrawSelection& selection, NumbersFrom from) {
   const data::DrawDate date = data::DrawDateOf(selection.selectedDraw);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "data/draw_record.h"
 #include "data/draw_selection.h"
 #include "data/draw_store.h"
+#include "gdi/geometry.h"
 
 namespace tavimar::dates {
 
@@ -19,6 +21,26 @@ struct CalendarCell {
   std::string text;
   bool selected = false;
 };
+
+// The box of the month grid's cell in row 1..6, column 1..7, by its corners: its frame marks
+// the selected draw's day, its text stands inside it, and a click in it (frame included) picks
+// its day.
+struct CalendarCellBox {
+  int left;
+  int top;
+  int right;
+  int bottom;
+};
+constexpr CalendarCellBox CellBoxOf(int row, int column) {
+  return {40 * column - 16, 36 * row + 53, 40 * column + 15, 36 * row + 82};
+}
+
+struct CalendarCellPlace {
+  int row;     // 1..6
+  int column;  // 1..7
+};
+// The cell whose box holds the point, if any.
+std::optional<CalendarCellPlace> CalendarCellAt(gdi::Point point);
 
 // What the calendar of a date-selection screen shows for the selected draw: its date texts, the
 // month it falls in and that draw's five numbers in stored order.
@@ -36,5 +58,10 @@ struct CalendarPage {
 enum class NumbersFrom { Archive, RecentDraws };
 
 CalendarPage CalendarPageOf(const data::DrawStore& store, const data::DrawSelection& selection, NumbersFrom from);
+
+// The draw held on the day that the cell shows in the month of draw `drawIndex`, if the cell
+// shows a day and the schedule has a draw that day (a DrawIndex up to the draw after a full
+// history).
+std::optional<int> DrawInCell(int drawIndex, CalendarCellPlace place);
 
 }  // namespace tavimar::dates

@@ -81,4 +81,21 @@ data::DrawSelection StepRecentSelection(const data::DrawSelection& selection, co
   return next;
 }
 
+std::optional<data::DrawSelection> PickArchiveDraw(const data::DrawSelection& selection, int drawIndex) {
+  if (drawIndex < 0 || drawIndex >= selection.selectableDraws) return std::nullopt;
+  data::DrawSelection next = selection;
+  next.selectedDraw = drawIndex;
+  return next;
+}
+
+std::optional<data::DrawSelection> PickRecentDraw(const data::DrawSelection& selection, int drawIndex,
+                                                  const data::DrawStore& store) {
+  const int slot = drawIndex - store.DrawIndexOfSlot(1) + 1;
+  if (drawIndex < 0 || slot < 1 || slot > data::kOpenSlot) return std::nullopt;
+  data::DrawSelection next = selection;
+  next.recentSlot = slot;
+  next.selectedDraw = drawIndex;
+  return next;
+}
+
 }  // namespace tavimar::dates

@@ -37,4 +37,10 @@ data::DrawSelection StepArchiveSelection(const data::DrawSelection& selection, c
 data::DrawSelection StepRecentSelection(const data::DrawSelection& selection, const CalendarStep& step,
                                         const data::DrawStore& store);
 
+// A draw picked by its day on the month grid. The chart and graph calendars take it if it is one
+// of their SelectableDraws; the data-entry calendar if one of its slots 1..209 holds it.
+std::optional<data::DrawSelection> PickArchiveDraw(const data::DrawSelection& selection, int drawIndex);
+std::optional<data::DrawSelection> PickRecentDraw(const data::DrawSelection& selection, int drawIndex,
+                                                  const data::DrawStore& store);
+
 }  // namespace tavimar::dates

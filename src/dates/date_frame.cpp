@@ -6,9 +6,9 @@
 #include "data/draw_calendar.h"
 #include "dates/calendar_page.h"
 #include "shell/decimal_text.h"
+#include "shell/paint_routines.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
-#include "shell/paint_routines.h"
 #include "shell/screen_text.h"
 #include "shell/screen_window.h"
 
@@ -107,9 +107,10 @@ void RedrawCalendar(shell::PaintContext& context) {
   for (int r = 1; r <= kCalendarRows; ++r) {
     for (int c = 1; c <= kCalendarColumns; ++c) {
       const CalendarCell& cell = page.cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-      shell::FrameBox(dc, 40 * c - 16, 36 * r + 53, 40 * c + 15, 36 * r + 82, 3,
+      const CalendarCellBox box = CellBoxOf(r, c);
+      shell::FrameBox(dc, box.left, box.top, box.right, box.bottom, 3,
                       cell.selected ? palette::Red : palette::LightGray);
-      TextAt(dc, 40 * c - 12, 36 * r + 60, cell.text);
+      TextAt(dc, box.left + 4, box.top + 7, cell.text);
     }
   }
 

@@ -1,9 +1,13 @@
 #include "dates/date_select.h"
 
+#include <optional>
+
 #include "data/recent_draws.h"
+#include "dates/calendar_page.h"
 #include "dates/calendar_steps.h"
 #include "dates/date_frame.h"
 #include "shell/command_ids.h"
+#include "shell/screen_window.h"
 #include "shell/shell.h"
 
 namespace tavimar::dates {
@@ -27,6 +31,50 @@ void Step(shell::Shell& shell, const CalendarStep& step) {
   shell.SendToMainWindow(shell::kRedrawCalendarCommand);
 }
 
+// The keys of a calendar each press the navigation button of the same step.
+std::optional<int> StepButtonOfKey(shell::Key key) {
+  switch (key) {
+    case shell::Key::Left:
+      return 1021;  // "1 Draw Back"
+    case shell::Key::Right:
+      return 1022;  // "1 Draw Ahead"
+    case shell::Key::PageUp:
+      return 1023;  // "8 Draws Back"
+    case shell::Key::PageDown:
+      return 1024;  // "8 Draws Ahead"
+    case shell::Key::Home:
+      return 1025;  // "First Draw"
+    case shell::Key::End:
+      return 1026;  // "Last Draw"
+    default:
+      return std::nullopt;
+  }
+}
+
+bool CalendarKey(shell::Shell& shell, shell::ScreenWindow& calendar, shell::Key key) {
+  const std::optional<int> button = StepButtonOfKey(key);
+  // The data-entry calendar has no "First Draw": Home is nothing there.
+  if (!button || calendar.Button(*button) == nullptr) return false;
+  shell.PressButton(calendar, *button);
+  return true;
+}
+
+// A click on a day of the month grid that holds a draw the calendar may select selects it.
+void DayClick(shell::Shell& shell, shell::ScreenWindow& calendar, const shell::Message& message) {
+  shell::AppState& state = shell.State();
+  if (state.viewState != calendar.Screen()) return;  // its second-level screen is up
+  const std::optional<CalendarCellPlace> place = CalendarCellAt(message.point);
+  if (!place) return;
+  const std::optional<int> draw = DrawInCell(state.selection.selectedDraw, *place);
+  if (!draw) return;
+  const std::optional<data::DrawSelection> picked = calendar.Screen() == ViewState::EnterDataCalendar
+                                                        ? PickRecentDraw(state.selection, *draw, state.store)
+                                                        : PickArchiveDraw(state.selection, *draw);
+  if (!picked) return;
+  state.selection = *picked;
+  shell.SendToMainWindow(shell::kRedrawCalendarCommand);
+}
+
 void StepButton(shell::Shell& shell, shell::ScreenWindow&, const shell::Message& message) {
   if (const auto step = CalendarStepOfButton(message.id)) Step(shell, *step);
 }
@@ -40,6 +88,8 @@ void AddCalendar(shell::ScreenCatalog& catalog, ViewState view, void (*open)(she
   screen.open = open;
   screen.paint = PaintDateFrame;
   screen.redraw = RedrawCalendar;
+  screen.keys = CalendarKey;
+  screen.extra.Add(shell::MessageKind::MouseDown, 0, DayClick);
 }
 
 }  // namespace

@@ -18,7 +18,9 @@ void OpenGraphDateSelect(shell::AppState& state);
 // The three screens, and the shared entries of their navigation: the buttons "1 Draw Back" to
 // "Last Draw" and the "Go Back" and "Go Forward" items. Each step is clamped to the screen's
 // range and then has the calendar redrawn in place, also when a bound left nothing to change.
-// While a calendar's second-level screen is up they do nothing.
+// Left and Right, PageUp and PageDown, Home and End press the buttons of one, eight and all
+// draws back and ahead; a click on a day of the month grid that holds a draw the screen may
+// select selects it. While a calendar's second-level screen is up they do nothing.
 void AddDateSelect(shell::ScreenCatalog& catalog, shell::HandlerTable& handlers);
 
 }  // namespace tavimar::dates

@@ -1,16 +1,21 @@
 // The navigation of the three date-selection screens: every control at both ends of each
-// screen's range, each step followed by the calendar's redraw.
+// screen's range, each step followed by the calendar's redraw; the keys that press the controls,
+// and the days of the month grid that pick their draws.
 #include <gtest/gtest.h>
 
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "dates/calendar_screens.h"
+#include "shell/command_ids.h"
+#include "shell/keys.h"
+#include "shell/palette.h"
 #include "support/program_harness.h"
 #include "support/text_at.h"
 
 namespace tavimar::dates {
 namespace {
 
+using shell::Key;
 using shell::ViewState;
 
 enum class Input { Button, Menu };
@@ -133,6 +138,125 @@ TEST(CalendarNavigation, DoesNothingWhileTheSecondLevelScreenIsUp) {
     EXPECT_EQ(program.State().selection.recentSlot, before.recentSlot);
     EXPECT_EQ(program.State().dateText, dateText);
   }
+}
+
+// Puts the calendar on `from`: SelectedDraw, or RecentSlot on the data-entry calendar.
+void SelectOn(testing::ProgramHarness& program, ViewState calendar, int from) {
+  data::DrawSelection& selection = program.State().selection;
+  if (calendar == kEntry) {
+    selection.recentSlot = from;
+    selection.selectedDraw = program.State().store.DrawIndexOfSlot(from);
+  } else {
+    selection.selectedDraw = from;
+  }
+  program.Shell().SendToMainWindow(shell::kRedrawCalendarCommand);
+}
+
+TEST(CalendarNavigation, EachKeyDoesWhatItsButtonDoes) {
+  const std::pair<Key, int> keys[] = {{Key::Left, 1021},     {Key::Right, 1022}, {Key::PageUp, 1023},
+                                      {Key::PageDown, 1024}, {Key::Home, 1025},  {Key::End, 1026}};
+  for (const ViewState calendar : {kChart, kEntry, kGraph}) {
+    for (const auto& [key, button] : keys) {
+      if (calendar == kEntry && button == 1025) continue;  // below: it has no "First Draw"
+      const std::vector<int> starts =
+          calendar == kEntry ? std::vector<int>{1, 5, 100, 204, 209} : std::vector<int>{0, 4, 400, 867, 871};
+      for (const int from : starts) {
+        SCOPED_TRACE(::testing::Message() << "screen " << Number(calendar) << " button " << button << " from " << from);
+        testing::ProgramHarness byButton;
+        testing::ProgramHarness byKey;
+        OpenCalendar(byButton, calendar);
+        OpenCalendar(byKey, calendar);
+        SelectOn(byButton, calendar, from);
+        SelectOn(byKey, calendar, from);
+        byButton.Press(calendar, button);
+        EXPECT_TRUE(byKey.Key(calendar, key, 1020));
+        EXPECT_EQ(byKey.State().selection.selectedDraw, byButton.State().selection.selectedDraw);
+        EXPECT_EQ(byKey.State().selection.recentSlot, byButton.State().selection.recentSlot);
+        EXPECT_EQ(byKey.Texts(calendar), byButton.Texts(calendar));
+        EXPECT_TRUE(byKey.Surface(calendar) == byButton.Surface(calendar));
+        EXPECT_TRUE(byKey.Platform().focusedButtons.empty());  // Left and Right step, not move
+      }
+    }
+  }
+  // Home has no button on the data-entry calendar: not its key, and nothing changes.
+  testing::ProgramHarness program;
+  OpenCalendar(program, kEntry);
+  EXPECT_FALSE(program.Key(kEntry, Key::Home, 1020));
+  EXPECT_EQ(program.State().selection.recentSlot, 208);
+}
+
+TEST(CalendarNavigation, KeysDoNothingWhileTheSecondLevelScreenIsUp) {
+  for (const ViewState calendar : {kChart, kEntry, kGraph}) {
+    SCOPED_TRACE(Number(calendar));
+    testing::ProgramHarness program;
+    OpenCalendar(program, calendar);
+    program.Press(calendar, 1020);
+    const data::DrawSelection before = program.State().selection;
+    for (const Key key : {Key::Left, Key::Right, Key::PageUp, Key::PageDown, Key::End}) program.Key(calendar, key);
+    EXPECT_EQ(program.State().selection.selectedDraw, before.selectedDraw);
+    EXPECT_EQ(program.State().selection.recentSlot, before.recentSlot);
+  }
+}
+
+// The middle of the month grid's cell that shows `day` of the month, and a point on the grid
+// line left of that cell.
+gdi::Point DayPoint(int day, int month, int year) {
+  const int index = day + data::FirstWeekdayOfMonth(month, year) - 2;
+  return {40 * (index % 7 + 1), 36 * (index / 7 + 1) + 67};
+}
+
+TEST(CalendarNavigation, AClickOnADayWithADrawSelectsIt) {
+  struct Case {
+    ViewState calendar;
+    int from;  // as SelectOn takes it
+    gdi::Point click;
+    int selected;  // the SelectedDraw after the click
+  };
+  const Case cases[] = {
+      // October 1991, the first month: draws on Fridays and Tuesdays from the 4th.
+      {kGraph, 0, DayPoint(25, 10, 1991), 6},
+      {kGraph, 6, DayPoint(8, 10, 1991), 1},
+      {kGraph, 6, DayPoint(1, 10, 1991), 6},   // a Tuesday before the first draw
+      {kGraph, 6, DayPoint(9, 10, 1991), 6},   // a Wednesday: no draw
+      {kGraph, 6, {40, 86 + 36 * 5 + 14}, 6},  // the sixth row, after the 31st: no day
+      {kGraph, 0, {DayPoint(25, 10, 1991).x - 19, DayPoint(25, 10, 1991).y}, 0},  // on the grid line beside it
+      {kChart, 0, DayPoint(29, 10, 1991), 7},
+      // August 1997, the newest month: the 4th is the next draw, which the chart cannot select.
+      {kChart, 871, DayPoint(1, 8, 1997), 871},
+      {kChart, 871, DayPoint(4, 8, 1997), 871},
+      {kChart, 868, DayPoint(31, 7, 1997), 870},
+      // The data-entry calendar: slots 1 (Monday August 5, 1996) to 209 (Monday August 4, 1997).
+      {kEntry, 208, DayPoint(4, 8, 1997), 872},
+      {kEntry, 209, DayPoint(1, 8, 1997), 871},
+      {kEntry, 1, DayPoint(1, 8, 1996), 664},  // Thursday the 1st is older than slot 1
+      {kEntry, 1, DayPoint(9, 8, 1996), 667},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "screen " << Number(c.calendar) << " from " << c.from << " click " << c.click.x
+                                      << "," << c.click.y);
+    testing::ProgramHarness program;
+    OpenCalendar(program, c.calendar);
+    SelectOn(program, c.calendar, c.from);
+    program.Click(c.calendar, c.click.x, c.click.y);
+    const data::DrawSelection& selection = program.State().selection;
+    EXPECT_EQ(selection.selectedDraw, c.selected);
+    if (c.calendar == kEntry) {
+      EXPECT_EQ(selection.recentSlot, c.selected - 663);
+    }
+    // The calendar shows the draw selected, with its day framed in Red.
+    EXPECT_EQ(testing::TextAt(program, c.calendar, 320, 96), DateLineOf(c.selected));
+    const data::DrawDate date = data::DrawDateOf(c.selected);
+    const gdi::Point selectedDay = DayPoint(date.day, date.month, date.year);
+    EXPECT_EQ(program.Surface(c.calendar).At(selectedDay.x - 16, selectedDay.y), shell::palette::Red);
+  }
+}
+
+TEST(CalendarNavigation, ClickingADayDoesNothingWhileTheSecondLevelScreenIsUp) {
+  testing::ProgramHarness program;
+  OpenCalendar(program, kGraph);
+  program.Press(kGraph, 1020);
+  program.Click(kGraph, DayPoint(25, 10, 1991).x, DayPoint(25, 10, 1991).y);
+  EXPECT_EQ(program.State().selection.selectedDraw, 0);
 }
 
 }  // namespace
