@@ -1,11 +1,14 @@
 #include "dates/enter_new_data.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/recent_draws.h"
 #include "dates/entry_grid.h"
 #include "dates/entry_save.h"
+#include "dates/entry_typing.h"
 #include "shell/command_ids.h"
 #include "shell/decimal_text.h"
 #include "shell/paint_routines.h"
@@ -37,11 +40,29 @@ void FrameNumber(gdi::DeviceContext& dc, int number, gdi::Colour colour) {
   shell::FrameBox(dc, CellLeft(cell) + 6, CellTop(cell) + 5, CellLeft(cell) + 32, CellTop(cell) + 31, 4, colour);
 }
 
+// A point inside the hit area of a number's cell: its box's middle.
+gdi::Point PointOfNumber(int number) {
+  const GridCell cell = CellOfNumber(number);
+  return {CellLeft(cell) + 18, CellTop(cell) + 17};
+}
+
+// A number typed or taken back on the keyboard goes where a click on its cell goes.
+void ToggleByKey(shell::Shell& shell, int number) {
+  shell.State().clickPoint = PointOfNumber(number);
+  shell.SendToMainWindow(shell::kRedrawEntryGridCommand);
+}
+
 }  // namespace
 
 void OpenEnterNewData(shell::AppState& state) {
   state.clickPoint = {0, 0};
   state.entrySlots = state.store.Recent(state.selection.recentSlot).numbers;
+  // The numbers of the draw count as picked in their stored order.
+  state.entryPicks.clear();
+  for (const std::uint8_t number : state.entrySlots) {
+    if (number != 0) state.entryPicks.push_back(number);
+  }
+  state.entryDigit.reset();
 }
 
 void PaintEnterNewData(shell::PaintContext& context) {
@@ -79,7 +100,12 @@ void RedrawEntryGrid(shell::PaintContext& context) {
   if (const auto cell = CellAtPoint(state.clickPoint)) {
     const int number = NumberOfCell(*cell);
     const EntryToggle toggle = ToggleEntryNumber(state.entrySlots, number);
-    if (toggle.removed) FrameNumber(dc, number, palette::LightGray);
+    if (toggle.removed) {
+      FrameNumber(dc, number, palette::LightGray);
+      std::erase(state.entryPicks, number);
+    } else if (toggle.slots != state.entrySlots) {
+      state.entryPicks.push_back(static_cast<std::uint8_t>(number));
+    }
     state.entrySlots = toggle.slots;
   }
   dc.SetTextColor(palette::Blue);
@@ -106,6 +132,39 @@ void EntryGridClick(shell::Shell& shell, shell::ScreenWindow&, const shell::Mess
   if (InEntryGridBounds(message.point)) shell.SendToMainWindow(shell::kRedrawEntryGridCommand);
 }
 
+bool EntryKey(shell::Shell& shell, shell::ScreenWindow&, shell::Key key) {
+  shell::AppState& state = shell.State();
+  if (state.viewState != shell::ViewState::EnterNewData) return false;
+  if (const std::optional<int> digit = shell::DigitOf(key)) {
+    const TypedDigit typed = TypeDigit(state.entryDigit, *digit);
+    state.entryDigit = typed.waiting;
+    for (const int number : typed.numbers) ToggleByKey(shell, number);
+    return true;
+  }
+  switch (key) {
+    case shell::Key::Enter:
+    case shell::Key::Space:
+    case shell::Key::Pause: {
+      // Without a digit waiting, Enter and Space are the focused button's.
+      if (!state.entryDigit) return false;
+      const std::optional<int> number = EndTyping(*state.entryDigit);
+      state.entryDigit.reset();
+      if (number) ToggleByKey(shell, *number);
+      return true;
+    }
+    case shell::Key::Backspace:
+      // A digit still waiting goes first, then the numbers from the last one picked.
+      if (state.entryDigit) {
+        state.entryDigit.reset();
+      } else if (!state.entryPicks.empty()) {
+        ToggleByKey(shell, state.entryPicks.back());
+      }
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message) {
   shell::AppState& state = shell.State();
   if (state.viewState != shell::ViewState::EnterNewData || !state.entryValid) return;
@@ -123,6 +182,7 @@ void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
   screen.redraw = RedrawEntryGrid;
   screen.extra.Add(shell::MessageKind::MouseDown, 0, EntryGridClick);
   screen.extra.Add(shell::MessageKind::Button, kSaveButton, SaveNewDataAndExit);
+  screen.keys = EntryKey;
 }
 
 }  // namespace tavimar::dates

@@ -24,6 +24,12 @@ void RedrawEntryGrid(shell::PaintContext& context);
 // click is within the grid's bounds.
 void EntryGridClick(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message);
 
+// The keys of the screen: a number 1..35 typed (one or two digits, then Enter, Space or a pause
+// where one digit could be followed by another) chooses it or takes it back as a click on it
+// does; Backspace takes back a digit still waiting for a second, or else the number picked last.
+// Enter and Space with no digit waiting are the focused button's.
+bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key);
+
 // Button 1000 on this screen: with a valid entry, commits and keeps the draw, then closes as
 // "Exit without Saving" does; when the draw cannot be kept, says why and stays with its input.
 // With an invalid entry it does nothing.

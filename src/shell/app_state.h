@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/draw_selection.h"
 #include "data/draw_store.h"
@@ -32,6 +33,8 @@ struct AppState {
   std::optional<int> conjunctionClickX;      // x of the Conjunction Analyzer's last accepted press
   std::array<std::uint8_t, 5> entrySlots{};  // the draw being entered, 0 for an empty slot
   bool entryValid = false;
+  std::vector<std::uint8_t> entryPicks;  // the numbers in the slots, in the order they were picked
+  std::optional<int> entryDigit;         // a digit typed that a second one may make a number of
   HistorySaver* historySaver = nullptr;  // where saved draws are kept; none: for this run only
 };
 

@@ -46,14 +46,16 @@ class EnterNewData : public ::testing::Test {
     program_.State().historySaver = &saver_;
   }
 
-  void Open(int slot = 208) {
-    program_.Press(ViewState::MainWindow, 1006);
-    if (slot == 209) program_.Press(kEntry, 1022);
-    program_.Press(kEntry, 1020);
+  void Open(int slot = 208) { Open(program_, slot); }
+  static void Open(testing::ProgramHarness& program, int slot) {
+    program.Press(ViewState::MainWindow, 1006);
+    if (slot == 209) program.Press(kEntry, 1022);
+    program.Press(kEntry, 1020);
   }
   void ClickOn(int number) { program_.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158); }
-  std::vector<int> Slots() {
-    const auto& slots = program_.State().entrySlots;
+  std::vector<int> Slots() { return Slots(program_); }
+  static std::vector<int> Slots(testing::ProgramHarness& program) {
+    const auto& slots = program.State().entrySlots;
     return {slots.begin(), slots.end()};
   }
   // The texts of the five slot boxes, left to right.
@@ -63,10 +65,11 @@ class EnterNewData : public ::testing::Test {
     return texts;
   }
   // The numbers with a Red frame on the grid, read off the frames' left edges.
-  std::vector<int> Framed() {
+  std::vector<int> Framed() { return Framed(program_); }
+  static std::vector<int> Framed(testing::ProgramHarness& program) {
     std::vector<int> framed;
     for (int n = 1; n <= 35; ++n) {
-      const gdi::Colour edge = program_.Surface(kNewData).At(41 * ((n - 1) / 7) + 67, 39 * ((n - 1) % 7) + 159);
+      const gdi::Colour edge = program.Surface(kNewData).At(41 * ((n - 1) / 7) + 67, 39 * ((n - 1) % 7) + 159);
       if (edge == palette::Red) framed.push_back(n);
     }
     return framed;
@@ -222,6 +225,94 @@ TEST_F(EnterNewData, ARepaintAppliesNoClick) {
   EXPECT_EQ(Slots(), (std::vector<int>{6, 16, 22, 29, 35}));
   EXPECT_EQ(Framed(), (std::vector<int>{6, 16, 22, 29, 35}));
   EXPECT_EQ(SlotTexts(), SlotLines({"  6 ", " 16 ", " 22 ", " 29 ", " 35 "}));
+}
+
+// Keys typed on the screen, as the script's key command names them: digits, "Enter", "Space",
+// "Pause" (a moment without typing) and "Back" (Backspace).
+std::vector<shell::Key> KeysOf(const std::vector<std::string>& names) {
+  std::vector<shell::Key> keys;
+  for (const std::string& name : names) {
+    if (name == "Enter") {
+      keys.push_back(shell::Key::Enter);
+    } else if (name == "Space") {
+      keys.push_back(shell::Key::Space);
+    } else if (name == "Pause") {
+      keys.push_back(shell::Key::Pause);
+    } else if (name == "Back") {
+      keys.push_back(shell::Key::Backspace);
+    } else {
+      keys.push_back(shell::DigitKey(std::stoi(name)));
+    }
+  }
+  return keys;
+}
+
+TEST_F(EnterNewData, TypedNumbersAreChosenAndTakenBackAsClicksDo) {
+  struct Case {
+    int slot;
+    std::vector<std::string> keys;
+    std::vector<int> slots;
+  };
+  const Case cases[] = {
+      {209, {"7"}, {0, 0, 0, 0, 7}},                 // no second digit could follow
+      {209, {"1", "2", "Enter"}, {0, 0, 0, 0, 12}},  // two digits make one number
+      {209, {"1", "2"}, {0, 0, 0, 0, 12}},           // ... at once, with nothing to wait for
+      {209, {"1", "Space"}, {0, 0, 0, 0, 1}},        // one that could have had a second
+      {209, {"3", "Pause"}, {0, 0, 0, 0, 3}},
+      {209, {"3"}, {0, 0, 0, 0, 0}},  // still waiting
+      {209, {"3", "5"}, {0, 0, 0, 0, 35}},
+      {209, {"3", "6"}, {0, 0, 0, 3, 6}},  // 36 is no number: 3, then 6
+      {209, {"0", "7"}, {0, 0, 0, 0, 7}},
+      {209, {"0", "Enter"}, {0, 0, 0, 0, 0}},  // 0 is no number
+      {209, {"4", "2", "Pause"}, {0, 0, 0, 2, 4}},
+      {209, {"1", "Back", "5"}, {0, 0, 0, 0, 5}},            // the waiting digit is taken back
+      {209, {"5", "9", "1", "2", "Back"}, {0, 0, 0, 5, 9}},  // the number picked last goes
+      {209, {"5", "9", "Back", "Back", "Back"}, {0, 0, 0, 0, 0}},
+      {208, {"1", "8"}, {0, 6, 16, 22, 29}},       // a chosen number is taken back
+      {208, {"Back"}, {0, 6, 16, 18, 22}},         // the draw's last number in stored order
+      {208, {"1", "Enter"}, {6, 16, 18, 22, 29}},  // a sixth number changes nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "slot " << c.slot << ": " << ::testing::PrintToString(c.keys));
+    testing::ProgramHarness program;
+    Open(program, c.slot);
+    for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
+    EXPECT_EQ(Slots(program), c.slots);
+    std::vector<int> framed;
+    for (int n : c.slots) {
+      if (n != 0) framed.push_back(n);
+    }
+    EXPECT_EQ(Framed(program), framed);
+  }
+}
+
+TEST_F(EnterNewData, ATypedNumberDrawsWhatAClickOnItDraws) {
+  testing::ProgramHarness clicked;
+  Open(clicked, 208);
+  clicked.Click(kNewData, 41 * 0 + 79, 39 * 5 + 158);  // 6, which the draw holds: out
+  clicked.Click(kNewData, 41 * 1 + 79, 39 * 4 + 158);  // 12 in its place
+  Open(208);
+  for (const shell::Key key : KeysOf({"6", "1", "2"})) program_.Key(kNewData, key);
+  EXPECT_EQ(Slots(), (std::vector<int>{12, 16, 18, 22, 29}));
+  EXPECT_TRUE(program_.Surface(kNewData) == clicked.Surface(kNewData));
+  EXPECT_EQ(program_.Texts(kNewData), clicked.Texts(kNewData));
+}
+
+TEST_F(EnterNewData, EnterAndSpaceWithNoDigitWaitingAreTheFocusedButtons) {
+  Open(208);
+  EXPECT_FALSE(program_.Key(kNewData, shell::Key::Enter, 1000));
+  EXPECT_FALSE(program_.Key(kNewData, shell::Key::Space, 1017));
+  EXPECT_FALSE(program_.Key(kNewData, shell::Key::Pause));
+  program_.Key(kNewData, shell::Key::Digit2);
+  EXPECT_TRUE(program_.Key(kNewData, shell::Key::Enter, 1000));
+  EXPECT_EQ(State().viewState, kNewData);  // the key ended the number and pressed nothing
+  EXPECT_EQ(saver_.calls, 0);
+  // Reopened, nothing typed before is waiting.
+  program_.Press(kNewData, 1017);
+  program_.Key(kEntry, shell::Key::Digit1);
+  Open(208);
+  program_.Key(kNewData, shell::Key::Enter, 1000);
+  EXPECT_EQ(Slots(), (std::vector<int>{6, 16, 18, 22, 29}));
 }
 
 TEST_F(EnterNewData, SaveWithAnIncompleteEntryDoesNothing) {
