@@ -38,6 +38,8 @@ class QtPlatform final : public shell::WindowPlatform {
 
   ScreenWidget* Widget(const shell::ScreenWindow& window) const;
   DialogBox* Dialog() const { return dialog_; }
+  // The modal box open over the windows, if any, which takes the keyboard.
+  QWidget* ModalBox() const { return dialog_; }
 
  private:
   shell::Shell* shell_ = nullptr;

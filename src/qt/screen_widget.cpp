@@ -18,6 +18,45 @@ Qt::WindowFlags FlagsOf(shell::ViewState screen) {
          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
+// How long after a digit the next key may come to belong to the same number.
+constexpr int kTypingPauseMilliseconds = 1000;
+
+// The keys the program answers, pressed without Ctrl, Alt or Meta.
+std::optional<shell::Key> ShellKeyOf(const QKeyEvent& event) {
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
+  const int key = event.key();
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return shell::DigitKey(key - Qt::Key_0);
+  switch (key) {
+    case Qt::Key_Left:
+      return shell::Key::Left;
+    case Qt::Key_Right:
+      return shell::Key::Right;
+    case Qt::Key_Up:
+      return shell::Key::Up;
+    case Qt::Key_Down:
+      return shell::Key::Down;
+    case Qt::Key_PageUp:
+      return shell::Key::PageUp;
+    case Qt::Key_PageDown:
+      return shell::Key::PageDown;
+    case Qt::Key_Home:
+      return shell::Key::Home;
+    case Qt::Key_End:
+      return shell::Key::End;
+    case Qt::Key_Backspace:
+      return shell::Key::Backspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return shell::Key::Enter;
+    case Qt::Key_Space:
+      return shell::Key::Space;
+    case Qt::Key_F1:
+      return shell::Key::F1;
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std::function<bool()> followFocus,
@@ -47,8 +86,14 @@ ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std
     connect(button, &QPushButton::clicked, this, [this, id] {
       if (window_ != nullptr) shell_.PressButton(*window_, id);
     });
+    button->installEventFilter(this);
     buttons_[id] = button;
   }
+  typingPause_.setSingleShot(true);
+  typingPause_.setInterval(kTypingPauseMilliseconds);
+  connect(&typingPause_, &QTimer::timeout, this, [this] {
+    if (window_ != nullptr) shell_.KeyDown(*window_, shell::Key::Pause, FocusedButton());
+  });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -60,6 +105,7 @@ ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std
 
 void ScreenWidget::Detach() {
   window_ = nullptr;
+  typingPause_.stop();
   hide();
   deleteLater();
 }
@@ -75,7 +121,30 @@ void ScreenWidget::closeEvent(QCloseEvent* event) {
   if (window_ != nullptr) shell_.RequestClose(*window_);
 }
 
+std::optional<int> ScreenWidget::FocusedButton() const {
+  for (const auto& [id, button] : buttons_) {
+    if (button == focusWidget()) return id;
+  }
+  return std::nullopt;
+}
+
+bool ScreenWidget::OfferKey(const QKeyEvent& event) {
+  const std::optional<shell::Key> key = ShellKeyOf(event);
+  if (window_ == nullptr || !key) return false;
+  if (!shell_.KeyDown(*window_, *key, FocusedButton())) return false;
+  if (shell::DigitOf(*key)) typingPause_.start();
+  return true;
+}
+
+bool ScreenWidget::eventFilter(QObject* watched, QEvent* event) {
+  // A button's keys: the program's first.
+  if (event->type() == QEvent::KeyPress && OfferKey(*static_cast<QKeyEvent*>(event))) return true;
+  return QWidget::eventFilter(watched, event);
+}
+
 void ScreenWidget::keyPressEvent(QKeyEvent* event) {
+  // A key that no button took, or that came while no button had the focus.
+  if (!qobject_cast<QPushButton*>(focusWidget()) && OfferKey(*event)) return;
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:

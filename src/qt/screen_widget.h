@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "qt/client_area.h"
 #include "qt/menu_bar.h"
@@ -13,7 +15,8 @@
 namespace tavimar::qt {
 
 // The real window of one of the shell's windows: its menu bar over the client area, with the
-// push buttons at their rectangles. It passes on what the user does and keeps nothing itself.
+// push buttons at their rectangles. It passes on what the user does and keeps nothing itself:
+// the keys the program answers go to the shell before the focused button sees them.
 class ScreenWidget final : public QWidget {
  public:
   // followFocus tells whether the window manager's activations move the shell's focus.
@@ -32,14 +35,20 @@ class ScreenWidget final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Offers the key to the shell; whether the program used it.
+  bool OfferKey(const QKeyEvent& event);
+  std::optional<int> FocusedButton() const;
+
   shell::Shell& shell_;
   shell::ScreenWindow* window_;
   std::function<bool()> followFocus_;
   MenuBar* menuBar_;
   ClientArea* client_;
   std::map<int, QPushButton*> buttons_;
+  QTimer typingPause_;  // a moment after a digit without another key
 };
 
 }  // namespace tavimar::qt

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "qt/images.h"
+#include "qt/key_press.h"
 #include "qt/whole_file.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
@@ -206,6 +207,7 @@ QString ScriptRunner::Perform(const QString& line) {
       {"ok", 0, "no arguments", false, &ScriptRunner::Ok},
       {"shot", -1, "a file name", false, &ScriptRunner::Shot},
       {"window", -1, "a file name", false, &ScriptRunner::Window},
+      {"key", 1, "a key name such as Left, PgDown, F1, Esc, Return or 1", false, &ScriptRunner::Key},
   };
   static const QRegularExpression kBlanks("[ \t]+");
   const QStringList words = line.split(kBlanks, Qt::SkipEmptyParts);
@@ -314,6 +316,15 @@ QString ScriptRunner::Shot(const Line& line) { return SavePng(ImageView(Target()
 
 QString ScriptRunner::Window(const Line& line) {
   return SavePng(platform_.Widget(Target())->grab().toImage(), line.rest);
+}
+
+// The key goes where the keyboard's would: into an open dialog, else to the focused window.
+QString ScriptRunner::Key(const Line& line) {
+  const std::optional<QKeyCombination> key = KeyOfName(line.arguments[0]);
+  if (!key) return QString("key: %1 is not a key name").arg(Quoted(line.arguments[0]));
+  QWidget* window = platform_.ModalBox() != nullptr ? platform_.ModalBox() : platform_.Widget(Target());
+  PressKey(window->focusWidget() != nullptr ? *window->focusWidget() : *window, *key);
+  return {};
 }
 
 }  // namespace tavimar::qt

@@ -55,6 +55,7 @@ class ScriptRunner final : public QObject {
   QString Ok(const Line& line);
   QString Shot(const Line& line);
   QString Window(const Line& line);
+  QString Key(const Line& line);
 
   shell::Shell& shell_;
   QtPlatform& platform_;

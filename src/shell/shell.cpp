@@ -93,7 +93,8 @@ std::optional<Direction> DirectionOf(Key key) {
 
 bool Shell::KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedButton) {
   if (dialog_ != nullptr) return false;
-  SetFocus(window);
+  // A pause in typing is no input: it moves no focus.
+  if (key != Key::Pause) SetFocus(window);
   if (key == Key::F1) {
     OpenHelp(window);
     return true;

@@ -49,8 +49,11 @@ TEST(StartUp, HelpListsTheScriptCommandsTheStateFieldsAndEveryScreensButtons) {
   const ScriptResult help = ProgramRun().Run({"--help"});
   ASSERT_EQ(help.exitCode, 0);
   for (const char* command : {"focus N|top", "button ID", "menu ID", "click X Y", "state", "texts", "menus",
-                              "dialog, ok", "shot FILE", "window FILE"}) {
+                              "dialog, ok", "shot FILE", "window FILE", "key NAME"}) {
     EXPECT_TRUE(help.out.contains(QString("\n  ") + command)) << command;
+  }
+  for (const char* keys : {"Tab, Shift+Tab", "Space, Enter", "Escape", "F1", "Left, Right", "1 to 35"}) {
+    EXPECT_TRUE(help.out.contains(QString("\nKeys:\n")) && help.out.contains(QString("\n  ") + keys + "  ")) << keys;
   }
   for (const char* field : {"view", "tested", "period", "selected", "selectable", "slot", "count", "random"}) {
     EXPECT_TRUE(help.out.contains(QRegularExpression(QString("\n  %1 +\\S").arg(field)))) << field;

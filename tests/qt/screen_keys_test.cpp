@@ -1,9 +1,13 @@
 // The keyboard on the program's windows: Enter presses the focused push button as Space does,
-// Escape leaves a screen as its Exit button does.
+// Escape leaves a screen as its Exit button does, the program's own keys reach it before the
+// focused button sees them.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QTimer>
 
 #include "data/built_in_history.h"
 #include "program/composition.h"
@@ -27,11 +31,19 @@ class ScreenKeys : public ::testing::Test {
   ScreenWidget& WidgetOf(shell::ViewState screen) { return *platform_.Widget(*shell_.Find(screen)); }
 
   // Presses the key where the keyboard focus of that screen's window is.
-  void Press(shell::ViewState screen, Qt::Key key) {
+  void Press(shell::ViewState screen, Qt::Key key, const QString& text = {}) {
     ScreenWidget& window = WidgetOf(screen);
     QWidget* target = window.focusWidget() != nullptr ? window.focusWidget() : &window;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(target, &press);
+  }
+  // The id of the button that has the keyboard focus in that screen's window, 0 for none.
+  int FocusedButton(shell::ViewState screen) {
+    for (int id = 700; id < 1100; ++id) {
+      QPushButton* button = WidgetOf(screen).Button(id);
+      if (button != nullptr && WidgetOf(screen).focusWidget() == button) return id;
+    }
+    return 0;
   }
 
   shell::ViewState View() const { return state_.viewState; }
@@ -71,6 +83,57 @@ TEST_F(ScreenKeys, EscapeLeavesAScreenAndNotTheMainWindow) {
   EXPECT_EQ(View(), View::MainWindow);
   Press(View::MainWindow, Qt::Key_Escape);
   EXPECT_TRUE(shell_.Running());
+  EXPECT_EQ(View(), View::MainWindow);
+}
+
+TEST_F(ScreenKeys, ArrowsMoveTheFocusByTheLayoutNotTheTabOrder) {
+  struct Step {
+    Qt::Key key;
+    int focused;
+  };
+  WidgetOf(View::MainWindow).Button(1004)->setFocus();
+  const Step steps[] = {
+      {Qt::Key_Right, 1009},  // the tab order would have gone on to "Patterns"
+      {Qt::Key_Down, 1009},   // "Random Generator" is the bottom of its column
+      {Qt::Key_Up, 1006},    {Qt::Key_Left, 1003}, {Qt::Key_Up, 1002},
+  };
+  for (const Step& step : steps) {
+    Press(View::MainWindow, step.key);
+    EXPECT_EQ(FocusedButton(View::MainWindow), step.focused);
+  }
+  EXPECT_EQ(View(), View::MainWindow);
+}
+
+TEST_F(ScreenKeys, ADigitAloneIsANumberAfterAPause) {
+  WidgetOf(View::MainWindow).Button(1006)->click();
+  WidgetOf(View::EnterDataCalendar).Button(1022)->click();  // the next draw: five empty slots
+  WidgetOf(View::EnterDataCalendar).Button(1020)->click();
+  WidgetOf(View::EnterNewData).Button(1017)->setFocus();
+  Press(View::EnterNewData, Qt::Key_2, "2");
+  EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));  // 20 to 29 may follow
+  QEventLoop loop;
+  QTimer::singleShot(1500, &loop, &QEventLoop::quit);
+  loop.exec();
+  EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 2}));
+  // Space with a digit waiting ends the number; it presses the focused button only after.
+  Press(View::EnterNewData, Qt::Key_1, "1");
+  Press(View::EnterNewData, Qt::Key_Space, " ");
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ");
+  QApplication::sendEvent(WidgetOf(View::EnterNewData).Button(1017), &release);
+  EXPECT_EQ(View(), View::EnterNewData);
+  EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 1, 2}));
+  Press(View::EnterNewData, Qt::Key_Backspace);
+  EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 2}));
+}
+
+TEST_F(ScreenKeys, F1OnTheMainWindowOpensItsHelpPopup) {
+  WidgetOf(View::MainWindow).Button(1000)->setFocus();
+  Press(View::MainWindow, Qt::Key_F1);
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->title(), "Help");
+  EXPECT_EQ(popup->actions().size(), 10);
+  popup->close();
   EXPECT_EQ(View(), View::MainWindow);
 }
 
