@@ -119,9 +119,7 @@ int main(int argc, char** argv) {
   platform.Attach(shell);
   processSignals.Listen(
       app,
-      [&shell] {
-        if (shell::ScreenWindow* main = shell.MainWindow()) shell.RequestClose(*main);
-      },
+      [&shell] { shell.CloseMainWindow(); },
       [&platform] { platform.BringToFront(); });
   shell.Start();
 

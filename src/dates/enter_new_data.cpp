@@ -132,6 +132,17 @@ void EntryGridClick(shell::Shell& shell, shell::ScreenWindow&, const shell::Mess
   if (InEntryGridBounds(message.point)) shell.SendToMainWindow(shell::kRedrawEntryGridCommand);
 }
 
+std::optional<shell::UnsavedInput> UnsavedEntry(const shell::AppState& state) {
+  EntrySlots entered = state.entrySlots;
+  EntrySlots stored = state.store.Recent(state.selection.recentSlot).numbers;
+  std::ranges::sort(entered);
+  std::ranges::sort(stored);
+  if (entered == stored) return std::nullopt;
+  shell::UnsavedInput input{"Save the numbers of " + state.dateText + " before closing?", std::nullopt};
+  if (IsCompleteEntry(state.entrySlots)) input.saveButton = kSaveButton;
+  return input;
+}
+
 bool EntryKey(shell::Shell& shell, shell::ScreenWindow&, shell::Key key) {
   shell::AppState& state = shell.State();
   if (state.viewState != shell::ViewState::EnterNewData) return false;
@@ -183,6 +194,7 @@ void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
   screen.extra.Add(shell::MessageKind::MouseDown, 0, EntryGridClick);
   screen.extra.Add(shell::MessageKind::Button, kSaveButton, SaveNewDataAndExit);
   screen.keys = EntryKey;
+  screen.unsaved = UnsavedEntry;
 }
 
 }  // namespace tavimar::dates

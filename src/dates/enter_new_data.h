@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/handler_table.h"
 #include "shell/screen_variant.h"
 
@@ -29,6 +31,10 @@ void EntryGridClick(shell::Shell& shell, shell::ScreenWindow& screen, const shel
 // does; Backspace takes back a digit still waiting for a second, or else the number picked last.
 // Enter and Space with no digit waiting are the focused button's.
 bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key);
+
+// What a close of the screen would lose: the numbers entered, when they are not those of the
+// draw as stored (in any order). Saving them is offered when they are five.
+std::optional<shell::UnsavedInput> UnsavedEntry(const shell::AppState& state);
 
 // Button 1000 on this screen: with a valid entry, commits and keeps the draw, then closes as
 // "Exit without Saving" does; when the draw cannot be kept, says why and stays with its input.

@@ -10,7 +10,7 @@ namespace tavimar::qt {
 inline constexpr int kFrontSignal = SIGUSR1;
 
 // The signals the program answers, turned into calls on the event loop: SIGTERM and SIGHUP end
-// it as closing the main window would, kFrontSignal brings its windows to the front. The
+// it at once (the caller's onEnd), kFrontSignal brings its windows to the front. The
 // handlers are in place from construction; a signal that comes before Listen waits for it.
 class ProcessSignals {
  public:

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "qt/close_question.h"
 #include "qt/placement.h"
 
 namespace tavimar::qt {
@@ -97,9 +98,30 @@ void QtPlatform::ShowMessage(std::string_view text, shell::ScreenWindow& parent)
   Tell(messages_, shown, Widget(parent));
 }
 
+void QtPlatform::AskBeforeClosing(const shell::UnsavedInput& input, shell::ScreenWindow& screen) {
+  ScreenWidget* owner = Widget(screen);
+  if (owner == nullptr) {
+    shell_->CloseAnswered(shell::Shell::CloseAnswer::Cancel);
+    return;
+  }
+  QMessageBox* box = CloseQuestion(input, *owner);
+  shell::Shell* shell = shell_;
+  QObject::connect(box, &QDialog::finished, box, [shell, box] { shell->CloseAnswered(AnswerOf(*box)); });
+  question_ = box;
+  box->open();
+}
+
 void QtPlatform::Quit() {
   // Leave the event loop once the current event is over.
   QTimer::singleShot(0, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+}
+
+QWidget* QtPlatform::ModalBox() const {
+  // A box that was closed lingers until the event loop deletes it.
+  for (QWidget* box : {static_cast<QWidget*>(question_), static_cast<QWidget*>(dialog_)}) {
+    if (box != nullptr && box->isVisible()) return box;
+  }
+  return nullptr;
 }
 
 ScreenWidget* QtPlatform::Widget(const shell::ScreenWindow& window) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QPointer>
 #include <map>
 
@@ -31,6 +32,7 @@ class QtPlatform final : public shell::WindowPlatform {
   void ShowHelpMenu(shell::ScreenWindow& window) override;
   void ShowDialog(const resources::DialogResource& dialog, shell::ScreenWindow& parent) override;
   void ShowMessage(std::string_view text, shell::ScreenWindow& parent) override;
+  void AskBeforeClosing(const shell::UnsavedInput& input, shell::ScreenWindow& screen) override;
   void Quit() override;
 
   // Another copy asked for this one: its windows come to the front, restored if minimised.
@@ -39,7 +41,7 @@ class QtPlatform final : public shell::WindowPlatform {
   ScreenWidget* Widget(const shell::ScreenWindow& window) const;
   DialogBox* Dialog() const { return dialog_; }
   // The modal box open over the windows, if any, which takes the keyboard.
-  QWidget* ModalBox() const { return dialog_; }
+  QWidget* ModalBox() const;
 
  private:
   shell::Shell* shell_ = nullptr;
@@ -47,6 +49,7 @@ class QtPlatform final : public shell::WindowPlatform {
   MessageOutput messages_ = MessageOutput::Box;
   std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;
   QPointer<DialogBox> dialog_;
+  QPointer<QMessageBox> question_;
 };
 
 }  // namespace tavimar::qt

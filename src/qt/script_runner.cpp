@@ -177,7 +177,8 @@ void ScriptRunner::RunNextLine() {
 
 void ScriptRunner::Finish() {
   done_ = true;
-  if (shell::ScreenWindow* main = shell_.MainWindow()) shell_.RequestClose(*main);
+  // Nobody is there to answer a question about unsaved input: the program ends at once.
+  shell_.CloseMainWindow();
 }
 
 void ScriptRunner::Fail(const QString& message) {

@@ -16,8 +16,8 @@ namespace tavimar::qt {
 // standard output, a line at a time. A line ends with LF, CR LF or CR, holds at most
 // kMaxLineBytes bytes and no control character but tab. A bad line, a line that cannot be read
 // and a file that cannot be written are reported on standard error as "FILE:LINE: what is wrong"
-// and end the program with exit code 2; at the end of the script the program ends as when the
-// main window is closed.
+// and end the program with exit code 2; at the end of the script the program ends at once, as
+// on SIGTERM: a draw being entered and not saved is dropped.
 class ScriptRunner final : public QObject {
  public:
   static constexpr qsizetype kMaxLineBytes = 4096;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "gdi/device_context.h"
 #include "shell/app_state.h"
@@ -27,16 +29,24 @@ using PaintRoutine = std::function<void(PaintContext&)>;
 // A screen's answer to a key: runs as a handler does and returns whether the key was its.
 using KeyHandler = std::function<bool(Shell& shell, ScreenWindow& receiver, Key key)>;
 
+// What closing a screen would lose: the question to ask before, and the button that keeps the
+// input, if it can be kept as it is.
+struct UnsavedInput {
+  std::string question;
+  std::optional<int> saveButton;
+};
+
 // What sets one screen apart from the others: what its opener sets besides the ViewState, its
 // paint routine, its redraw routine for the part it redraws in place (run by its internal
 // command, and by the paint routine as its last step), the messages it handles itself before
-// the shared table is asked, and the keys it answers.
+// the shared table is asked, the keys it answers, and what a close would lose of its input.
 struct ScreenVariant {
   std::function<void(AppState&)> open;
   PaintRoutine paint;
   PaintRoutine redraw;
   HandlerTable extra;
   KeyHandler keys;
+  std::function<std::optional<UnsavedInput>(const AppState&)> unsaved;
 };
 
 // The variant of every screen. A screen without a paint routine shows its background only.

@@ -1,6 +1,7 @@
 #include "shell/shell.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "resources/main_picture.h"
 #include "shell/button_layout.h"
@@ -58,6 +59,48 @@ void Shell::MouseDown(ScreenWindow& window, gdi::Point point) {
 }
 
 void Shell::RequestClose(ScreenWindow& window) {
+  if (closing_) return;  // the question is up
+  if (ScreenWindow* holder = HoldingUnsavedInput(window)) {
+    closing_ = window.Screen();
+    platform_.AskBeforeClosing(*catalog_[holder->Screen()].unsaved(state_), *holder);
+    return;
+  }
+  CloseNow(window);
+}
+
+ScreenWindow* Shell::HoldingUnsavedInput(ScreenWindow& window) {
+  // The main window takes every screen with it; a screen's close is its Exit, which closes no
+  // more than itself.
+  for (const auto& candidate : windows_) {
+    const bool closes = window.Screen() == ViewState::MainWindow || candidate.get() == &window;
+    const auto& unsaved = catalog_[candidate->Screen()].unsaved;
+    if (closes && unsaved && unsaved(state_)) return candidate.get();
+  }
+  return nullptr;
+}
+
+void Shell::CloseAnswered(CloseAnswer answer) {
+  const std::optional<ViewState> closing = std::exchange(closing_, std::nullopt);
+  ScreenWindow* window = closing ? Find(*closing) : nullptr;
+  if (window == nullptr || answer == CloseAnswer::Cancel) return;
+  if (answer == CloseAnswer::Save) {
+    ScreenWindow* holder = HoldingUnsavedInput(*window);
+    if (holder != nullptr) {
+      const std::optional<UnsavedInput> input = catalog_[holder->Screen()].unsaved(state_);
+      if (!input->saveButton) return;
+      const ViewState held = holder->Screen();
+      PressButton(*holder, *input->saveButton);
+      // A save that was refused keeps the screen and its input, and says why.
+      if (Find(held) != nullptr) return;
+      if (*closing == held) return;  // the save closed it
+      window = Find(*closing);
+      if (window == nullptr) return;
+    }
+  }
+  CloseNow(*window);
+}
+
+void Shell::CloseNow(ScreenWindow& window) {
   if (window.Screen() == ViewState::MainWindow) {
     CloseMainWindow();
     FinishEvent();

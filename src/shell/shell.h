@@ -45,7 +45,15 @@ class Shell {
   void PressButton(ScreenWindow& window, int id);
   void ChooseMenuItem(ScreenWindow& window, int command);  // a grayed item does nothing
   void MouseDown(ScreenWindow& window, gdi::Point point);
-  void RequestClose(ScreenWindow& window);  // the window manager's close
+  // The user closed the window (the window manager's close, Escape on a screen): a screen acts
+  // as its Exit button, the main window ends the program. If a screen that would close with it
+  // holds input that would be lost, the user is asked first, and the close waits for the answer.
+  void RequestClose(ScreenWindow& window);
+  enum class CloseAnswer { Save, Discard, Cancel };
+  // Save keeps the input as the screen's save button does and then closes, unless the save was
+  // refused; Discard closes and drops it; Cancel leaves everything as it was.
+  void CloseAnswered(CloseAnswer answer);
+  bool Asking() const { return closing_.has_value(); }
   // A key pressed on the window while `focusedButton` (if any) has the keyboard focus. F1 opens
   // the help of the screen: its Help popup's first item, or on the main window the popup itself;
   // then the screen's own keys are asked; the arrow keys move the focus to the button that lies
@@ -78,6 +86,9 @@ class Shell {
   void SetFocus(ScreenWindow& window);
   void Deliver(ScreenWindow& receiver, const Message& message);
   void OpenHelp(ScreenWindow& window);
+  void CloseNow(ScreenWindow& window);
+  // The window, or one of the screens it owns, that holds input a close would lose.
+  ScreenWindow* HoldingUnsavedInput(ScreenWindow& window);
   // Ends an input event: runs the pending paints and shows what was drawn.
   void FinishEvent();
   void Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request);
@@ -90,6 +101,7 @@ class Shell {
   std::vector<std::unique_ptr<ScreenWindow>> closed_;   // kept until the event that closed them ends
   ScreenWindow* focused_ = nullptr;
   const resources::DialogResource* dialog_ = nullptr;
+  std::optional<ViewState> closing_;  // the window whose close waits for the user's answer
 };
 
 // The handler of a screen's internal redraw command: the receiver redraws in place.

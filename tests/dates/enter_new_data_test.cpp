@@ -1,5 +1,6 @@
-// Enter New Data: what it opens on, the grid's hit areas and toggles, the validity line, and the
-// save that commits a draw only once it is kept.
+// Enter New Data: what it opens on, the grid's hit areas and toggles, the keys, the validity
+// line, the save that commits a draw only once it is kept, and the question before a close would
+// drop the numbers entered.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -313,6 +314,108 @@ TEST_F(EnterNewData, EnterAndSpaceWithNoDigitWaitingAreTheFocusedButtons) {
   Open(208);
   program_.Key(kNewData, shell::Key::Enter, 1000);
   EXPECT_EQ(Slots(), (std::vector<int>{6, 16, 18, 22, 29}));
+}
+
+// The user closes the main window, or the Enter New Data screen, while numbers are entered.
+TEST_F(EnterNewData, ClosingWithNumbersNotSavedAsksFirst) {
+  using Answer = shell::Shell::CloseAnswer;
+  struct Case {
+    const char* what;
+    int slot;
+    std::vector<int> clicks;
+    ViewState closed;
+    std::optional<Answer> answer;  // none: no question is asked
+    bool offersSave;
+    ViewState after;  // the screen on top afterwards; MainWindow with `quit` for the end
+    bool quit;
+    int saves;
+  };
+  const Case cases[] = {
+      {"nothing changed", 208, {}, ViewState::MainWindow, std::nullopt, false, ViewState::MainWindow, true, 0},
+      {"changed back, in another order",
+       208,
+       {6, 6},
+       ViewState::MainWindow,
+       std::nullopt,
+       false,
+       ViewState::MainWindow,
+       true,
+       0},
+      {"the next draw, nothing picked", 209, {}, kNewData, std::nullopt, false, kEntry, false, 0},
+      {"cancelled", 208, {6, 12}, ViewState::MainWindow, Answer::Cancel, true, kNewData, false, 0},
+      {"discarded", 208, {6, 12}, ViewState::MainWindow, Answer::Discard, true, ViewState::MainWindow, true, 0},
+      {"saved", 208, {6, 12}, ViewState::MainWindow, Answer::Save, true, ViewState::MainWindow, true, 1},
+      {"the screen, discarded", 208, {6, 12}, kNewData, Answer::Discard, true, kEntry, false, 0},
+      {"the screen, saved", 209, {1, 2, 3, 4, 5}, kNewData, Answer::Save, true, kEntry, false, 1},
+      {"the screen, cancelled", 209, {1, 2}, kNewData, Answer::Cancel, false, kNewData, false, 0},
+      {"incomplete, discarded",
+       209,
+       {1, 2},
+       ViewState::MainWindow,
+       Answer::Discard,
+       false,
+       ViewState::MainWindow,
+       true,
+       0},
+      {"incomplete: no save to answer", 209, {1, 2}, kNewData, Answer::Save, false, kNewData, false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeSaver saver;
+    testing::ProgramHarness program;
+    program.State().historySaver = &saver;
+    Open(program, c.slot);
+    for (const int number : c.clicks)
+      program.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158);
+    const std::string date = program.State().dateText;
+    program.Shell().RequestClose(program.Window(c.closed));
+    testing::RecordingPlatform& platform = program.Platform();
+    if (c.answer) {
+      ASSERT_EQ(platform.questions, std::vector<std::string>{"Save the numbers of " + date + " before closing?"});
+      EXPECT_EQ(platform.questionOffersSave, c.offersSave);
+      EXPECT_EQ(platform.questionOver, Number(kNewData));
+      // Nothing closes while the question is up, and a second close asks nothing more.
+      EXPECT_EQ(program.State().viewState, kNewData);
+      EXPECT_FALSE(platform.quit);
+      program.Shell().RequestClose(program.Window(ViewState::MainWindow));
+      EXPECT_EQ(platform.questions.size(), 1u);
+      program.Shell().CloseAnswered(*c.answer);
+      EXPECT_FALSE(program.Shell().Asking());
+    } else {
+      EXPECT_TRUE(platform.questions.empty());
+    }
+    EXPECT_EQ(platform.quit, c.quit);
+    if (!c.quit) {
+      EXPECT_EQ(program.State().viewState, c.after);
+    }
+    EXPECT_EQ(saver.calls, c.saves);
+    EXPECT_EQ(program.State().store.DrawCount(), c.slot == 209 && c.saves == 1 ? 873 : 872);
+  }
+}
+
+TEST_F(EnterNewData, ASaveRefusedAtTheQuestionKeepsTheScreenAndItsNumbers) {
+  saver_.failure = "the disk is full";
+  Open(208);
+  ClickOn(6);
+  ClickOn(12);
+  program_.Shell().RequestClose(program_.Window(ViewState::MainWindow));
+  program_.Shell().CloseAnswered(shell::Shell::CloseAnswer::Save);
+  EXPECT_FALSE(program_.Platform().quit);
+  EXPECT_EQ(State().viewState, kNewData);
+  EXPECT_EQ(Slots(), (std::vector<int>{12, 16, 18, 22, 29}));
+  ASSERT_EQ(program_.Platform().messages.size(), 1u);
+  EXPECT_NE(program_.Platform().messages[0].find("the disk is full"), std::string::npos);
+}
+
+TEST_F(EnterNewData, ExitWithoutSavingAndAClosedCalendarAskNothing) {
+  Open(208);
+  ClickOn(6);
+  // The calendar underneath cannot close while the screen is up, so nothing would be lost.
+  program_.Shell().RequestClose(program_.Window(kEntry));
+  EXPECT_EQ(State().viewState, kNewData);
+  program_.Press(kNewData, 1017);  // the user chose to drop the numbers
+  EXPECT_TRUE(program_.Platform().questions.empty());
+  EXPECT_EQ(State().viewState, kEntry);
 }
 
 TEST_F(EnterNewData, SaveWithAnIncompleteEntryDoesNothing) {

@@ -212,15 +212,16 @@ TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
   EXPECT_EQ(first.exitCode(), 0);
 }
 
-TEST(StartUp, TerminationSignalsEndTheProgramAsACloseDoes) {
+TEST(StartUp, TerminationSignalsEndTheProgramAtOnce) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     const ProgramRun run;
     QProcess copy;
     ASSERT_TRUE(StartAnswering(copy, run.DataFile()));
-    copy.write("button 1009\nstate\n");
+    // Even with a draw being entered, which a close by the user would ask about first.
+    copy.write("button 1006\nbutton 1020\nclick 79 158\nstate\n");
     ASSERT_TRUE(copy.waitForReadyRead(30000));
-    EXPECT_TRUE(copy.readLine().startsWith("view=10 "));
+    EXPECT_TRUE(copy.readLine().startsWith("view=13 "));
     ASSERT_TRUE(QFile::exists(run.DataFile() + ".lock"));
 
     ::kill(static_cast<pid_t>(copy.processId()), signal);

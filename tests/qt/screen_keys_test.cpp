@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QEventLoop>
+#include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QTimer>
+#include <QThread>
 
 #include "data/built_in_history.h"
 #include "program/composition.h"
@@ -111,9 +111,12 @@ TEST_F(ScreenKeys, ADigitAloneIsANumberAfterAPause) {
   WidgetOf(View::EnterNewData).Button(1017)->setFocus();
   Press(View::EnterNewData, Qt::Key_2, "2");
   EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 0}));  // 20 to 29 may follow
-  QEventLoop loop;
-  QTimer::singleShot(1500, &loop, &QEventLoop::quit);
-  loop.exec();
+  // Not an event loop of its own: once a test before has ended the program, none would run.
+  const QDeadlineTimer deadline(1500);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
   EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 2}));
   // Space with a digit waiting ends the number; it presses the focused button only after.
   Press(View::EnterNewData, Qt::Key_1, "1");

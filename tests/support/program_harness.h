@@ -34,6 +34,11 @@ class RecordingPlatform final : public shell::WindowPlatform {
     dialogParent = Number(parent.Screen());
   }
   void ShowMessage(std::string_view text, shell::ScreenWindow&) override { messages.emplace_back(text); }
+  void AskBeforeClosing(const shell::UnsavedInput& input, shell::ScreenWindow& screen) override {
+    questions.push_back(input.question);
+    questionOffersSave = input.saveButton.has_value();
+    questionOver = Number(screen.Screen());
+  }
   void Quit() override { quit = true; }
 
   bool failCreate = false;
@@ -41,6 +46,9 @@ class RecordingPlatform final : public shell::WindowPlatform {
   std::set<int> shown;
   std::vector<std::string> dialogs;
   std::vector<std::string> messages;
+  std::vector<std::string> questions;
+  bool questionOffersSave = false;
+  int questionOver = -1;
   int dialogParent = -1;
   bool quit = false;
 };
