@@ -12,6 +12,7 @@
 #include "program/command_line.h"
 #include "program/composition.h"
 #include "qt/data_location.h"
+#include "qt/display_check.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/process_signals.h"
@@ -74,6 +75,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+  } else if (const auto problem = qt::DisplayProblem()) {
+    std::fprintf(stderr, "tavimar5: %s\n", problem->c_str());
+    return 1;
   }
   QCoreApplication::setApplicationName("tavimar5");
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
@@ -118,9 +122,7 @@ int main(int argc, char** argv) {
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
   processSignals.Listen(
-      app,
-      [&shell] { shell.CloseMainWindow(); },
-      [&platform] { platform.BringToFront(); });
+      app, [&shell] { shell.CloseMainWindow(); }, [&platform] { platform.BringToFront(); });
   shell.Start();
 
   std::optional<qt::ScriptRunner> script;
