@@ -12,6 +12,27 @@
 
 namespace tavimar::qt {
 
+QtPlatform::QtPlatform()
+    : closeFilter_(
+          [this](BlockedCloseFilter::WindowId id) {
+            const ScreenWidget* widget = WidgetOfNative(id);
+            return widget != nullptr && widget->Blocked();
+          },
+          [this](BlockedCloseFilter::WindowId id) {
+            const ScreenWidget* widget = WidgetOfNative(id);
+            if (widget != nullptr && widget->Window() != nullptr && shell_ != nullptr) {
+              shell_->RequestClose(*widget->Window());
+            }
+          }) {
+  if (closeFilter_.Active()) QCoreApplication::instance()->installNativeEventFilter(&closeFilter_);
+}
+
+QtPlatform::~QtPlatform() {
+  if (closeFilter_.Active() && QCoreApplication::instance() != nullptr) {
+    QCoreApplication::instance()->removeNativeEventFilter(&closeFilter_);
+  }
+}
+
 bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
   ScreenWidget* owner = window.Owner() != nullptr ? Widget(*window.Owner()) : nullptr;
   auto* widget = new ScreenWidget(
@@ -120,6 +141,13 @@ QWidget* QtPlatform::ModalBox() const {
   // A box that was closed lingers until the event loop deletes it.
   for (QWidget* box : {static_cast<QWidget*>(question_), static_cast<QWidget*>(dialog_)}) {
     if (box != nullptr && box->isVisible()) return box;
+  }
+  return nullptr;
+}
+
+ScreenWidget* QtPlatform::WidgetOfNative(std::uintptr_t id) const {
+  for (const auto& [window, widget] : widgets_) {
+    if (widget->internalWinId() == static_cast<WId>(id)) return widget;
   }
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <map>
 
+#include "qt/blocked_close.h"
 #include "qt/dialog_box.h"
 #include "qt/screen_widget.h"
 #include "qt/user_message.h"
@@ -16,6 +17,11 @@ namespace tavimar::qt {
 // the top left of the desktop.
 class QtPlatform final : public shell::WindowPlatform {
  public:
+  QtPlatform();
+  ~QtPlatform() override;
+  QtPlatform(const QtPlatform&) = delete;
+  QtPlatform& operator=(const QtPlatform&) = delete;
+
   // The shell is needed by the widgets to pass on what the user does.
   void Attach(shell::Shell& shell) { shell_ = &shell; }
   // While a script runs, only its own commands move the focus, whatever the window manager does
@@ -44,12 +50,15 @@ class QtPlatform final : public shell::WindowPlatform {
   QWidget* ModalBox() const;
 
  private:
+  ScreenWidget* WidgetOfNative(std::uintptr_t id) const;
+
   shell::Shell* shell_ = nullptr;
   bool followFocus_ = true;
   MessageOutput messages_ = MessageOutput::Box;
   std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;
   QPointer<DialogBox> dialog_;
   QPointer<QMessageBox> question_;
+  BlockedCloseFilter closeFilter_;
 };
 
 }  // namespace tavimar::qt

@@ -11,7 +11,8 @@ namespace {
 
 // The main window has a system menu, a minimize box and a close box; the screens only a caption.
 // A screen is a dialog-type window, the kind that a window manager keeps above its owner
-// (transient for it) and minimises with it.
+// (transient for it) and minimises with it; it is modal to its owner, so that the window
+// manager gives the focus to the screen on top when a covered window is clicked or activated.
 Qt::WindowFlags FlagsOf(shell::ViewState screen) {
   if (screen != shell::ViewState::MainWindow) return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -64,6 +65,7 @@ ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std
     : QWidget(owner, FlagsOf(window.Screen())), shell_(shell), window_(&window), followFocus_(std::move(followFocus)) {
   setWindowTitle(ToQString(window.Definition().title));
   setAttribute(Qt::WA_DeleteOnClose, false);
+  if (window.Screen() != shell::ViewState::MainWindow) setWindowModality(Qt::WindowModal);
 
   menuBar_ = new MenuBar(
       window.Menu(),
@@ -134,6 +136,12 @@ bool ScreenWidget::OfferKey(const QKeyEvent& event) {
   if (!shell_.KeyDown(*window_, *key, FocusedButton())) return false;
   if (shell::DigitOf(*key)) typingPause_.start();
   return true;
+}
+
+bool ScreenWidget::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked) blocked_ = true;
+  if (event->type() == QEvent::WindowUnblocked) blocked_ = false;
+  return QWidget::event(event);
 }
 
 bool ScreenWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,10 @@ class ScreenWidget final : public QWidget {
   void Detach();
 
   QPushButton* Button(int id) const;
+  // The shell's window, none once it is gone.
+  shell::ScreenWindow* Window() const { return window_; }
+  // A modal screen over it takes the user's input meanwhile.
+  bool Blocked() const { return blocked_; }
   QAction* MenuAction(int command) const { return menuBar_->Action(command); }
   MenuBar& Menus() const { return *menuBar_; }
   ClientArea& Client() const { return *client_; }
@@ -36,6 +40,7 @@ class ScreenWidget final : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   // Offers the key to the shell; whether the program used it.
@@ -49,6 +54,7 @@ class ScreenWidget final : public QWidget {
   ClientArea* client_;
   std::map<int, QPushButton*> buttons_;
   QTimer typingPause_;  // a moment after a digit without another key
+  bool blocked_ = false;
 };
 
 }  // namespace tavimar::qt

@@ -1,7 +1,9 @@
 // The program's windows on a real X server (Xvfb), with a window manager (openbox) and without
 // one, at scale 1 and 2: where they lie, how they stack, how they minimise, where the focus
-// stays. Skipped where Xvfb, openbox, xdotool or the x11-utils are missing.
+// stays and goes, what the keyboard does, and what a close asks. Skipped where Xvfb, openbox,
+// xdotool or the x11-utils are missing.
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -11,6 +13,8 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -128,6 +132,13 @@ class DesktopRun {
     if (!process_.waitForFinished(10000)) process_.kill();
   }
 
+  // Whether the program ends within the time, with exit code 0.
+  bool EndsWell(int milliseconds = 10000) {
+    return process_.waitForFinished(milliseconds) && process_.exitStatus() == QProcess::NormalExit &&
+           process_.exitCode() == 0;
+  }
+  const ProgramRun& Files() const { return run_; }
+
   // Performs the lines and waits until the program has.
   void Script(const QString& lines) {
     process_.write((lines + "\nstate\n").toUtf8());
@@ -135,6 +146,12 @@ class DesktopRun {
       if (!process_.waitForReadyRead(10000)) return;
     }
     lastState_ = QString::fromUtf8(process_.readLine());
+  }
+  // The state once what the window manager and the keyboard did has reached the program.
+  QString StateAfterAWhile() {
+    QThread::msleep(300);
+    Script("");
+    return lastState_;
   }
   const QString& LastState() const { return lastState_; }
 
@@ -176,6 +193,9 @@ class DesktopRun {
 };
 
 QString Hex(const QString& id) { return "0x" + QString::number(id.toULongLong(), 16); }
+
+// The window with the keyboard focus.
+QString Focus(const Display& display) { return Hex(display.Tool("xdotool", {"getwindowfocus"}).trimmed()); }
 
 class Desktop : public ::testing::Test {
  protected:
@@ -258,7 +278,9 @@ TEST_F(Desktop, AScreenStaysAboveItsOwnerAndIsMinimisedWithIt) {
   ASSERT_FALSE(screen.isEmpty());
   ASSERT_FALSE(main.isEmpty());
 
-  managed_->Tool("xdotool", {"windowactivate", "--sync", main});
+  // The window manager gives the focus to the screen, which is modal to the main window.
+  managed_->Tool("xdotool", {"windowactivate", main});
+  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(screen); }));
   managed_->Tool("xdotool", {"windowraise", main});
   const QStringList stack = Stacking(*managed_);
   EXPECT_GT(stack.indexOf(Hex(screen)), stack.indexOf(Hex(main))) << stack.join(' ').toStdString();
@@ -298,6 +320,159 @@ TEST_F(Desktop, AHelpDialogSitsInItsOwnersClientAreaAndKeepsTheFocus) {
     run.Script("");
     EXPECT_TRUE(run.LastState().startsWith("view=1 "));
   }
+}
+
+// Presses keys on the window with the focus, as the keyboard does, for instance "alt+F4".
+void Keys(const Display& display, const QStringList& keys) {
+  for (const QString& key : keys) {
+    display.Tool("xdotool", {"key", key});
+    QThread::msleep(150);
+  }
+}
+
+// Asks the window manager to close a window, as a task bar's Close does. Openbox was seen to
+// drop such a request, about once in fifteen, when it came within a few milliseconds of a new
+// window taking the focus; the request waits a moment, as a user's click would.
+void CloseFromTheTaskBar(const Display& display, const QString& window) {
+  QThread::msleep(300);
+  xcb_connection_t* connection = xcb_connect(display.Name().toUtf8().constData(), nullptr);
+  ASSERT_EQ(xcb_connection_has_error(connection), 0);
+  const char* name = "_NET_CLOSE_WINDOW";
+  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
+      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+  ASSERT_NE(atom, nullptr);
+  xcb_client_message_event_t event{};
+  event.response_type = XCB_CLIENT_MESSAGE;
+  event.format = 32;
+  event.window = window.toUInt();
+  event.type = atom->atom;
+  event.data.data32[0] = XCB_CURRENT_TIME;
+  event.data.data32[1] = 2;  // from a pager or task bar
+  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&event));
+  xcb_flush(connection);
+  std::free(atom);
+  xcb_disconnect(connection);
+}
+
+// The program's windows whose title ends so, newest last.
+QStringList WindowsTitled(const Display& display, const QString& title) {
+  return display.Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(title)})
+      .split('\n', Qt::SkipEmptyParts);
+}
+
+TEST_F(Desktop, AnActivatedCoveredWindowGivesTheFocusToTheScreenOnTop) {
+  DesktopRun run(*managed_, 1);
+  run.Script("button 1004\nbutton 1020");
+  const QString main = run.Window(kMainTitle);
+  const QString calendar = run.Window("Frequency Chart - Select Date");
+  const QString chart = run.Window("Frequency Chart");
+  ASSERT_FALSE(chart.isEmpty());
+  for (const QString& screen : {calendar, chart}) {
+    EXPECT_TRUE(managed_->Tool("xprop", {"-id", screen, "_NET_WM_STATE"}).contains("_NET_WM_STATE_MODAL"));
+  }
+  // A task bar click (or xdotool) on either covered window: the window manager focuses the top.
+  for (const QString& covered : {main, calendar}) {
+    managed_->Tool("xdotool", {"windowactivate", covered});
+    EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(chart); })) << Focus(*managed_).toStdString();
+  }
+  // And the keyboard works there: Escape leaves the chart, Tab and Space then press the
+  // calendar's second button, "Exit".
+  Keys(*managed_, {"Escape"});
+  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=5 "));
+  managed_->Tool("xdotool", {"windowactivate", main});
+  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
+  Keys(*managed_, {"Tab", "space"});
+  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=0 ")) << run.LastState().toStdString();
+  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(main); }));
+}
+
+TEST_F(Desktop, TheKeysWorkOnTheRealWindows) {
+  DesktopRun run(*managed_, 1);
+  run.Script("");
+  const QString main = run.Window(kMainTitle);
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(main); }));
+  // Down the left column to "Frequency Chart", Enter: its calendar.
+  Keys(*managed_, {"Down", "Down", "Down", "Down", "Return"});
+  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=5 ")) << run.LastState().toStdString();
+  const QString calendar = run.Window("Frequency Chart - Select Date");
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
+  Keys(*managed_, {"Home", "Right", "Next"});  // Next is PgDown
+  EXPECT_TRUE(run.StateAfterAWhile().contains(" selected=9 ")) << run.LastState().toStdString();
+  // A click on the 22nd of November 1991 (row 4, column 6 of the month grid of draw 9).
+  const Placement place = run.Place(calendar);
+  const QPoint day(place.client.left() + 40 * 6, place.client.bottom() + 1 - kClientHeight + 36 * 4 + 67);
+  managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(day.x()), QString::number(day.y())});
+  managed_->Tool("xdotool", {"click", "1"});
+  EXPECT_TRUE(run.StateAfterAWhile().contains(" selected=14 ")) << run.LastState().toStdString();
+  // F1: the calendar's help, over it, with the focus.
+  Keys(*managed_, {"F1"});
+  const QString help = run.Window("Frequency Chart - Select Date Help");
+  ASSERT_FALSE(help.isEmpty());
+  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(help); }));
+  Keys(*managed_, {"Escape", "Escape"});
+  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=0 ")) << run.LastState().toStdString();
+
+  // Numbers typed on Enter New Data, for the next draw.
+  run.Script("button 1006\nbutton 1022\nbutton 1020");
+  const QString entry = run.Window("Enter New Data");
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(entry); }));
+  Keys(*managed_, {"1", "2", "3", "space", "3", "5", "7", "BackSpace"});
+  EXPECT_TRUE(run.StateAfterAWhile().contains(" entry=0,0,3,12,35 ")) << run.LastState().toStdString();
+  Keys(*managed_, {"2"});
+  QThread::msleep(1300);  // a pause: 2 alone
+  EXPECT_TRUE(run.StateAfterAWhile().contains(" entry=0,2,3,12,35 ")) << run.LastState().toStdString();
+}
+
+TEST_F(Desktop, ClosingWithNumbersNotSavedAsksFirst) {
+  DesktopRun run(*managed_, 1);
+  // The newest draw, 6 16 18 22 29, with 6 taken out and 12 put in.
+  run.Script("button 1006\nbutton 1020\nclick 79 353\nclick 120 314");
+  ASSERT_TRUE(run.LastState().contains(" entry=12,16,18,22,29 valid=1")) << run.LastState().toStdString();
+  const QString main = run.Window(kMainTitle);
+  const QString entry = run.Window("Enter New Data");
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(entry); }));
+
+  // Alt+F4 on the screen asks over it; Escape is Cancel.
+  Keys(*managed_, {"alt+F4"});
+  ASSERT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").size() == 2; }));
+  const QString question = WindowsTitled(*managed_, "Enter New Data").last();
+  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(question); }));
+  EXPECT_EQ(run.Place(question).owner, Hex(entry));
+  Keys(*managed_, {"Escape"});
+  EXPECT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").size() == 1; }));
+  EXPECT_TRUE(run.StateAfterAWhile().contains(" entry=12,16,18,22,29 ")) << run.LastState().toStdString();
+
+  // Alt+F4 again, and D for Discard: back on the calendar, nothing saved.
+  Keys(*managed_, {"alt+F4"});
+  ASSERT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").size() == 2; }));
+  Keys(*managed_, {"d"});
+  EXPECT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").isEmpty(); }));
+  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=7 ")) << run.LastState().toStdString();
+  EXPECT_FALSE(QFile::exists(run.Files().DataFile()));
+
+  // The task bar's Close of the main window, which the screens cover: the same question, and
+  // Enter (Save) keeps the draw before the program ends.
+  run.Script("button 1020\nclick 79 353\nclick 120 314");
+  const QString reopened = run.Window("Enter New Data");
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(reopened); }));  // as the user sees it
+  CloseFromTheTaskBar(*managed_, main);
+  ASSERT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").size() == 2; }));
+  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(WindowsTitled(*managed_, "Enter New Data").last()); }));
+  Keys(*managed_, {"Return"});
+  EXPECT_TRUE(run.EndsWell());
+  EXPECT_TRUE(QFile::exists(run.Files().DataFile()));
+}
+
+TEST_F(Desktop, ClosingTheCoveredMainWindowWithNothingToLoseEndsTheProgram) {
+  DesktopRun run(*managed_, 1);
+  run.Script("button 1009");
+  const QString main = run.Window(kMainTitle);
+  const QString screen = run.Window("Random Numbers Generator");
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(screen); }));
+  CloseFromTheTaskBar(*managed_, main);
+  EXPECT_TRUE(run.EndsWell());
 }
 
 }  // namespace

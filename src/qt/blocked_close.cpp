@@ -1,0 +1,45 @@
+#include "qt/blocked_close.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace tavimar::qt {
+namespace {
+
+std::uint32_t AtomNamed(xcb_connection_t* connection, const char* name) {
+  const xcb_intern_atom_cookie_t cookie =
+      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+      xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
+  return reply != nullptr ? reply->atom : 0;
+}
+
+}  // namespace
+
+BlockedCloseFilter::BlockedCloseFilter(std::function<bool(WindowId)> isBlocked, std::function<void(WindowId)> onClose)
+    : isBlocked_(std::move(isBlocked)), onClose_(std::move(onClose)) {
+  const auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  if (x11 == nullptr || x11->connection() == nullptr) return;
+  protocols_ = AtomNamed(x11->connection(), "WM_PROTOCOLS");
+  deleteWindow_ = AtomNamed(x11->connection(), "WM_DELETE_WINDOW");
+}
+
+bool BlockedCloseFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (!Active() || eventType != "xcb_generic_event_t") return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+  const auto* client = static_cast<const xcb_client_message_event_t*>(message);
+  if (client->format != 32 || client->type != protocols_ || client->data.data32[0] != deleteWindow_) return false;
+  const WindowId window = client->window;
+  if (!isBlocked_(window)) return false;  // Qt passes it on as a close event
+  // The close may take windows away: not while Qt is still handling the event.
+  QTimer::singleShot(0, qGuiApp, [onClose = onClose_, window] { onClose(window); });
+  return true;
+}
+
+}  // namespace tavimar::qt

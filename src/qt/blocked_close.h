@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QByteArray>
+#include <cstdint>
+#include <functional>
+
+namespace tavimar::qt {
+
+// The window manager's close of a window that a modal screen covers. Qt drops such a close, so
+// that the main window, covered by every screen, could not be closed from its title bar or the
+// task bar while a screen is up; this filter catches it on X first. `isBlocked` tells whether a
+// window (by its native id) is covered so; `onClose` then gets the close, after the event.
+class BlockedCloseFilter final : public QAbstractNativeEventFilter {
+ public:
+  using WindowId = std::uintptr_t;
+  BlockedCloseFilter(std::function<bool(WindowId)> isBlocked, std::function<void(WindowId)> onClose);
+
+  // Whether X is the platform, so that the filter has anything to do.
+  bool Active() const { return deleteWindow_ != 0; }
+
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  std::function<bool(WindowId)> isBlocked_;
+  std::function<void(WindowId)> onClose_;
+  std::uint32_t protocols_ = 0;     // the atom WM_PROTOCOLS
+  std::uint32_t deleteWindow_ = 0;  // the atom WM_DELETE_WINDOW
+};
+
+}  // namespace tavimar::qt
