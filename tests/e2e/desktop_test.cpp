@@ -363,29 +363,32 @@ QStringList WindowsTitled(const Display& display, const QString& title) {
 }
 
 TEST_F(Desktop, AnActivatedCoveredWindowGivesTheFocusToTheScreenOnTop) {
-  DesktopRun run(*managed_, 1);
-  run.Script("button 1004\nbutton 1020");
-  const QString main = run.Window(kMainTitle);
-  const QString calendar = run.Window("Frequency Chart - Select Date");
-  const QString chart = run.Window("Frequency Chart");
-  ASSERT_FALSE(chart.isEmpty());
-  for (const QString& screen : {calendar, chart}) {
-    EXPECT_TRUE(managed_->Tool("xprop", {"-id", screen, "_NET_WM_STATE"}).contains("_NET_WM_STATE_MODAL"));
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    DesktopRun run(*managed_, scale);
+    run.Script("button 1004\nbutton 1020");
+    const QString main = run.Window(kMainTitle);
+    const QString calendar = run.Window("Frequency Chart - Select Date");
+    const QString chart = run.Window("Frequency Chart");
+    ASSERT_FALSE(chart.isEmpty());
+    for (const QString& screen : {calendar, chart}) {
+      EXPECT_TRUE(managed_->Tool("xprop", {"-id", screen, "_NET_WM_STATE"}).contains("_NET_WM_STATE_MODAL"));
+    }
+    // A task bar click (or xdotool) on either covered window: the window manager focuses the top.
+    for (const QString& covered : {main, calendar}) {
+      managed_->Tool("xdotool", {"windowactivate", covered});
+      EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(chart); })) << Focus(*managed_).toStdString();
+    }
+    // And the keyboard works there: Escape leaves the chart, Tab and Space then press the
+    // calendar's second button, "Exit".
+    Keys(*managed_, {"Escape"});
+    EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=5 "));
+    managed_->Tool("xdotool", {"windowactivate", main});
+    EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
+    Keys(*managed_, {"Tab", "space"});
+    EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=0 ")) << run.LastState().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(main); }));
   }
-  // A task bar click (or xdotool) on either covered window: the window manager focuses the top.
-  for (const QString& covered : {main, calendar}) {
-    managed_->Tool("xdotool", {"windowactivate", covered});
-    EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(chart); })) << Focus(*managed_).toStdString();
-  }
-  // And the keyboard works there: Escape leaves the chart, Tab and Space then press the
-  // calendar's second button, "Exit".
-  Keys(*managed_, {"Escape"});
-  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=5 "));
-  managed_->Tool("xdotool", {"windowactivate", main});
-  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
-  Keys(*managed_, {"Tab", "space"});
-  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=0 ")) << run.LastState().toStdString();
-  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(main); }));
 }
 
 TEST_F(Desktop, TheKeysWorkOnTheRealWindows) {
@@ -423,6 +426,23 @@ TEST_F(Desktop, TheKeysWorkOnTheRealWindows) {
   Keys(*managed_, {"2"});
   QThread::msleep(1300);  // a pause: 2 alone
   EXPECT_TRUE(run.StateAfterAWhile().contains(" entry=0,2,3,12,35 ")) << run.LastState().toStdString();
+}
+
+TEST_F(Desktop, AClickOnADayPicksItsDrawAtEitherScale) {
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    DesktopRun run(*managed_, scale);
+    run.Script("button 1007");  // the Trend Graph's calendar, on October 1991
+    const QString calendar = run.Window("Archives - Trend Graph Select Date");
+    ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
+    // Friday the 25th: row 4, column 6.
+    const Placement place = run.Place(calendar);
+    const QPoint day(place.client.left() + scale * (40 * 6),
+                     place.client.bottom() + 1 - scale * (kClientHeight - (36 * 4 + 67)));
+    managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(day.x()), QString::number(day.y())});
+    managed_->Tool("xdotool", {"click", "1"});
+    EXPECT_TRUE(run.StateAfterAWhile().contains(" selected=6 ")) << run.LastState().toStdString();
+  }
 }
 
 TEST_F(Desktop, ClosingWithNumbersNotSavedAsksFirst) {
