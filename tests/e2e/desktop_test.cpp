@@ -59,10 +59,14 @@ class Display {
         continue;
       }
       server_.start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
-      const QString socket = QString("/tmp/.X11-unix/X%1").arg(number);
-      // Another server that took the number at the same time makes this one end at once.
-      if (server_.waitForStarted(5000) && WaitFor([&] { return QFile::exists(socket); }, 5000) &&
-          !server_.waitForFinished(300)) {
+      // Another server may take the number at the same time: the display is this one's only
+      // once its lock file names this server (the other ends, sooner or later).
+      const auto owned = [&] {
+        QFile lock(QString("/tmp/.X%1-lock").arg(number));
+        return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == server_.processId() &&
+               QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number));
+      };
+      if (server_.waitForStarted(5000) && WaitFor(owned, 5000) && server_.state() == QProcess::Running) {
         name_ = QString(":%1").arg(number);
         break;
       }
@@ -134,8 +138,8 @@ class DesktopRun {
 
   // Whether the program ends within the time, with exit code 0.
   bool EndsWell(int milliseconds = 10000) {
-    return process_.waitForFinished(milliseconds) && process_.exitStatus() == QProcess::NormalExit &&
-           process_.exitCode() == 0;
+    const bool ended = process_.waitForFinished(milliseconds);
+    return ended && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
   }
   const ProgramRun& Files() const { return run_; }
 
@@ -330,30 +334,44 @@ void Keys(const Display& display, const QStringList& keys) {
   }
 }
 
-// Asks the window manager to close a window, as a task bar's Close does. Openbox was seen to
-// drop such a request, about once in fifteen, when it came within a few milliseconds of a new
-// window taking the focus; the request waits a moment, as a user's click would.
-void CloseFromTheTaskBar(const Display& display, const QString& window) {
-  QThread::msleep(300);
+// Sends a client message of 32-bit data to `to`, with the event mask of the X protocol.
+void SendMessage(const Display& display, std::uint32_t to, std::uint32_t window, const char* type,
+                 std::initializer_list<std::uint32_t> data, std::uint32_t mask) {
   xcb_connection_t* connection = xcb_connect(display.Name().toUtf8().constData(), nullptr);
   ASSERT_EQ(xcb_connection_has_error(connection), 0);
-  const char* name = "_NET_CLOSE_WINDOW";
-  xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-      connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
-  ASSERT_NE(atom, nullptr);
+  const auto atom = [connection](const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+    const std::uint32_t value = reply != nullptr ? reply->atom : 0;
+    std::free(reply);
+    return value;
+  };
   xcb_client_message_event_t event{};
   event.response_type = XCB_CLIENT_MESSAGE;
   event.format = 32;
-  event.window = window.toUInt();
-  event.type = atom->atom;
-  event.data.data32[0] = XCB_CURRENT_TIME;
-  event.data.data32[1] = 2;  // from a pager or task bar
-  const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-  xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&event));
-  xcb_flush(connection);
-  std::free(atom);
+  event.window = window;
+  event.type = atom(type);
+  std::size_t i = 0;
+  for (const std::uint32_t value : data)
+    event.data.data32[i++] = value == 0xffffffffu ? atom("WM_DELETE_WINDOW") : value;
+  if (to == 0) to = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+  xcb_send_event(connection, 0, to, mask, reinterpret_cast<const char*>(&event));
+  // A round trip, so that the server has taken the event before the connection goes: a request
+  // still unread when it closes is dropped.
+  std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
   xcb_disconnect(connection);
+}
+
+// The close that the window manager sends a window for its close button or a task bar's Close.
+void CloseAsTheWindowManagerDoes(const Display& display, const QString& window) {
+  SendMessage(display, window.toUInt(), window.toUInt(), "WM_PROTOCOLS", {0xffffffffu, XCB_CURRENT_TIME},
+              XCB_EVENT_MASK_NO_EVENT);
+}
+
+// Asks the window manager to close a window, as a task bar's Close does.
+void CloseFromTheTaskBar(const Display& display, const QString& window) {
+  SendMessage(display, 0, window.toUInt(), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2},  // 2: from a task bar
+              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }
 
 // The program's windows whose title ends so, newest last.
@@ -491,7 +509,7 @@ TEST_F(Desktop, ClosingTheCoveredMainWindowWithNothingToLoseEndsTheProgram) {
   const QString main = run.Window(kMainTitle);
   const QString screen = run.Window("Random Numbers Generator");
   ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(screen); }));
-  CloseFromTheTaskBar(*managed_, main);
+  CloseAsTheWindowManagerDoes(*managed_, main);
   EXPECT_TRUE(run.EndsWell());
 }
 
