@@ -1,0 +1,244 @@
+#include <algorithm>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "data/csv_records.h"
+#include "data/date_texts.h"
+#include "data/draw_calendar.h"
+#include "data/draw_csv.h"
+
+namespace tavimar::data {
+namespace {
+
+// Columns by their index in kCsvColumns.
+constexpr std::size_t kDraw = 0;
+constexpr std::size_t kDate = 1;
+constexpr std::size_t kWeekday = 2;
+constexpr std::size_t kFirstNumber = 3;
+
+// The column forms a file may have.
+constexpr std::array<std::size_t, 8> kEveryColumn = {kDraw, kDate, kWeekday, 3, 4, 5, 6, 7};
+constexpr std::array<std::size_t, 6> kDrawAndNumbers = {kDraw, 3, 4, 5, 6, 7};
+constexpr std::array<std::size_t, 5> kNumbersOnly = {3, 4, 5, 6, 7};
+constexpr std::array<std::span<const std::size_t>, 3> kForms = {kEveryColumn, kDrawAndNumbers, kNumbersOnly};
+static_assert(kNumbersOnly.size() == kNumbersPerDraw && kFirstNumber + kNumbersPerDraw == kCsvColumns.size());
+
+using Form = std::span<const std::size_t>;
+
+CsvDraws Refused(const CsvFault& fault) {
+  return {{},
+          "line " + std::to_string(fault.line) + ": " + fault.what + " (column " + std::to_string(fault.column) + ")"};
+}
+
+// A count of draws as the limits are said: 208, 32 767.
+std::string CountText(int count) {
+  std::string text = std::to_string(count);
+  for (auto i = static_cast<std::ptrdiff_t>(text.size()) - 3; i > 0; i -= 3)
+    text.insert(static_cast<std::size_t>(i), 1, ' ');
+  return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A field of digits only, as a number; none for anything else. Past its leading zeros it may have
+// five digits, more than any value of the format needs, so that it cannot overflow.
+std::optional<int> WholeNumber(std::string_view field) {
+  if (field.empty()) return std::nullopt;
+  const std::size_t significant = std::min(field.find_first_not_of('0'), field.size());
+  if (field.size() - significant > 5) return std::nullopt;
+  int value = 0;
+  for (const char c : field) {
+    if (!IsDigit(c)) return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The length of the well-formed UTF-8 sequence of two to four bytes at the start of `text`, or 0.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                             : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                            : 0;
+  if (length == 0 || text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
+// A field as a message shows it: as it stands when it is plain, else in quotes so that blanks
+// show; a byte that is not text as '?', and a long field cut short.
+std::string Shown(std::string_view field) {
+  if (field.empty()) return "an empty field";
+  constexpr int kLongest = 24;
+  std::string shown;
+  bool plain = true;
+  std::size_t i = 0;
+  for (int characters = 0; i < field.size() && characters < kLongest; ++characters) {
+    const auto byte = static_cast<unsigned char>(field[i]);
+    const std::size_t length = byte < 0x80 ? 1 : Utf8SequenceLength(field.substr(i));
+    plain = plain && byte > 0x20 && byte < 0x7F && byte != '"';
+    if (length == 0 || byte < 0x20) {
+      shown += '?';
+      ++i;
+    } else {
+      shown += field.substr(i, length);
+      i += length;
+    }
+  }
+  if (i < field.size()) shown += "...";
+  return plain ? shown : '"' + shown + '"';
+}
+
+bool IsBlank(const CsvRecords& records) {
+  for (std::size_t i = 0; i < records.FieldCount(); ++i) {
+    for (const char c : records.Field(i)) {
+      if (c != ' ' && c != '\t') return false;
+    }
+  }
+  return true;
+}
+
+// A file separated by semicolons or tabs, as some spreadsheets save, reads as one field a line.
+std::optional<CsvFault> SeparatorFault(const CsvRecords& records) {
+  for (std::size_t i = 0; i < records.FieldCount(); ++i) {
+    for (const char c : records.Field(i)) {
+      if (c != ';' && c != '\t') continue;
+      return CsvFault{records.Line(), static_cast<int>(i) + 1,
+                      std::string("this field holds a ") + (c == ';' ? "semicolon" : "tab") +
+                          ", but the fields of a CSV file are separated by commas"};
+    }
+  }
+  return std::nullopt;
+}
+
+bool SameName(std::string_view name, std::string_view column) {
+  return std::ranges::equal(name, column, [](char a, char b) { return Lower(a) == b; });
+}
+
+std::string FormText(Form form) {
+  std::string text = "\"";
+  for (const std::size_t column : form) {
+    if (text.size() > 1) text += ',';
+    text += kCsvColumns[column];
+  }
+  return text + '"';
+}
+
+// The form that a header names, or where it departs from the form it comes closest to.
+std::pair<Form, std::optional<CsvFault>> ReadHeader(const CsvRecords& records) {
+  std::size_t closest = 0;
+  for (const Form form : kForms) {
+    std::size_t same = 0;
+    while (same < form.size() && same < records.FieldCount() &&
+           SameName(records.Field(same), kCsvColumns[form[same]])) {
+      ++same;
+    }
+    if (same == form.size() && same == records.FieldCount()) return {form, std::nullopt};
+    closest = std::max(closest, same);
+  }
+  return {Form{}, CsvFault{records.Line(), static_cast<int>(closest) + 1,
+                           "the header must be " + FormText(kForms[0]) + ", " + FormText(kForms[1]) + " or " +
+                               FormText(kForms[2])}};
+}
+
+// Reads the draw `drawIndex` from the current line of a file in the given column form.
+std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasHeader, int drawIndex,
+                                 DrawRecord& record) {
+  const int line = records.Line();
+  const std::size_t count = records.FieldCount();
+  if (count != form.size()) {
+    return CsvFault{line, static_cast<int>(std::min(count, form.size())) + 1,
+                    "the line holds " + std::to_string(count) + (count == 1 ? " field" : " fields") + ", but " +
+                        (hasHeader ? "the header names " + std::to_string(form.size()) + " columns"
+                                   : std::string("a file without a header holds the five numbers of a draw a line"))};
+  }
+  std::optional<DrawDate> date;  // the calendar's, worked out when a column asks for it
+  std::string isoDate;
+  const auto draw = [drawIndex] { return "draw " + std::to_string(drawIndex); };
+  int k = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view field = records.Field(i);
+    const auto fault = [&](std::string what) { return CsvFault{line, static_cast<int>(i) + 1, std::move(what)}; };
+    if (form[i] == kDraw) {
+      if (WholeNumber(field) != drawIndex) {
+        return fault(Shown(field) + " stands where " + draw() +
+                     " belongs; the draw column counts 0, 1, 2, ... with no gap");
+      }
+    } else if (form[i] == kDate || form[i] == kWeekday) {
+      if (!date) {
+        date = DrawDateOf(drawIndex);
+        isoDate = IsoDateText(*date);
+      }
+      const std::string_view weekday = DayName(date->weekday);
+      if (field != (form[i] == kDate ? std::string_view(isoDate) : weekday)) {
+        return fault(Shown(field) + (form[i] == kDate ? " is not the date of " : " is not the weekday of ") + draw() +
+                     ", which falls on " + std::string(weekday) + " " + isoDate);
+      }
+    } else {
+      const std::optional<int> number = WholeNumber(field);
+      if (!number || *number < 1 || *number > kHighestNumber)
+        return fault(Shown(field) + " is not a whole number from 1 to 35");
+      if (record.Contains(*number)) return fault(std::to_string(*number) + " appears twice in this draw");
+      record.numbers[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(*number);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CsvDraws ParseDrawCsv(std::string_view text) {
+  CsvRecords records(text);
+  std::vector<DrawRecord> draws;
+  Form form;
+  bool hasHeader = false;
+  int blankLine = 0;  // the first of the blank lines after the last draw
+  int endLine = 1;    // the line after the last one read
+  while (records.Next()) {
+    if (IsBlank(records)) {
+      if (blankLine == 0) blankLine = records.Line();
+      continue;
+    }
+    if (blankLine != 0)
+      return Refused({blankLine, 1, "this line is blank, but blank lines may only follow the last draw"});
+    if (const auto fault = SeparatorFault(records)) return Refused(*fault);
+    endLine = records.NextLine();
+    if (form.empty()) {
+      const std::string_view first = records.Field(0);
+      hasHeader = !first.empty() && IsLetter(first[0]);
+      if (hasHeader) {
+        const auto [named, fault] = ReadHeader(records);
+        if (fault) return Refused(*fault);
+        form = named;
+        continue;
+      }
+      form = kNumbersOnly;
+    }
+    if (draws.size() == std::size_t{kMaxDrawCount}) {
+      return Refused(
+          {records.Line(), 1,
+           "the file holds more than " + CountText(kMaxDrawCount) + " draws, the most a draw history can hold"});
+    }
+    DrawRecord record;
+    if (const auto fault = ReadDraw(records, form, hasHeader, static_cast<int>(draws.size()), record))
+      return Refused(*fault);
+    draws.push_back(record);
+  }
+  if (const auto& fault = records.Fault()) return Refused(*fault);
+  if (draws.size() < std::size_t{kRingSize}) {
+    const std::string held = draws.empty() ? "the file holds no draws"
+                                           : "the file ends after " + CountText(static_cast<int>(draws.size())) +
+                                                 (draws.size() == 1 ? " draw" : " draws");
+    return Refused({endLine, 1, held + "; a draw history needs at least " + CountText(kRingSize)});
+  }
+  return {std::move(draws), {}};
+}
+
+}  // namespace tavimar::data
