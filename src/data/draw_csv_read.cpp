@@ -72,8 +72,8 @@ std::size_t Utf8SequenceLength(std::string_view text) {
   return length;
 }
 
-// A field as a message shows it: as it stands when it is plain, else in quotes so that blanks
-// show; a byte that is not text as '?', and a long field cut short.
+// A field as a message shows it: as it stands when it is plain, else quoted as in a CSV file so
+// that blanks show; a byte that is not text as '?', and a long field cut short.
 std::string Shown(std::string_view field) {
   if (field.empty()) return "an empty field";
   constexpr int kLongest = 24;
@@ -89,6 +89,7 @@ std::string Shown(std::string_view field) {
       ++i;
     } else {
       shown += field.substr(i, length);
+      if (byte == '"') shown += '"';  // doubled, as in a quoted field
       i += length;
     }
   }
