@@ -11,6 +11,7 @@
 
 #include "program/command_line.h"
 #include "program/composition.h"
+#include "program/draw_exchange.h"
 #include "qt/data_location.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
@@ -67,7 +68,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char** argv) {
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
-  if (!DisplayAvailable()) {
+  if (!DisplayAvailable() && !commandLine.exportPath) {
     if (!commandLine.scriptPath) {
       std::fputs("tavimar5: no display to show the windows on (DISPLAY is not set); --script runs without one\n",
                  stderr);
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     return error->exitCode;
   }
   const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
+  if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath);
 
   // From here on a termination request ends the program as a close does, and the lock goes.
   qt::ProcessSignals processSignals;

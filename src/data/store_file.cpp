@@ -98,17 +98,20 @@ std::string DamagedPathOf(const std::string& path, int attempt) {
 
 StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move(path)), options_(std::move(options)) {}
 
-LoadedHistory StoreFile::Load() {
-  FileBytes file = ReadFile(path_);
-  if (file.missing) return {BuiltInHistory(), false, {}};
-  std::string reason = std::move(file.unreadable);
-  if (reason.empty()) {
-    DecodedHistory decoded = DecodeHistory(file.bytes);
-    if (decoded.history) return {std::move(*decoded.history), true, {}};
-    reason = std::move(decoded.reason);
-  }
+StoredHistory ReadStoreFile(const std::string& path) {
+  FileBytes file = ReadFile(path);
+  if (file.missing) return {true, std::nullopt, {}};
+  if (!file.unreadable.empty()) return {false, std::nullopt, std::move(file.unreadable)};
+  DecodedHistory decoded = DecodeHistory(file.bytes);
+  return {false, std::move(decoded.history), std::move(decoded.reason)};
+}
 
-  std::string problem = "The draw-history file " + path_ + " cannot be used: " + reason + ". ";
+LoadedHistory StoreFile::Load() {
+  StoredHistory stored = ReadStoreFile(path_);
+  if (stored.missing) return {BuiltInHistory(), false, {}};
+  if (stored.history) return {std::move(*stored.history), true, {}};
+
+  std::string problem = "The draw-history file " + path_ + " cannot be used: " + stored.reason + ". ";
   const SetAside aside = MoveAside(path_);
   if (aside.path) {
     problem += "It has been renamed to " + *aside.path + ".";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/atomic_replace.h"
@@ -13,6 +14,14 @@ struct LoadedHistory {
   bool fromFile = false;
   std::string problem;  // a file that is not usable: what is wrong and where it is now, for the user
 };
+
+// What a store file holds, read and checked without changing anything.
+struct StoredHistory {
+  bool missing = false;                // there is no file: the built-in history stands for it
+  std::optional<DrawHistory> history;  // the file's history when it is sound
+  std::string reason;                  // otherwise why it cannot be used, in plain words
+};
+StoredHistory ReadStoreFile(const std::string& path);
 
 // The file that keeps the draw history from one run to the next, in the layout of the built-in
 // block with an archive as long as its DrawCount. No file stands for the built-in history.

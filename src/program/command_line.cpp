@@ -18,6 +18,8 @@ constexpr std::string_view kDescription =
     "                 one copy of the program runs per file, and a second one brings it to the front\n"
     "  --script FILE  perform the commands of FILE (- for standard input), one a line, on the window\n"
     "                 that holds the focus, then end; runs without a display if there is none\n"
+    "  --export FILE  write the draw history to FILE (- for standard output) as CSV, one draw a\n"
+    "                 line with its date, then end; needs no display\n"
     "  -h, --help     show this text\n"
     "  -V, --version  show the version\n"
     "\n"
@@ -106,19 +108,21 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       result.action = CommandLine::Action::Version;
       return result;
     }
-    if (name == "--data" || name == "--script") {
+    if (name == "--data" || name == "--script" || name == "--export") {
       auto value = ValueOf(name, arguments, i);
-      if (!value) return fail(std::string(name) + " needs a file name");
-      (name == "--data" ? result.dataFile : result.scriptPath) = std::move(value);
+      if (!value || (name == "--export" && value->empty())) return fail(std::string(name) + " needs a file name");
+      (name == "--data" ? result.dataFile : name == "--script" ? result.scriptPath : result.exportPath) =
+          std::move(value);
       continue;
     }
     if (argument.starts_with('-') && argument != "-") return fail("unknown option " + std::string(argument));
     return fail("unexpected argument " + std::string(argument));
   }
+  if (result.scriptPath && result.exportPath) return fail("--export and --script cannot be given together");
   return result;
 }
 
-std::string UsageLine() { return "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE]\n"; }
+std::string UsageLine() { return "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --export FILE]\n"; }
 
 std::string HelpText() { return UsageLine() + std::string(kDescription) + ScreenLines(); }
 

@@ -12,6 +12,7 @@ struct CommandLine {
   Action action = Action::Run;
   std::optional<std::string> dataFile;    // --data FILE; empty when given as ""
   std::optional<std::string> scriptPath;  // --script FILE; "-" for standard input
+  std::optional<std::string> exportPath;  // --export FILE; "-" for standard output
   std::string error;                      // for Error: what is wrong, without the program's name
 };
 
