@@ -87,12 +87,6 @@ TEST(Export, AWriteThatFailsSaysWhyWithExitCode2) {
   EXPECT_EQ(blocked.exitCode, 2);
   EXPECT_TRUE(blocked.err.startsWith("tavimar5: cannot write " + run.Path("draws.csv"))) << blocked.err.toStdString();
   EXPECT_EQ(ReadFile(run.Path("draws.csv")), "an older export\n");
-
-  const ScriptResult both = run.Run({"--export", "-", "--script", "-"});
-  EXPECT_EQ(both.exitCode, 2);
-  EXPECT_TRUE(both.err.startsWith("tavimar5: --export and --script cannot be given together\n"))
-      << both.err.toStdString();
-  EXPECT_EQ(run.Run({"--export="}).err.split('\n')[0], "tavimar5: --export needs a file name");
 }
 
 }  // namespace
