@@ -67,8 +67,11 @@ TEST(HistoryFile, ASavedDrawIsThereAfterARestart) {
   EXPECT_EQ(saving.err, "");
   EXPECT_TRUE(StateLine(saving).startsWith("view=7 ")) << StateLine(saving).toStdString();
   EXPECT_TRUE(StateLine(saving).contains(" slot=208 count=873 ")) << StateLine(saving).toStdString();
-  EXPECT_EQ(QFileInfo(run.DataFile()).size(), 1046 + 5 * 873);
-  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+  // Header and draws, then the 8-byte checksum trailer; the first save made the file, the second
+  // kept what it replaced as the backup.
+  EXPECT_EQ(QFileInfo(run.DataFile()).size(), 1046 + 5 * 873 + 8);
+  EXPECT_EQ(QFileInfo(run.DataFile() + ".bak").size(), 1046 + 5 * 872 + 8);
+  EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
 
   // The next run finds both: the added draw at slot 208, the changed one before it.
   const ScriptResult added = run.Script("state\nbutton 1006\ntexts\n");
@@ -146,7 +149,7 @@ TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
   const ProgramRun run;
   ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);  // the older file, with the change
   const QByteArray older = ReadFile(run.DataFile());
-  ASSERT_EQ(older.size(), 5406);
+  ASSERT_EQ(older.size(), 5406 + 8);
 
   const QString addADraw =
       "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) + "button 1000\nstate\n";
