@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <csignal>
 
 #include "e2e/script_run.h"
@@ -119,22 +120,44 @@ void ExpectRefused(const ScriptResult& result, const QString& reason) {
 }
 
 // The program as a user who may not write in its folder: root, which may write anywhere, runs it
-// as nobody.
+// as nobody. Nobody may not enter the folders of a clone in /root or of a private temporary
+// folder, so the program and its data go to a folder of their own that anyone may enter.
+class NobodysCopy {
+ public:
+  NobodysCopy() : folder_("/tmp/tavimar5-nobody-XXXXXX") {
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ready_ = folder_.isValid() && QFile::setPermissions(folder_.path(), open) && QDir(folder_.path()).mkdir("data") &&
+             QFile::copy(TAVIMAR5_PROGRAM, Program()) && QFile::setPermissions(Program(), open);
+  }
+  bool Ready() const { return ready_; }
+  QString Program() const { return folder_.filePath("tavimar5"); }
+  QString Data() const { return folder_.filePath("data"); }
+
+ private:
+  QTemporaryDir folder_;
+  bool ready_ = false;
+};
+
+constexpr int kCannotBecomeNobody = 125;
+
 void AsAnOrdinaryUser() {
   if (::geteuid() != 0) return;
-  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(125);
+  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(kCannotBecomeNobody);
 }
 
 TEST(HistoryFile, ASaveInAReadOnlyFolderChangesNothing) {
-  const ProgramRun run;
-  const QString folder = QFileInfo(run.DataFile()).absolutePath();
-  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                                QFile::ReadOther | QFile::ExeOther));
-  const ScriptResult result =
-      run.RunBytes({"--data", run.DataFile(), "--script", "-"}, kSaveAChange.toUtf8(), AsAnOrdinaryUser);
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ExpectRefused(result, QString("cannot create %1.new: Permission denied").arg(run.DataFile()));
-  EXPECT_EQ(FilesOf(run), QStringList{});
+  const NobodysCopy copy;
+  if (!copy.Ready()) GTEST_SKIP() << "cannot copy the program to a folder of /tmp that anyone may enter";
+  const QString data = copy.Data() + "/draws.dat";
+  ASSERT_TRUE(QFile::setPermissions(copy.Data(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+  const ScriptResult result = ProgramRun::RunProgram(copy.Program(), {"--data", data, "--script", "-"},
+                                                     kSaveAChange.toUtf8(), AsAnOrdinaryUser);
+  QFile::setPermissions(copy.Data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (result.exitCode == kCannotBecomeNobody) GTEST_SKIP() << "cannot run the program as user nobody";
+  ExpectRefused(result, QString("the folder %1 cannot be written (Permission denied)").arg(copy.Data()));
+  EXPECT_EQ(QDir(copy.Data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
 // A disk that fills up while the file is written: it may grow to 4096 bytes only (SIGXFSZ
@@ -171,6 +194,37 @@ QString StateOf(QProcess& process) {
     if (!process.waitForReadyRead(30000)) return "no answer";
   }
   return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+TEST(HistoryFile, AScriptNextToARunningCopyReadsTheSameDrawsAndSavesNone) {
+  const ProgramRun run;
+  QProcess first;
+  run.StartLive(first);
+  first.write(("button 1006\nbutton 1020\n" + ClickOn({6, 1}) + "button 1000\n").toUtf8());
+  ASSERT_TRUE(StateOf(first).contains(" count=872 "));
+  const QByteArray saved = ReadFile(run.DataFile());
+
+  // Slot 208 as the first copy saved it, then changed back and saved: refused.
+  const QString shot = run.Path("main.png");
+  const ScriptResult second = run.Script("shot " + shot + "\nbutton 1006\ntexts\nbutton 1020\n" + ClickOn({1, 6}) +
+                                         "button 1000\nstate\n");
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(QFileInfo(shot).size() > 0);
+  EXPECT_EQ(TextAt(second, 351, 168), R"(351 168 Blue "  1 ")");
+  EXPECT_TRUE(StateLine(second).startsWith("view=13 ")) << StateLine(second).toStdString();
+  const QString reason = "a copy of the program already runs on " + run.DataFile() + ", and only that copy saves draws";
+  EXPECT_TRUE(second.err.startsWith("tavimar5: A copy of the program already runs on " + run.DataFile() +
+                                    ". This run works on the same draws and saves none.\n"))
+      << second.err.toStdString();
+  EXPECT_TRUE(second.err.contains("tavimar5: The draw could not be saved: " + reason + ". "))
+      << second.err.toStdString();
+  EXPECT_EQ(ReadFile(run.DataFile()), saved);
+
+  // The first copy is untouched and still saves.
+  EXPECT_TRUE(StateOf(first).startsWith("view=7 "));
+  first.closeWriteChannel();
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitCode(), 0);
 }
 
 TEST(HistoryFile, ASaveOverAFolderPutInTheFilesPlaceChangesNothing) {

@@ -60,26 +60,6 @@ TEST(Program, ReadsAScriptFromAFile) {
   EXPECT_TRUE(missing.err.contains("cannot open")) << missing.err.toStdString();
 }
 
-TEST(Program, ASecondCopyOnTheSameFileEndsAtOnce) {
-  const ProgramRun run;
-  QProcess first;
-  run.StartLive(first);
-  ASSERT_TRUE(Answers(first));
-
-  const ScriptResult second = run.Script("state\n");
-  EXPECT_EQ(second.exitCode, 0);
-  EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
-  EXPECT_TRUE(second.err.startsWith("tavimar5: already running on ")) << second.err.toStdString();
-  EXPECT_EQ(second.err.count('\n'), 1) << second.err.toStdString();
-
-  // The first copy is untouched; another file is another copy's own.
-  EXPECT_TRUE(Answers(first));
-  EXPECT_TRUE(ProgramRun().Script("state\n").out.startsWith("view=0"));
-  first.closeWriteChannel();
-  ASSERT_TRUE(first.waitForFinished(30000));
-  EXPECT_EQ(first.exitCode(), 0);
-}
-
 TEST(Program, ALockLeftByACrashedCopyDoesNotBlock) {
   const ProgramRun run;
   QProcess crashed;

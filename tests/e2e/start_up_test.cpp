@@ -126,7 +126,7 @@ TEST(StartUp, AFolderThatCannotBeWrittenIsSaidAtStartUp) {
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_TRUE(result.out.startsWith("view=0 "));
   EXPECT_TRUE(
-      FirstLine(result.err).startsWith("tavimar5: draws entered cannot be saved: the folder " + folder + " cannot"))
+      FirstLine(result.err).startsWith("tavimar5: Draws entered cannot be saved: the folder " + folder + " cannot"))
       << result.err.toStdString();
 }
 
@@ -194,7 +194,7 @@ TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
 
   for (const QString& name : {run.Path("linked/draws.dat"), run.Path("linked/alias.dat")}) {
     SCOPED_TRACE(name.toStdString());
-    const ScriptResult second = run.Run({"--data", name, "--script", "-"}, "state\n");
+    const ScriptResult second = run.Run({"--data", name});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
     EXPECT_EQ(second.err, "tavimar5: already running on " + QDir(run.Path("real")).canonicalPath() +
