@@ -160,6 +160,20 @@ TEST(HistoryFile, ASaveInAReadOnlyFolderChangesNothing) {
   EXPECT_EQ(QDir(copy.Data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
+// A copy that cannot hold the lock could be one of two writing the file: it saves nothing.
+TEST(HistoryFile, WithoutItsLockACopySavesNothing) {
+  const ProgramRun run;
+  ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".lock"));
+  const ScriptResult result = run.Script(kSaveAChange);
+  const QString lock = run.DataFile() + ".lock";
+  EXPECT_TRUE(result.err.startsWith("tavimar5: The lock file " + lock + " cannot be used (Is a directory), so another copy "
+                                    "of the program could be changing " + run.DataFile() + " unseen. This copy saves "
+                                    "no draws.\n"))
+      << result.err.toStdString();
+  ExpectRefused(result, "the lock file " + lock + " cannot be used (Is a directory), and without it this copy saves no draws");
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat.lock"});
+}
+
 // A disk that fills up while the file is written: it may grow to 4096 bytes only (SIGXFSZ
 // ignored, as a full disk gives no signal either).
 void LimitFilesTo4096Bytes() {
