@@ -3,22 +3,28 @@
 // The command line, then the program's composition run by the Qt presentation.
 
 #include <QApplication>
+#include <QFile>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <variant>
 
+#include "data/built_in_history.h"
 #include "program/command_line.h"
 #include "program/composition.h"
 #include "program/draw_exchange.h"
 #include "qt/data_location.h"
+#include "qt/history_access.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/process_signals.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
 #include "qt/single_instance.h"
+#include "qt/user_message.h"
 #include "shell/shell.h"
 #include "version.h"
 
@@ -27,6 +33,16 @@ namespace {
 using namespace tavimar;
 using program::CommandLine;
 
+// Ends the program after an answer on standard output; an answer that could not be written is
+// no answer.
+[[noreturn]] void EndAnswered() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "tavimar5: cannot write to standard output: %s\n", std::strerror(errno));
+    std::exit(2);
+  }
+  std::exit(0);
+}
+
 // Ends the program for --help, --version and a bad command line.
 void Answer(const CommandLine& commandLine) {
   switch (commandLine.action) {
@@ -34,10 +50,10 @@ void Answer(const CommandLine& commandLine) {
       return;
     case CommandLine::Action::Help:
       std::fputs(program::HelpText().c_str(), stdout);
-      std::exit(0);
+      EndAnswered();
     case CommandLine::Action::Version:
       std::printf("%s %.*s\n", kProgramName.data(), static_cast<int>(kProgramVersion.size()), kProgramVersion.data());
-      std::exit(0);
+      EndAnswered();
     case CommandLine::Action::Error:
       std::fprintf(stderr, "tavimar5: %s\n%s", commandLine.error.c_str(), program::UsageLine().c_str());
       std::exit(2);
@@ -88,18 +104,14 @@ int main(int argc, char** argv) {
 
   // From here on a termination request ends the program as a close does, and the lock goes.
   qt::ProcessSignals processSignals;
-  // A second copy ends before it shows anything, or starts anything that could.
-  const qt::SingleInstance instance(data.file + ".lock");
-  if (instance.Result() == qt::SingleInstance::Outcome::AlreadyRunning) {
+  std::optional<qt::SingleInstance> instance;
+  if (data.unusable.empty()) instance.emplace(data.file + ".lock");
+  // A second copy started by the user brings the first to the front and ends before it shows
+  // anything; a script run next to it works on the same draws without saving.
+  if (instance && instance->Result() == qt::SingleInstance::Outcome::AlreadyRunning && !commandLine.scriptPath) {
     std::fprintf(stderr, "tavimar5: already running on %s; brought it to the front\n", data.file.c_str());
-    instance.BringOwnerToFront();
+    instance->BringOwnerToFront();
     return 0;
-  }
-  if (!data.saveProblem.empty())
-    std::fprintf(stderr, "tavimar5: draws entered cannot be saved: %s\n", data.saveProblem.c_str());
-  if (instance.Result() == qt::SingleInstance::Outcome::Unavailable) {
-    std::fprintf(stderr, "tavimar5: cannot make the lock file %s.lock (%s); running without it\n", data.file.c_str(),
-                 instance.Problem().c_str());
   }
 
   // Whole scale factors only, so that the screens' pixels are never smoothed.
@@ -112,9 +124,12 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(qt::AppIcon());
 
   const program::Composition program = program::Compose();
-  qt::HistoryFile historyFile(data.file,
-                              commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box);
-  shell::AppState state(data::DrawStore(historyFile.Load()));
+  const qt::MessageOutput output = commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box;
+  const qt::HistoryAccess access = qt::SettleHistoryAccess(data, instance ? &*instance : nullptr);
+  for (const std::string& notice : access.notices) qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
+  qt::HistoryFile historyFile(data.file, output);
+  if (!access.readOnly.empty()) historyFile.MakeReadOnly(access.readOnly);
+  shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
   state.historySaver = &historyFile;
   qt::QtPlatform platform;
   shell::Shell shell(state, program.handlers, program.catalog, platform);
