@@ -84,7 +84,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char** argv) {
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
-  if (!DisplayAvailable() && !commandLine.exportPath) {
+  if (!DisplayAvailable() && !commandLine.exportPath && !commandLine.importPath) {
     if (!commandLine.scriptPath) {
       std::fputs("tavimar5: no display to show the windows on (DISPLAY is not set); --script runs without one\n",
                  stderr);
@@ -101,6 +101,13 @@ int main(int argc, char** argv) {
   }
   const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
   if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath);
+  if (commandLine.importPath) {
+    // Held until the import is saved: no copy of the program may run on the file meanwhile.
+    std::optional<qt::SingleInstance> lock;
+    if (data.unusable.empty()) lock.emplace(data.file + ".lock");
+    const qt::HistoryAccess access = qt::SettleHistoryAccess(data, lock ? &*lock : nullptr);
+    return program::ImportHistory(data.file, *commandLine.importPath, access.readOnly);
+  }
 
   // From here on a termination request ends the program as a close does, and the lock goes.
   qt::ProcessSignals processSignals;

@@ -19,6 +19,9 @@ namespace tavimar::data {
 inline constexpr std::array<std::string_view, 8> kCsvColumns = {"draw", "date", "weekday", "n1",
                                                                 "n2",   "n3",   "n4",      "n5"};
 
+// A count as the texts about draws give it, its digits grouped by threes: 872, 1 204, 32 767.
+std::string CountText(int count);
+
 // Every draw of the history in the exchange format, every column, LF line ends, no byte order mark.
 std::string FormatDrawCsv(const DrawHistory& history);
 

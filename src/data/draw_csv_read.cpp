@@ -32,14 +32,6 @@ CsvDraws Refused(const CsvFault& fault) {
           "line " + std::to_string(fault.line) + ": " + fault.what + " (column " + std::to_string(fault.column) + ")"};
 }
 
-// A count of draws as the limits are said: 208, 32 767.
-std::string CountText(int count) {
-  std::string text = std::to_string(count);
-  for (auto i = static_cast<std::ptrdiff_t>(text.size()) - 3; i > 0; i -= 3)
-    text.insert(static_cast<std::size_t>(i), 1, ' ');
-  return text;
-}
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -194,6 +186,13 @@ std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasH
 }
 
 }  // namespace
+
+std::string CountText(int count) {
+  std::string text = std::to_string(count);
+  for (auto i = static_cast<std::ptrdiff_t>(text.size()) - 3; i > 0; i -= 3)
+    text.insert(static_cast<std::size_t>(i), 1, ' ');
+  return text;
+}
 
 CsvDraws ParseDrawCsv(std::string_view text) {
   CsvRecords records(text);

@@ -20,6 +20,9 @@ constexpr std::string_view kDescription =
     "                 that holds the focus, then end; runs without a display if there is none\n"
     "  --export FILE  write the draw history to FILE (- for standard output) as CSV, one draw a\n"
     "                 line with its date, then end; needs no display\n"
+    "  --import FILE  replace the draw history with the draws of the CSV file FILE (- for standard\n"
+    "                 input), in the form --export writes or five numbers a line, then end; the\n"
+    "                 history it replaces is kept beside the draw-history file, as draws.dat.bak\n"
     "  -h, --help     show this text\n"
     "  -V, --version  show the version\n"
     "\n"
@@ -92,6 +95,7 @@ std::optional<std::string> ValueOf(std::string_view name, std::span<const char* 
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine result;
+  std::string task;  // --script, --export or --import, whichever was given
   const auto fail = [&result](std::string error) {
     result.action = CommandLine::Action::Error;
     result.error = std::move(error);
@@ -108,21 +112,27 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       result.action = CommandLine::Action::Version;
       return result;
     }
-    if (name == "--data" || name == "--script" || name == "--export") {
+    if (name == "--data" || name == "--script" || name == "--export" || name == "--import") {
       auto value = ValueOf(name, arguments, i);
-      if (!value || (name == "--export" && value->empty())) return fail(std::string(name) + " needs a file name");
-      (name == "--data" ? result.dataFile : name == "--script" ? result.scriptPath : result.exportPath) =
-          std::move(value);
+      if (!value || (name != "--data" && value->empty())) return fail(std::string(name) + " needs a file name");
+      if (name != "--data") {
+        // Each of these runs the program to its end in a way of its own.
+        if (!task.empty() && task != name) return fail(task + " and " + std::string(name) + " cannot be given together");
+        task = name;
+      }
+      (name == "--data"     ? result.dataFile
+       : name == "--script" ? result.scriptPath
+       : name == "--export" ? result.exportPath
+                            : result.importPath) = std::move(value);
       continue;
     }
     if (argument.starts_with('-') && argument != "-") return fail("unknown option " + std::string(argument));
     return fail("unexpected argument " + std::string(argument));
   }
-  if (result.scriptPath && result.exportPath) return fail("--export and --script cannot be given together");
   return result;
 }
 
-std::string UsageLine() { return "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --export FILE]\n"; }
+std::string UsageLine() { return "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --export FILE | --import FILE]\n"; }
 
 std::string HelpText() { return UsageLine() + std::string(kDescription) + ScreenLines(); }
 

@@ -13,6 +13,7 @@ struct CommandLine {
   std::optional<std::string> dataFile;    // --data FILE; empty when given as ""
   std::optional<std::string> scriptPath;  // --script FILE; "-" for standard input
   std::optional<std::string> exportPath;  // --export FILE; "-" for standard output
+  std::optional<std::string> importPath;  // --import FILE; "-" for standard input
   std::string error;                      // for Error: what is wrong, without the program's name
 };
 

@@ -25,7 +25,7 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
     QString firstLine;  // of standard output for 0, of standard error otherwise
   };
   const Case cases[] = {
-      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --export FILE]"},
+      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --export FILE | --import FILE]"},
       {{"-V"}, 0, "tavimar5 " TAVIMAR5_VERSION},
       {{"--bogus"}, 2, "tavimar5: unknown option --bogus"},
       {{"-x", "--help"}, 2, "tavimar5: unknown option -x"},
@@ -34,7 +34,9 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
       {{"--data="}, 2, "tavimar5: --data needs a file name"},
       {{"--script"}, 2, "tavimar5: --script needs a file name"},
       {{"--export="}, 2, "tavimar5: --export needs a file name"},
+      {{"--import"}, 2, "tavimar5: --import needs a file name"},
       {{"--export", "-", "--script", "-"}, 2, "tavimar5: --export and --script cannot be given together"},
+      {{"--import=a.csv", "--export", "-"}, 2, "tavimar5: --import and --export cannot be given together"},
       {{"stray"}, 2, "tavimar5: unexpected argument stray"},
   };
   const ProgramRun run;
