@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
   shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
   state.historySaver = &historyFile;
   qt::QtPlatform platform;
+  platform.AcceptHistoryDrops(data.file);
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
   processSignals.Listen(
