@@ -1,7 +1,18 @@
 #include "data/csv_records.h"
 
+#include <array>
+
 namespace tavimar::data {
 namespace {
+
+// The characters that end a plain field or may not stand in it: a comma, a line end, a quote and
+// the control characters but tab.
+constexpr std::array<bool, 256> kPlainStops = [] {
+  std::array<bool, 256> stops{};
+  for (int c = 0; c < 0x20; ++c) stops[static_cast<std::size_t>(c)] = c != '\t';
+  stops[','] = stops['"'] = stops[0x7F] = true;
+  return stops;
+}();
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
@@ -35,37 +46,41 @@ bool CsvRecords::Next() {
   chars_.clear();
   fields_.clear();
   line_ = nextLine_;
+  const std::size_t size = text_.size();
   for (;;) {
-    if (!(pos_ < text_.size() && text_[pos_] == '"' ? ReadQuoted() : ReadUnquoted())) return false;
-    if (pos_ >= text_.size()) return true;
+    if (pos_ < size && text_[pos_] == '"') {
+      if (!ReadQuoted()) return false;
+    } else {
+      // Locals, which the compiler keeps in registers: the members could alias the vector's.
+      const char* const begin = text_.data() + pos_;
+      const char* const last = text_.data() + size;
+      const char* end = begin;
+      while (end != last && !kPlainStops[static_cast<unsigned char>(*end)]) ++end;
+      pos_ = static_cast<std::size_t>(end - text_.data());
+      if (end != last && *end != ',' && *end != '\n' && *end != '\r') return FailInPlainField(*end);
+      fields_.emplace_back(begin, static_cast<std::size_t>(end - begin));
+    }
+    if (pos_ >= size) return true;
     const char separator = text_[pos_++];
     if (separator == ',') continue;
     // A line end: LF, CR LF or CR.
-    if (separator == '\r' && pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    if (separator == '\r' && pos_ < size && text_[pos_] == '\n') ++pos_;
     ++nextLine_;
     return true;
   }
 }
 
-bool CsvRecords::ReadUnquoted() {
-  const std::size_t begin = pos_;
-  for (; pos_ < text_.size(); ++pos_) {
-    const char c = text_[pos_];
-    // One test for the common case: a printable character other than a comma or a quote.
-    if (static_cast<unsigned char>(c) > 0x22 && c != ',' && c != 0x7F) continue;
-    if (c == ',' || c == '\n' || c == '\r') break;
-    if (c == '"') {
-      return Fail(nextLine_,
-                  "a quote stands inside a field that does not start with one; such a field must be "
-                  "quoted as a whole, with each quote in it doubled");
-    }
-    if (IsControl(c)) return Fail(nextLine_, ControlFault(c));
+bool CsvRecords::FailInPlainField(char c) {
+  if (c == '"') {
+    return Fail(nextLine_,
+                "a quote stands inside a field that does not start with one; such a field must be quoted as a "
+                "whole, with each quote in it doubled");
   }
-  fields_.push_back({begin, pos_, false});
-  return true;
+  return Fail(nextLine_, ControlFault(c));
 }
 
 bool CsvRecords::ReadQuoted() {
+  if (chars_.capacity() < text_.size()) chars_.reserve(text_.size());
   const int startLine = nextLine_;
   const std::size_t begin = chars_.size();
   for (++pos_;; ++pos_) {
@@ -87,7 +102,7 @@ bool CsvRecords::ReadQuoted() {
   if (pos_ < text_.size() && text_[pos_] != ',' && text_[pos_] != '\n' && text_[pos_] != '\r') {
     return Fail(nextLine_, "the closing quote of a field is followed by more than a comma or the end of the line");
   }
-  fields_.push_back({begin, chars_.size(), true});
+  fields_.emplace_back(chars_.data() + begin, chars_.size() - begin);
   return true;
 }
 

@@ -32,31 +32,33 @@ class CsvRecords {
   int Line() const { return line_; }
   int NextLine() const { return nextLine_; }
 
+  // The text not read yet, and the way past a line of it that was read by other means: `length`
+  // characters from Rest(), a whole line with its line end (LF or CR LF), or the rest of the text.
+  std::string_view Rest() const { return text_.substr(pos_); }
+  void SkipLine(std::size_t length) {
+    pos_ += length;
+    if (length > 0 && text_[pos_ - 1] == '\n') ++nextLine_;
+  }
+
   std::size_t FieldCount() const { return fields_.size(); }
   // index 0 .. FieldCount() - 1: the field's text, unquoted.
-  std::string_view Field(std::size_t index) const {
-    const FieldPlace& place = fields_.at(index);
-    return std::string_view(place.quoted ? chars_ : text_).substr(place.begin, place.end - place.begin);
-  }
+  std::string_view Field(std::size_t index) const { return fields_[index]; }
 
  private:
   bool Fail(int line, std::string what);
+  bool FailInPlainField(char c);
   bool ReadQuoted();
-  bool ReadUnquoted();
 
   std::string_view text_;
   std::size_t pos_ = 0;
   int line_ = 0;
   int nextLine_ = 1;
-  // Where a field of the current record lies: a plain field in the text itself, a quoted one,
-  // with its doubled quotes made single, in chars_.
-  struct FieldPlace {
-    std::size_t begin;
-    std::size_t end;
-    bool quoted;
-  };
+  // The fields of the current record: a plain one a view of the text itself, a quoted one a view
+  // of chars_, which holds them with their doubled quotes made single. chars_ never needs more
+  // room than the whole text, which it is given before the first quoted field, so that it never
+  // moves and its views stay valid.
   std::string chars_;
-  std::vector<FieldPlace> fields_;
+  std::vector<std::string_view> fields_;
   std::optional<CsvFault> fault_;
 };
 

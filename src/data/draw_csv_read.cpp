@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <utility>
@@ -36,18 +37,27 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// A field of digits only, as a number; none for anything else. Past its leading zeros it may have
-// five digits, more than any value of the format needs, so that it cannot overflow.
-std::optional<int> WholeNumber(std::string_view field) {
-  if (field.empty()) return std::nullopt;
-  const std::size_t significant = std::min(field.find_first_not_of('0'), field.size());
-  if (field.size() - significant > 5) return std::nullopt;
+// A field of digits only, as a number; -1 for anything else. Its value may not pass 99 999, more
+// than any value of the format needs, so that it cannot overflow.
+int WholeNumber(std::string_view field) {
+  if (field.empty()) return -1;
   int value = 0;
   for (const char c : field) {
-    if (!IsDigit(c)) return std::nullopt;
+    if (!IsDigit(c)) return -1;
     value = value * 10 + (c - '0');
+    if (value > 99999) return -1;
   }
   return value;
+}
+
+// Whether a field is the date in ISO 8601, "1991-10-04", compared digit by digit so that no text
+// is made for a date that matches.
+bool IsIsoDate(std::string_view field, const DrawDate& date) {
+  if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
+  const auto number = [field](std::size_t begin, std::size_t length) {
+    return WholeNumber(field.substr(begin, length));
+  };
+  return number(0, 4) == date.year && number(5, 2) == date.month && number(8, 2) == date.day;
 }
 
 // The length of the well-formed UTF-8 sequence of two to four bytes at the start of `text`, or 0.
@@ -87,6 +97,43 @@ std::string Shown(std::string_view field) {
   }
   if (i < field.size()) shown += "...";
   return plain ? shown : '"' + shown + '"';
+}
+
+// The common line, read straight from the text in one pass: the fields of the file's form, none
+// quoted, each as the export writes it (a number in at most five digits), then LF, CR LF or the
+// end of the text. Gives the length read, line end included, or 0 for any other line, which the
+// record reader then reads and judges in full. It accepts only lines that the reader accepts too,
+// with the same draw, and spares the common case the reader's work on each field.
+std::size_t ReadPlainDraw(std::string_view text, Form form, int drawIndex, DrawRecord& record) {
+  std::size_t i = 0;
+  const auto number = [&] {
+    const std::size_t begin = i;
+    int value = 0;
+    while (i < text.size() && i - begin < 5 && IsDigit(text[i])) value = value * 10 + (text[i++] - '0');
+    return i == begin ? -1 : value;
+  };
+  const auto comma = [&] { return i < text.size() && text[i++] == ','; };
+  const std::size_t leading = form.size() - kNumbersPerDraw;
+  if (leading > 0 && (number() != drawIndex || !comma())) return 0;
+  if (leading > 1) {
+    const DrawDate date = DrawDateOf(drawIndex);
+    if (!IsIsoDate(text.substr(i, 10), date)) return 0;
+    i += 10;
+    const std::string_view weekday = DayName(date.weekday);
+    if (!comma() || text.substr(i, weekday.size()) != weekday) return 0;
+    i += weekday.size();
+    if (!comma()) return 0;
+  }
+  std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
+  for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
+    const int n = number();
+    if (n < 1 || n > kHighestNumber || (seen >> n & 1) != 0 || (k + 1 < kNumbersPerDraw && !comma())) return 0;
+    seen |= std::uint64_t{1} << n;
+    record.numbers[k] = static_cast<std::uint8_t>(n);
+  }
+  if (i == text.size()) return i;
+  if (text[i] == '\n') return i + 1;
+  return text.substr(i, 2) == "\r\n" ? i + 2 : 0;
 }
 
 bool IsBlank(const CsvRecords& records) {
@@ -153,34 +200,37 @@ std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasH
                                    : std::string("a file without a header holds the five numbers of a draw a line"))};
   }
   std::optional<DrawDate> date;  // the calendar's, worked out when a column asks for it
-  std::string isoDate;
   const auto draw = [drawIndex] { return "draw " + std::to_string(drawIndex); };
-  int k = 0;
-  for (std::size_t i = 0; i < count; ++i) {
+  const auto fault = [line](std::size_t i, std::string what) {
+    return CsvFault{line, static_cast<int>(i) + 1, std::move(what)};
+  };
+  // Every form ends with the five numbers; the draw, date and weekday columns come before them.
+  const std::size_t leading = count - kNumbersPerDraw;
+  for (std::size_t i = 0; i < leading; ++i) {
     const std::string_view field = records.Field(i);
-    const auto fault = [&](std::string what) { return CsvFault{line, static_cast<int>(i) + 1, std::move(what)}; };
     if (form[i] == kDraw) {
       if (WholeNumber(field) != drawIndex) {
-        return fault(Shown(field) + " stands where " + draw() +
-                     " belongs; the draw column counts 0, 1, 2, ... with no gap");
+        return fault(i, Shown(field) + " stands where " + draw() +
+                            " belongs; the draw column counts 0, 1, 2, ... with no gap");
       }
-    } else if (form[i] == kDate || form[i] == kWeekday) {
-      if (!date) {
-        date = DrawDateOf(drawIndex);
-        isoDate = IsoDateText(*date);
-      }
-      const std::string_view weekday = DayName(date->weekday);
-      if (field != (form[i] == kDate ? std::string_view(isoDate) : weekday)) {
-        return fault(Shown(field) + (form[i] == kDate ? " is not the date of " : " is not the weekday of ") + draw() +
-                     ", which falls on " + std::string(weekday) + " " + isoDate);
-      }
-    } else {
-      const std::optional<int> number = WholeNumber(field);
-      if (!number || *number < 1 || *number > kHighestNumber)
-        return fault(Shown(field) + " is not a whole number from 1 to 35");
-      if (record.Contains(*number)) return fault(std::to_string(*number) + " appears twice in this draw");
-      record.numbers[static_cast<std::size_t>(k++)] = static_cast<std::uint8_t>(*number);
+      continue;
     }
+    if (!date) date = DrawDateOf(drawIndex);
+    const std::string_view weekday = DayName(date->weekday);
+    if (form[i] == kDate ? !IsIsoDate(field, *date) : field != weekday) {
+      return fault(i, Shown(field) + (form[i] == kDate ? " is not the date of " : " is not the weekday of ") +
+                          draw() + ", which falls on " + std::string(weekday) + " " + IsoDateText(*date));
+    }
+  }
+  std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
+  for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
+    const std::string_view field = records.Field(leading + k);
+    const int number = WholeNumber(field);
+    if (number < 1 || number > kHighestNumber)
+      return fault(leading + k, Shown(field) + " is not a whole number from 1 to 35");
+    if ((seen >> number & 1) != 0) return fault(leading + k, std::to_string(number) + " appears twice in this draw");
+    seen |= std::uint64_t{1} << number;
+    record.numbers[k] = static_cast<std::uint8_t>(number);
   }
   return std::nullopt;
 }
@@ -197,25 +247,39 @@ std::string CountText(int count) {
 CsvDraws ParseDrawCsv(std::string_view text) {
   CsvRecords records(text);
   std::vector<DrawRecord> draws;
+  // Room for every draw the text can hold (each line takes at least ten characters), so that the
+  // list is never moved.
+  draws.reserve(std::min(text.size() / 10 + 1, std::size_t{kMaxDrawCount}));
   Form form;
   bool hasHeader = false;
   int blankLine = 0;  // the first of the blank lines after the last draw
   int endLine = 1;    // the line after the last one read
-  while (records.Next()) {
+  for (;;) {
+    if (!form.empty() && blankLine == 0 && draws.size() < std::size_t{kMaxDrawCount}) {
+      DrawRecord record;
+      if (const std::size_t length = ReadPlainDraw(records.Rest(), form, static_cast<int>(draws.size()), record)) {
+        records.SkipLine(length);
+        endLine = records.NextLine();
+        draws.push_back(record);
+        continue;
+      }
+    }
+    if (!records.Next()) break;
     if (IsBlank(records)) {
       if (blankLine == 0) blankLine = records.Line();
       continue;
     }
     if (blankLine != 0)
       return Refused({blankLine, 1, "this line is blank, but blank lines may only follow the last draw"});
-    if (const auto fault = SeparatorFault(records)) return Refused(*fault);
+    // A line that is not sound may be one of a file separated by something else than commas.
+    const auto refuse = [&records](const CsvFault& fault) { return Refused(SeparatorFault(records).value_or(fault)); };
     endLine = records.NextLine();
     if (form.empty()) {
       const std::string_view first = records.Field(0);
       hasHeader = !first.empty() && IsLetter(first[0]);
       if (hasHeader) {
         const auto [named, fault] = ReadHeader(records);
-        if (fault) return Refused(*fault);
+        if (fault) return refuse(*fault);
         form = named;
         continue;
       }
@@ -228,7 +292,7 @@ CsvDraws ParseDrawCsv(std::string_view text) {
     }
     DrawRecord record;
     if (const auto fault = ReadDraw(records, form, hasHeader, static_cast<int>(draws.size()), record))
-      return Refused(*fault);
+      return refuse(*fault);
     draws.push_back(record);
   }
   if (const auto& fault = records.Fault()) return Refused(*fault);

@@ -114,6 +114,10 @@ TEST(ParseDrawCsv, AcceptsTheFormsOfAGoodFile) {
   const std::string exported = FormatDrawCsv(builtIn);
   std::vector<std::string> upperHeader = ExportLines(builtIn);
   upperHeader[0] = "Draw,DATE,Weekday,N1,n2,n3,n4,N5";
+  // Zeros in front, in fields short and long.
+  std::vector<std::string> zeros = ExportLines(builtIn);
+  zeros[1] = "0,1991-10-04,Friday,07,011,0017,000022,34";
+  zeros[3] = "0002" + zeros[3].substr(1);
   struct Case {
     const char* name;
     std::string text;
@@ -128,6 +132,7 @@ TEST(ParseDrawCsv, AcceptsTheFormsOfAGoodFile) {
        Joined(QuotedLines(ExportLines(builtIn)), "\r\n") + ",,,,,,,\r\n", builtIn},
       {"byte order mark before a quoted header", "\xEF\xBB\xBF" + Joined(QuotedLines(ExportLines(builtIn))), builtIn},
       {"header in another case", Joined(upperHeader), builtIn},
+      {"leading zeros", Joined(zeros), builtIn},
       {"draw and numbers", Joined(ExportLines(builtIn, Columns::DrawAndNumbers)), builtIn},
       {"numbers only", Joined(ExportLines(builtIn, Columns::NumbersOnly)), builtIn},
       {"no header", Joined(ExportLines(builtIn, Columns::NoHeader)), builtIn},
