@@ -1,13 +1,17 @@
 #include "shell/history_import.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <utility>
 
 #include "data/draw_csv.h"
 #include "data/draw_store.h"
+#include "data/file_descriptor.h"
 
 namespace tavimar::shell {
 namespace {
@@ -15,10 +19,6 @@ namespace {
 // Far more than the longest history takes even with every field quoted, so that a device that
 // never ends (/dev/zero) is refused instead of filling the memory.
 constexpr std::size_t kLongestFile = std::size_t{16} << 20;
-
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 std::string Draws(int count) { return data::CountText(count) + (count == 1 ? " draw" : " draws"); }
 
@@ -28,30 +28,43 @@ ImportCheck CheckImport(const data::DrawHistory& current, std::string_view csv) 
   data::CsvDraws parsed = data::ParseDrawCsv(csv);
   if (!parsed.error.empty()) return {std::nullopt, false, std::move(parsed.error)};
   data::DrawHistory replacement = data::DrawHistory::Replacing(current, std::move(parsed.draws));
-  const bool same = replacement.ToBlock() == current.ToBlock();
+  // The same draws make the same bytes: the replacement keeps the reserved bytes of the history
+  // it replaces and lays out its ring by the same rule.
+  bool same = replacement.DrawCount() == current.DrawCount();
+  for (int j = 0; same && j < current.DrawCount(); ++j) same = replacement.Archive(j) == current.Archive(j);
   return {std::move(replacement), same, {}};
 }
 
 ImportText ReadImportFile(const std::string& path) {
   const bool standardInput = path == "-";
   const std::string name = standardInput ? "standard input" : path;
-  std::unique_ptr<std::FILE, FileCloser> opened;
+  std::optional<data::FileDescriptor> opened;
   if (!standardInput) {
-    opened.reset(std::fopen(path.c_str(), "rb"));
-    if (!opened) return {{}, "cannot open " + name + ": " + std::strerror(errno)};
+    opened.emplace(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!opened->Valid()) return {{}, "cannot open " + name + ": " + std::strerror(errno)};
   }
-  std::FILE* file = standardInput ? stdin : opened.get();
+  const int fd = standardInput ? STDIN_FILENO : opened->Get();
+  // A regular file is read in one piece, a pipe or a device in growing steps.
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
   ImportText read;
-  char buffer[65536];
+  read.text.resize(regular ? std::min(static_cast<std::size_t>(info.st_size), kLongestFile) + 1 : 65536);
+  std::size_t size = 0;
   for (;;) {
-    const std::size_t count = std::fread(buffer, 1, sizeof buffer, file);
-    read.text.append(buffer, count);
-    if (read.text.size() > kLongestFile) {
-      return {{}, name + " is longer than " + std::to_string(kLongestFile >> 20) + " MiB, more than any draw history takes"};
+    if (size == read.text.size()) {
+      if (size > kLongestFile) {
+        return {{}, name + " is longer than " + std::to_string(kLongestFile >> 20) +
+                        " MiB, more than any draw history takes"};
+      }
+      read.text.resize(std::min(2 * size, kLongestFile + 1));
     }
-    if (count < sizeof buffer) break;
+    const ssize_t count = ::read(fd, read.text.data() + size, read.text.size() - size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {{}, "cannot read " + name + ": " + std::strerror(errno)};
+    if (count == 0) break;
+    size += static_cast<std::size_t>(count);
   }
-  if (std::ferror(file)) return {{}, "cannot read " + name + ": " + std::strerror(errno)};
+  read.text.resize(size);
   return read;
 }
 
