@@ -181,6 +181,21 @@ TEST(Import, AFileWithAFaultChangesNothing) {
                              ": No such file or directory\n");
 }
 
+// A data file that does not hold a sound history is never overwritten, not even by an import.
+TEST(Import, LeavesADamagedDataFileAsItIs) {
+  const ProgramRun run;
+  const std::vector<std::uint8_t> damaged(5405, 7);
+  WriteBytes(run.DataFile().toStdString(), damaged);
+  WriteText(run.Path("a.csv"), CsvOf(1204));
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, QString("tavimar5: nothing imported: the draw-history file %1 cannot be used: it is 5405 "
+                                "bytes long, but its 1463 draws take 8361 bytes\n")
+                            .arg(run.DataFile()));
+  EXPECT_EQ(ReadBytes(run.DataFile().toStdString()), damaged);
+  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));
+}
+
 TEST(Import, RefusesWhileACopyRunsOnTheFile) {
   const ProgramRun run;
   QProcess live;
