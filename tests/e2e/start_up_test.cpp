@@ -257,6 +257,18 @@ TEST(StartUp, ALockFileThatNoRunningCopyHoldsIsTakenOver) {
     EXPECT_TRUE(result.out.startsWith("view=0 ")) << result.out.toStdString();
     EXPECT_FALSE(QFile::exists(data + ".lock"));
   }
+  // A link planted as the lock is taken over too, and what it leads to is never written.
+  ASSERT_TRUE(QFile::link(run.Path("victim"), run.Path("linked.dat.lock")));
+  QFile victim(run.Path("victim"));
+  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+  victim.write("keep me\n");
+  victim.close();
+  const ScriptResult linked = run.Run({"--data", run.Path("linked.dat"), "--script", "-"}, "state\n");
+  EXPECT_EQ(linked.exitCode, 0);
+  EXPECT_TRUE(linked.err.isEmpty()) << linked.err.toStdString();
+  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+  EXPECT_EQ(victim.readAll(), "keep me\n");
+  EXPECT_FALSE(QFileInfo(run.Path("linked.dat.lock")).isSymLink());
 }
 
 TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
