@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
   }
   const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
 
-  // From here on a termination request ends the program as a close does, and the lock goes.
+  // From here on a termination request ends the program, and the lock goes.
   qt::ProcessSignals processSignals;
   std::optional<qt::SingleInstance> instance;
   if (data.unusable.empty()) instance.emplace(data.file + ".lock");
@@ -124,20 +124,36 @@ int main(int argc, char** argv) {
   const program::Composition program = program::Compose();
   const qt::MessageOutput output = commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box;
   const qt::HistoryAccess access = qt::SettleHistoryAccess(data, instance ? &*instance : nullptr);
-  for (const std::string& notice : access.notices) qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
+  // A termination request ends the program from the first box on: while the windows are not up
+  // yet by ending what waits, afterwards as closing the main window does.
+  shell::Shell* running = nullptr;
+  qt::QtPlatform* shown = nullptr;
+  processSignals.Listen(
+      app,
+      [&running] {
+        if (running == nullptr) {
+          QCoreApplication::exit(0);
+        } else if (shell::ScreenWindow* main = running->MainWindow()) {
+          running->RequestClose(*main);
+        }
+      },
+      [&shown] {
+        if (shown != nullptr) shown->BringToFront();
+      });
+  for (const std::string& notice : access.notices) {
+    qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
+    if (qt::ProcessSignals::EndRequested()) return 0;
+  }
   qt::HistoryFile historyFile(data.file, output);
   if (!access.readOnly.empty()) historyFile.MakeReadOnly(access.readOnly);
   shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
   state.historySaver = &historyFile;
+  if (qt::ProcessSignals::EndRequested()) return 0;  // while a box said what was wrong with the file
   qt::QtPlatform platform;
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
-  processSignals.Listen(
-      app,
-      [&shell] {
-        if (shell::ScreenWindow* main = shell.MainWindow()) shell.RequestClose(*main);
-      },
-      [&platform] { platform.BringToFront(); });
+  running = &shell;
+  shown = &platform;
   shell.Start();
 
   std::optional<qt::ScriptRunner> script;
