@@ -91,9 +91,8 @@ std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::opti
   const std::string named = requested ? *requested : DefaultFile();
   std::optional<std::string> absolute = Absolute(named);
   if (!absolute) {
-    return DataLocationError{"cannot tell where " + named + " is: the working folder cannot be found (" +
-                                 std::strerror(errno) + ")",
-                             1};
+    return DataLocationError{
+        "cannot tell where " + named + " is: the working folder cannot be found (" + std::strerror(errno) + ")", 1};
   }
   std::string path = std::move(*absolute);
   for (int links = 0; links < kMostLinksFollowed; ++links) {
