@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tavimar::report {
+
+// Rows of cells in columns as wide as their widest cell, two blanks apart: columns of labels
+// aligned left, the others (figures) right.
+class TextTable {
+ public:
+  explicit TextTable(std::set<std::size_t> labelColumns = {0}) : labelColumns_(std::move(labelColumns)) {}
+  void Add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
+  // Each row on a line of its own, after `indent` blanks.
+  std::string Render(int indent = 0) const;
+
+ private:
+  std::set<std::size_t> labelColumns_;
+  std::vector<std::vector<std::string>> rows_;
+};
+
+}  // namespace tavimar::report
