@@ -16,12 +16,15 @@ using Json = nlohmann::ordered_json;
 
 constexpr int kIndent = 2;
 
-Json Test(const ChiSquaredTest& test) {
-  return {{"chi_squared", test.statistic},
-          {"degrees_of_freedom", test.degreesOfFreedom},
-          {"p", test.p},
-          {"fair", test.p >= kSignificanceLevel},
-          {"verdict", Verdict(test.p)}};
+// The statistic, and for the numbers' counts the scaled one that is tested.
+Json Test(const ChiSquaredTest& test, bool scaled) {
+  Json json = {{"chi_squared", test.statistic}};
+  if (scaled) json["scaled_chi_squared"] = test.tested;
+  json.update(Json{{"degrees_of_freedom", test.degreesOfFreedom},
+                   {"p", test.p},
+                   {"fair", test.p >= kSignificanceLevel},
+                   {"verdict", Verdict(test.p)}});
+  return json;
 }
 
 Json DrawRange(int draws) {
@@ -47,8 +50,7 @@ Json SpanJson(const SpanCounts& span) {
                {"expected", span.expected},
                {"standard_deviation", span.standardDeviation},
                {"counts", std::move(counts)}};
-  json.update(Test(span.test));
-  json["scaled_chi_squared"] = span.test.tested;
+  json.update(Test(span.test, true));
   return json;
 }
 
@@ -68,7 +70,7 @@ Json SplitJson(const ShapeSplit& split, const char* key) {
   for (int k = 0; k <= data::kNumbersPerDraw; ++k)
     classes.push_back({{key, k}, {"draws", split.draws[k]}, {"expected", split.expected[k]}});
   Json json = {{"numbers", split.marked}, {"classes", std::move(classes)}};
-  json.update(Test(split.test));
+  json.update(Test(split.test, false));
   return json;
 }
 

@@ -22,7 +22,7 @@ std::string SpanCountsText(const AllSpanCounts& spans) {
   text +=
       "The count in the last 208, 104, 52, 24 and 12 draws and in all of them, each followed by z: how many\n"
       "standard deviations of a fair draw it lies from the count expected by chance, 5 x draws / 35.\n\n";
-  TextTable counts;
+  TextTable counts(TextTable::kNoLabels);
   std::vector<std::string> header{"number"};
   std::vector<std::string> expected{"expected"};
   for (const SpanCounts& span : spans) {
@@ -67,7 +67,7 @@ std::string NumberHabitsText(const AllNumberHabits& numbers) {
           Fixed(kExpectedMeanSkip, 0) +
           " by chance. overdue: its rating on the\n"
           "'OVERDUE' Chart (0 to 10). Then the Regression Analyzer's factors over the last 208 to 12 draws.\n\n";
-  TextTable table;
+  TextTable table(TextTable::kNoLabels);
   table.Add({"number", "current", "longest", "mean", "overdue", "208", "104", "52", "24", "12"});
   for (int n = 1; n <= data::kHighestNumber; ++n) {
     const NumberHabits& number = numbers[static_cast<std::size_t>(n)];
@@ -81,7 +81,7 @@ std::string NumberHabitsText(const AllNumberHabits& numbers) {
 }
 
 std::string SplitText(const ShapeSplit& split, const std::string& name) {
-  TextTable table;
+  TextTable table(TextTable::kNoLabels);
   table.Add({name, "draws", "expected"});
   for (int k = 0; k <= data::kNumbersPerDraw; ++k) {
     table.Add({std::to_string(k), std::to_string(split.draws[k]), Fixed(split.expected[k], 2)});
@@ -99,10 +99,13 @@ std::string DrawShapesText(const DrawShapes& shapes, int draws) {
   text += "\nHow many are low (1 to 17) rather than high (18 to 35):\n";
   text += SplitText(shapes.low, "low");
   const SumFigures& sum = shapes.sum;
-  text += "\nThe sum of the five numbers: mean " + Fixed(sum.mean, 2) + " (fair draw " + Fixed(sum.fairMean, 2) +
-          "), standard deviation " + Fixed(sum.standardDeviation, 2) + " (fair draw " +
-          Fixed(sum.fairStandardDeviation, 2) + ").\n  The mean lies " + Fixed(sum.meanDeviation, 2) +
-          " standard errors from " + Fixed(sum.fairMean, 0) + ": " + Verdict(sum.p) + '\n';
+  TextTable sums;
+  sums.Add({"", "draws", "fair draw"});
+  sums.Add({"mean", Fixed(sum.mean, 2), Fixed(sum.fairMean, 2)});
+  sums.Add({"standard deviation", Fixed(sum.standardDeviation, 2), Fixed(sum.fairStandardDeviation, 2)});
+  text += "\nThe sum of the five numbers:\n" + sums.Render(2);
+  text += "  The mean lies " + Fixed(sum.meanDeviation, 2) + " standard errors from " + Fixed(sum.fairMean, 0) +
+          ": " + Verdict(sum.p) + '\n';
   return text;
 }
 
@@ -116,10 +119,10 @@ std::string ReportText(const Report& report) {
 std::string CheckText(const NumberCheck& check) {
   std::string text = "Tavimar 5 draws that matched " + NumbersText(check.numbers, " ") + ": " +
                      DrawsFromTo(check.draws) + "\n\n";
-  TextTable table;
+  TextTable table(TextTable::kNoLabels);
   table.Add({"matches", "draws", "expected"});
   for (int k = 0; k <= data::kNumbersPerDraw; ++k) {
-    table.Add({std::to_string(k), std::to_string(check.matched[k]), Fixed(check.expected[k], 2)});
+    table.Add({std::to_string(k), std::to_string(check.matched[k]), Fixed(check.expected[k], 3)});
   }
   text += table.Render() + "\nExpected: the draws times the chance of so many matches in a fair draw.\n\n";
   text += "Draws with " + std::to_string(kListedMatches) + " or more matches:";

@@ -11,13 +11,16 @@ namespace tavimar::report {
 // aligned left, the others (figures) right.
 class TextTable {
  public:
-  explicit TextTable(std::set<std::size_t> labelColumns = {0}) : labelColumns_(std::move(labelColumns)) {}
+  using Columns = std::set<std::size_t>;
+  inline static const Columns kNoLabels{};
+
+  explicit TextTable(Columns labelColumns = {0}) : labelColumns_(std::move(labelColumns)) {}
   void Add(std::vector<std::string> row) { rows_.push_back(std::move(row)); }
   // Each row on a line of its own, after `indent` blanks.
   std::string Render(int indent = 0) const;
 
  private:
-  std::set<std::size_t> labelColumns_;
+  Columns labelColumns_;
   std::vector<std::vector<std::string>> rows_;
 };
 
