@@ -103,12 +103,16 @@ std::string CheckJson(const NumberCheck& check) {
   Json matched = Json::array();
   for (int k = 0; k <= data::kNumbersPerDraw; ++k)
     matched.push_back({{"matches", k}, {"draws", check.matched[k]}, {"expected", check.expected[k]}});
+  // Filled in place: a long history lists hundreds of draws.
   Json hits = Json::array();
+  hits.get_ref<Json::array_t&>().reserve(check.hits.size());
   for (const NumberCheck::Hit& hit : check.hits) {
-    hits.push_back({{"draw", hit.drawIndex},
-                    {"date", IsoDate(data::DrawDateOf(hit.drawIndex))},
-                    {"numbers", hit.numbers.numbers},
-                    {"matches", hit.matches}});
+    Json& entry = hits.emplace_back(Json::object());
+    entry["draw"] = hit.drawIndex;
+    entry["date"] = IsoDate(data::DrawDateOf(hit.drawIndex));
+    Json& numbers = entry["numbers"] = Json::array();
+    for (const std::uint8_t n : hit.numbers.numbers) numbers.emplace_back(n);
+    entry["matches"] = hit.matches;
   }
   Json json = {{"numbers", check.numbers.numbers}};
   json.update(DrawRange(check.draws));

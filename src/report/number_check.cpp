@@ -1,6 +1,5 @@
 #include "report/number_check.h"
 
-#include <bit>
 #include <cstdint>
 #include <stdexcept>
 
@@ -16,6 +15,12 @@ std::uint64_t MaskOf(const data::DrawRecord& record) {
   return mask;
 }
 
+int MatchesOf(const data::DrawRecord& draw, std::uint64_t chosen) {
+  int matches = 0;
+  for (const std::uint8_t n : draw.numbers) matches += static_cast<int>((chosen >> n) & 1);
+  return matches;
+}
+
 }  // namespace
 
 NumberCheck CheckNumbers(const data::DrawStore& store, const data::DrawRecord& numbers) {
@@ -26,7 +31,7 @@ NumberCheck CheckNumbers(const data::DrawStore& store, const data::DrawRecord& n
   const std::uint64_t chosen = MaskOf(numbers);
   for (int i = 0; i < check.draws; ++i) {
     const data::DrawRecord& draw = store.Archive(i);
-    const int matches = std::popcount(MaskOf(draw) & chosen);
+    const int matches = MatchesOf(draw, chosen);
     ++check.matched[static_cast<std::size_t>(matches)];
     if (matches >= kListedMatches) check.hits.push_back({i, draw, matches});
   }
