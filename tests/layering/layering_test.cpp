@@ -28,7 +28,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"report", {"analyses", "data"}},
     {"program", {"report", "analyses", "dates", "shell", "data", "resources", "gdi"}},
     {"qt", {"shell", "data", "resources", "gdi"}},
-    {"main.cpp", {"program", "qt", "report", "analyses", "dates", "shell", "data", "resources", "gdi"}},
+    {"main.cpp", {"program", "qt", "analyses", "dates", "shell", "data", "resources", "gdi"}},
 };
 const std::set<std::string> kMayIncludeQt = {"qt", "main.cpp"};
 
