@@ -83,7 +83,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char** argv) {
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
-  if (!DisplayAvailable()) {
+  if (!DisplayAvailable() && !commandLine.statistics) {
     if (!commandLine.scriptPath) {
       std::fputs("tavimar5: no display to show the windows on (DISPLAY is not set); --script runs without one\n",
                  stderr);
@@ -99,6 +99,8 @@ int main(int argc, char** argv) {
     return error->exitCode;
   }
   const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
+  // --report and --check only read the history and print: no window, no lock.
+  if (commandLine.statistics) return program::RunStatistics(*commandLine.statistics, data.file);
 
   // From here on a termination request ends the program, and the lock goes.
   qt::ProcessSignals processSignals;

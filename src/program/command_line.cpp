@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "shell/screen_table.h"
@@ -18,6 +19,12 @@ constexpr std::string_view kDescription =
     "                 one copy of the program runs per file, and a second one brings it to the front\n"
     "  --script FILE  perform the commands of FILE (- for standard input), one a line, on the window\n"
     "                 that holds the focus, then end; runs without a display if there is none\n"
+    "  --report       print the statistics of the draws against what chance alone gives: each\n"
+    "                 number's counts, skips and ratings, the even/odd and low/high splits and the\n"
+    "                 sums; needs no display\n"
+    "  --check LIST   print how many draws matched 0 to 5 of the five numbers in LIST (as in\n"
+    "                 3,9,17,22,30) against chance, and the draws with 3 or more; needs no display\n"
+    "  --format FMT   text (the default), csv or json: the form of --report and --check\n"
     "  -h, --help     show this text\n"
     "  -V, --version  show the version\n"
     "\n"
@@ -86,10 +93,51 @@ std::optional<std::string> ValueOf(std::string_view name, std::span<const char* 
   return std::string(arguments[++i]);
 }
 
+// --report, --check LIST and --format FORMAT as they are read, in any order.
+struct StatisticsOptions {
+  bool report = false;
+  std::optional<data::DrawRecord> check;
+  std::optional<report::Format> format;
+};
+
+// Reads the option at `i` into `options`; what is wrong with it, if anything.
+std::optional<std::string> ReadStatisticsOption(std::string_view name, std::span<const char* const> arguments,
+                                                std::size_t& i, StatisticsOptions& options) {
+  if (name == "--report") {
+    if (std::string_view(arguments[i]) != name) return "--report takes no value";
+    options.report = true;
+    return std::nullopt;
+  }
+  const auto value = ValueOf(name, arguments, i);
+  if (!value) return std::string(name) + (name == "--check" ? " needs five numbers, as in --check 3,9,17,22,30"
+                                                            : " needs text, csv or json");
+  if (name == "--check") {
+    auto numbers = ParseCheckNumbers(*value);
+    if (auto* error = std::get_if<std::string>(&numbers)) return std::move(*error);
+    options.check = std::get<data::DrawRecord>(numbers);
+  } else {
+    auto format = ParseFormat(*value);
+    if (auto* error = std::get_if<std::string>(&format)) return std::move(*error);
+    options.format = std::get<report::Format>(format);
+  }
+  return std::nullopt;
+}
+
+// Puts the options into the command line, unless they do not go together.
+std::optional<std::string> SettleStatistics(const StatisticsOptions& options, CommandLine& commandLine) {
+  const bool asked = options.report || options.check;
+  if (options.report && options.check) return "--report and --check cannot be used together";
+  if (options.format && !asked) return "--format goes with --report or --check";
+  if (asked && commandLine.scriptPath) return "--script cannot be used with --report or --check";
+  if (asked) commandLine.statistics = StatisticsRequest{options.check, options.format.value_or(report::Format::Text)};
+  return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine result;
+  StatisticsOptions statistics;
   const auto fail = [&result](std::string error) {
     result.action = CommandLine::Action::Error;
     result.error = std::move(error);
@@ -112,13 +160,20 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       (name == "--data" ? result.dataFile : result.scriptPath) = std::move(value);
       continue;
     }
+    if (name == "--report" || name == "--check" || name == "--format") {
+      if (auto error = ReadStatisticsOption(name, arguments, i, statistics)) return fail(std::move(*error));
+      continue;
+    }
     if (argument.starts_with('-') && argument != "-") return fail("unknown option " + std::string(argument));
     return fail("unexpected argument " + std::string(argument));
   }
+  if (auto error = SettleStatistics(statistics, result)) return fail(std::move(*error));
   return result;
 }
 
-std::string UsageLine() { return "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE]\n"; }
+std::string UsageLine() {
+  return "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --report | --check LIST] [--format FMT]\n";
+}
 
 std::string HelpText() { return UsageLine() + std::string(kDescription) + ScreenLines(); }
 
