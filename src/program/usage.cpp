@@ -86,19 +86,27 @@ std::vector<UsageEntry> OptionEntries() {
   std::vector<UsageEntry> entries;
   for (const Option& option : kOptions) {
     std::string term(option.names);
-    if (!option.value.empty()) term += " " + std::string(option.value);
+    if (!option.value.empty()) {
+      term += ' ';
+      term += option.value;
+    }
     entries.push_back({std::move(term), std::string(option.text), {}});
   }
   return entries;
 }
 
-// "[-h] [-V] [--data FILE]": each option by its first name.
+// "[-h] [-V] [--data FILE]": each option by its first name. Appended piece by piece: GCC 12
+// falsely warns (-Wrestrict) on "literal" + string in a release build.
 std::string Synopsis() {
   std::string synopsis;
   for (const Option& option : kOptions) {
     if (!synopsis.empty()) synopsis += ' ';
-    synopsis += "[" + std::string(option.names.substr(0, option.names.find(',')));
-    if (!option.value.empty()) synopsis += " " + std::string(option.value);
+    synopsis += '[';
+    synopsis += option.names.substr(0, option.names.find(','));
+    if (!option.value.empty()) {
+      synopsis += ' ';
+      synopsis += option.value;
+    }
     synopsis += ']';
   }
   return synopsis;
