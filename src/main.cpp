@@ -91,7 +91,10 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  QCoreApplication::setApplicationName("tavimar5");
+  // Qt takes the class of every window from the application's name (and the instance from the
+  // program's file name), so the desktop entry can group them.
+  QCoreApplication::setApplicationName(QString::fromUtf8(kWindowClass.data(), kWindowClass.size()));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
   const auto settled = qt::SettleDataLocation(commandLine.dataFile);
   if (const auto* error = std::get_if<qt::DataLocationError>(&settled)) {

@@ -332,5 +332,19 @@ TEST_F(Desktop, AStartUpProblemIsABoxBeforeTheMainWindow) {
   EXPECT_EQ(program.readAllStandardError(), "");
 }
 
+// Every window of the program is of the class that the desktop entry names, so that a task bar
+// groups them under it.
+TEST_F(Desktop, EveryWindowIsOfTheProgramsClass) {
+  DesktopRun run(*managed_, 1);
+  run.Script("button 1000\nmenu 109");
+  for (const char* title : {kMainTitle, "Frequency Analyzer", "Frequency Analyses Help"}) {
+    SCOPED_TRACE(title);
+    const QString window = run.Window(title);
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(managed_->Tool("xprop", {"-id", window, "WM_CLASS"}).trimmed().toStdString(),
+              "WM_CLASS(STRING) = \"tavimar5\", \"Tavimar5\"");
+  }
+}
+
 }  // namespace
 }  // namespace tavimar::testing

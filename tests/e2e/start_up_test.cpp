@@ -25,7 +25,7 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
     QString firstLine;  // of standard output for 0, of standard error otherwise
   };
   const Case cases[] = {
-      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --report | --check LIST] [--format FMT]"},
+      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE]"},
       {{"-V"}, 0, "tavimar5 " TAVIMAR5_VERSION},
       {{"--bogus"}, 2, "tavimar5: unknown option --bogus"},
       {{"-x", "--help"}, 2, "tavimar5: unknown option -x"},

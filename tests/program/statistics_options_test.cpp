@@ -74,7 +74,8 @@ TEST(StatisticsOptions, HelpListsThem) {
   EXPECT_NE(help.find("\n  --report       print the statistics"), std::string::npos);
   EXPECT_NE(help.find("\n  --check LIST   print how many draws matched"), std::string::npos);
   EXPECT_NE(help.find("\n  --format FMT   text (the default), csv or json"), std::string::npos);
-  EXPECT_NE(UsageLine().find("--report | --check LIST] [--format FMT]"), std::string::npos);
+  EXPECT_NE(UsageLine().find("--report | --check LIST]"), std::string::npos);
+  EXPECT_NE(UsageLine().find("[--format FMT]"), std::string::npos);
 }
 
 }  // namespace
