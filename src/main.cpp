@@ -84,7 +84,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char** argv) {
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
-  if (!DisplayAvailable() && !commandLine.exportPath && !commandLine.importPath) {
+  if (!DisplayAvailable() && !commandLine.statistics && !commandLine.exportPath && !commandLine.importPath) {
     if (!commandLine.scriptPath) {
       std::fputs("tavimar5: no display to show the windows on (DISPLAY is not set); --script runs without one\n",
                  stderr);
@@ -92,7 +92,10 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  QCoreApplication::setApplicationName("tavimar5");
+  // Qt takes the class of every window from the application's name (and the instance from the
+  // program's file name), so the desktop entry can group them.
+  QCoreApplication::setApplicationName(QString::fromUtf8(kWindowClass.data(), kWindowClass.size()));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
   const auto settled = qt::SettleDataLocation(commandLine.dataFile);
   if (const auto* error = std::get_if<qt::DataLocationError>(&settled)) {
@@ -100,6 +103,8 @@ int main(int argc, char** argv) {
     return error->exitCode;
   }
   const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
+  // --report, --check and --export only read the history and print: no window, no lock.
+  if (commandLine.statistics) return program::RunStatistics(*commandLine.statistics, data.file);
   if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath);
   if (commandLine.importPath) {
     // Held until the import is saved: no copy of the program may run on the file meanwhile.
@@ -109,7 +114,7 @@ int main(int argc, char** argv) {
     return program::ImportHistory(data.file, *commandLine.importPath, access.readOnly);
   }
 
-  // From here on a termination request ends the program as a close does, and the lock goes.
+  // From here on a termination request ends the program, and the lock goes.
   qt::ProcessSignals processSignals;
   std::optional<qt::SingleInstance> instance;
   if (data.unusable.empty()) instance.emplace(data.file + ".lock");
@@ -133,21 +138,37 @@ int main(int argc, char** argv) {
   const program::Composition program = program::Compose();
   const qt::MessageOutput output = commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box;
   const qt::HistoryAccess access = qt::SettleHistoryAccess(data, instance ? &*instance : nullptr);
-  for (const std::string& notice : access.notices) qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
+  // A termination request ends the program from the first box on: while the windows are not up
+  // yet by ending what waits, afterwards as closing the main window does.
+  shell::Shell* running = nullptr;
+  qt::QtPlatform* shown = nullptr;
+  processSignals.Listen(
+      app,
+      [&running] {
+        if (running == nullptr) {
+          QCoreApplication::exit(0);
+        } else if (shell::ScreenWindow* main = running->MainWindow()) {
+          running->RequestClose(*main);
+        }
+      },
+      [&shown] {
+        if (shown != nullptr) shown->BringToFront();
+      });
+  for (const std::string& notice : access.notices) {
+    qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
+    if (qt::ProcessSignals::EndRequested()) return 0;
+  }
   qt::HistoryFile historyFile(data.file, output);
   if (!access.readOnly.empty()) historyFile.MakeReadOnly(access.readOnly);
   shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
   state.historySaver = &historyFile;
+  if (qt::ProcessSignals::EndRequested()) return 0;  // while a box said what was wrong with the file
   qt::QtPlatform platform;
   platform.AcceptHistoryDrops(data.file);
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
-  processSignals.Listen(
-      app,
-      [&shell] {
-        if (shell::ScreenWindow* main = shell.MainWindow()) shell.RequestClose(*main);
-      },
-      [&platform] { platform.BringToFront(); });
+  running = &shell;
+  shown = &platform;
   shell.Start();
 
   std::optional<qt::ScriptRunner> script;

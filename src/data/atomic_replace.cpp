@@ -68,8 +68,7 @@ class Replacement {
         !Take(WriteStep::Close, [&] { return file_->Close(); })) {
       return Failed("cannot write " + aside_);
     }
-    if (!backupPath_.empty() && old_.regular &&
-        !Take(WriteStep::Backup, [&] { return KeepOldFile(); })) {
+    if (!backupPath_.empty() && old_.regular && !Take(WriteStep::Backup, [&] { return KeepOldFile(); })) {
       return Failed("cannot keep the old file as " + backupPath_);
     }
     if (!Take(WriteStep::Rename, [&] { return std::rename(aside_.c_str(), path_.c_str()) == 0; })) {

@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "version.h"
+
 namespace tavimar::qt {
 namespace {
 
@@ -18,8 +20,10 @@ namespace {
 // Linux gives up on a chain of links at this length too.
 constexpr int kMostLinksFollowed = 40;
 
+// The folder is named by the program, not by the application's name, which is the windows' class.
 std::string DefaultFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/draws.dat";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/" +
+         std::string(kProgramName) + "/draws.dat";
 }
 
 // The path from the root, or nothing (errno set) when the working folder cannot be found.
@@ -91,9 +95,8 @@ std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::opti
   const std::string named = requested ? *requested : DefaultFile();
   std::optional<std::string> absolute = Absolute(named);
   if (!absolute) {
-    return DataLocationError{"cannot tell where " + named + " is: the working folder cannot be found (" +
-                                 std::strerror(errno) + ")",
-                             1};
+    return DataLocationError{
+        "cannot tell where " + named + " is: the working folder cannot be found (" + std::strerror(errno) + ")", 1};
   }
   std::string path = std::move(*absolute);
   for (int links = 0; links < kMostLinksFollowed; ++links) {

@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <QBuffer>
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QStringList>

@@ -85,7 +85,7 @@ bool SingleInstance::TryLock() {
     problem_ = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
     return true;
   }
-  if (struct stat status {}; ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (struct stat status{}; ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
     outcome_ = Outcome::Unavailable;
     problem_ = "it is not a regular file";
     return true;

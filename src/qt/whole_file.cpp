@@ -37,11 +37,13 @@ std::optional<QString> WriteToDevice(const QString& path, const QByteArray& byte
   const data::FileDescriptor device(
       ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!device.Valid()) return errno == ENXIO ? "it is a pipe that no program reads from" : SystemError(errno);
-  if (const int flags = ::fcntl(device.Get(), F_GETFL); flags < 0 || ::fcntl(device.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  if (const int flags = ::fcntl(device.Get(), F_GETFL);
+      flags < 0 || ::fcntl(device.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
     return SystemError(errno);
   }
   for (qsizetype written = 0; written < bytes.size();) {
-    const ssize_t count = ::write(device.Get(), bytes.constData() + written, static_cast<std::size_t>(bytes.size() - written));
+    const ssize_t count =
+        ::write(device.Get(), bytes.constData() + written, static_cast<std::size_t>(bytes.size() - written));
     if (count < 0 && errno == EINTR && !ProcessSignals::EndRequested()) continue;
     if (count < 0) return errno == EINTR ? QString("the program was asked to end") : SystemError(errno);
     if (count == 0) return SystemError(ENOSPC);

@@ -1,7 +1,6 @@
 #include "data/atomic_replace.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>

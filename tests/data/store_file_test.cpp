@@ -1,13 +1,12 @@
 #include "data/store_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <set>
 #include <vector>
-
-#include <sys/stat.h>
 
 #include "data/built_in_history.h"
 #include "data/checksum_trailer.h"
@@ -200,8 +199,7 @@ TEST(StoreFile, AnythingButARegularFileIsLeftAlone) {
   const Case cases[] = {
       {"folder", [](const std::string& path) { std::filesystem::create_directory(path); },
        "it is a folder, not a file"},
-      {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
-       "it is not a regular file"},
+      {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -166,11 +166,15 @@ TEST(HistoryFile, WithoutItsLockACopySavesNothing) {
   ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".lock"));
   const ScriptResult result = run.Script(kSaveAChange);
   const QString lock = run.DataFile() + ".lock";
-  EXPECT_TRUE(result.err.startsWith("tavimar5: The lock file " + lock + " cannot be used (Is a directory), so another copy "
-                                    "of the program could be changing " + run.DataFile() + " unseen. This copy saves "
+  EXPECT_TRUE(result.err.startsWith("tavimar5: The lock file " + lock +
+                                    " cannot be used (Is a directory), so another copy "
+                                    "of the program could be changing " +
+                                    run.DataFile() +
+                                    " unseen. This copy saves "
                                     "no draws.\n"))
       << result.err.toStdString();
-  ExpectRefused(result, "the lock file " + lock + " cannot be used (Is a directory), and without it this copy saves no draws");
+  ExpectRefused(result,
+                "the lock file " + lock + " cannot be used (Is a directory), and without it this copy saves no draws");
   EXPECT_EQ(FilesOf(run), QStringList{"draws.dat.lock"});
 }
 
@@ -220,8 +224,8 @@ TEST(HistoryFile, AScriptNextToARunningCopyReadsTheSameDrawsAndSavesNone) {
 
   // Slot 208 as the first copy saved it, then changed back and saved: refused.
   const QString shot = run.Path("main.png");
-  const ScriptResult second = run.Script("shot " + shot + "\nbutton 1006\ntexts\nbutton 1020\n" + ClickOn({1, 6}) +
-                                         "button 1000\nstate\n");
+  const ScriptResult second =
+      run.Script("shot " + shot + "\nbutton 1006\ntexts\nbutton 1020\n" + ClickOn({1, 6}) + "button 1000\nstate\n");
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(QFileInfo(shot).size() > 0);
   EXPECT_EQ(TextAt(second, 351, 168), R"(351 168 Blue "  1 ")");

@@ -63,8 +63,8 @@ TEST(Program, ReadsAScriptFromAFile) {
 
 TEST(Program, AnAnswerThatCannotBeWrittenIsAnError) {
   const ProgramRun run;
-  for (const QStringList& arguments : {QStringList{"--version"}, QStringList{"--help"},
-                                       QStringList{"--data", run.DataFile(), "--script", "-"}}) {
+  for (const QStringList& arguments :
+       {QStringList{"--version"}, QStringList{"--help"}, QStringList{"--data", run.DataFile(), "--script", "-"}}) {
     SCOPED_TRACE(arguments.join(' ').toStdString());
     QProcess process;
     process.setProcessEnvironment(OffscreenEnvironment());

@@ -25,7 +25,7 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
     QString firstLine;  // of standard output for 0, of standard error otherwise
   };
   const Case cases[] = {
-      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE | --export FILE | --import FILE]"},
+      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE]"},
       {{"-V"}, 0, "tavimar5 " TAVIMAR5_VERSION},
       {{"--bogus"}, 2, "tavimar5: unknown option --bogus"},
       {{"-x", "--help"}, 2, "tavimar5: unknown option -x"},
@@ -37,6 +37,7 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
       {{"--import"}, 2, "tavimar5: --import needs a file name"},
       {{"--export", "-", "--script", "-"}, 2, "tavimar5: --export and --script cannot be given together"},
       {{"--import=a.csv", "--export", "-"}, 2, "tavimar5: --import and --export cannot be given together"},
+      {{"--report", "--import", "a.csv"}, 2, "tavimar5: --import cannot be used with --report or --check"},
       {{"stray"}, 2, "tavimar5: unexpected argument stray"},
   };
   const ProgramRun run;
@@ -261,6 +262,18 @@ TEST(StartUp, ALockFileThatNoRunningCopyHoldsIsTakenOver) {
     EXPECT_TRUE(result.out.startsWith("view=0 ")) << result.out.toStdString();
     EXPECT_FALSE(QFile::exists(data + ".lock"));
   }
+  // A link planted as the lock is taken over too, and what it leads to is never written.
+  ASSERT_TRUE(QFile::link(run.Path("victim"), run.Path("linked.dat.lock")));
+  QFile victim(run.Path("victim"));
+  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+  victim.write("keep me\n");
+  victim.close();
+  const ScriptResult linked = run.Run({"--data", run.Path("linked.dat"), "--script", "-"}, "state\n");
+  EXPECT_EQ(linked.exitCode, 0);
+  EXPECT_TRUE(linked.err.isEmpty()) << linked.err.toStdString();
+  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+  EXPECT_EQ(victim.readAll(), "keep me\n");
+  EXPECT_FALSE(QFileInfo(run.Path("linked.dat.lock")).isSymLink());
 }
 
 TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
