@@ -3,22 +3,29 @@
 // The command line, then the program's composition run by the Qt presentation.
 
 #include <QApplication>
+#include <QFile>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <variant>
 
+#include "data/built_in_history.h"
 #include "program/command_line.h"
 #include "program/composition.h"
+#include "program/draw_exchange.h"
 #include "qt/data_location.h"
 #include "qt/display_check.h"
+#include "qt/history_access.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/process_signals.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
 #include "qt/single_instance.h"
+#include "qt/user_message.h"
 #include "shell/shell.h"
 #include "version.h"
 
@@ -27,6 +34,16 @@ namespace {
 using namespace tavimar;
 using program::CommandLine;
 
+// Ends the program after an answer on standard output; an answer that could not be written is
+// no answer.
+[[noreturn]] void EndAnswered() {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+    std::fprintf(stderr, "tavimar5: cannot write to standard output: %s\n", std::strerror(errno));
+    std::exit(2);
+  }
+  std::exit(0);
+}
+
 // Ends the program for --help, --version and a bad command line.
 void Answer(const CommandLine& commandLine) {
   switch (commandLine.action) {
@@ -34,10 +51,10 @@ void Answer(const CommandLine& commandLine) {
       return;
     case CommandLine::Action::Help:
       std::fputs(program::HelpText().c_str(), stdout);
-      std::exit(0);
+      EndAnswered();
     case CommandLine::Action::Version:
       std::printf("%s %.*s\n", kProgramName.data(), static_cast<int>(kProgramVersion.size()), kProgramVersion.data());
-      std::exit(0);
+      EndAnswered();
     case CommandLine::Action::Error:
       std::fprintf(stderr, "tavimar5: %s\n%s", commandLine.error.c_str(), program::UsageLine().c_str());
       std::exit(2);
@@ -68,18 +85,18 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char** argv) {
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
-  if (!DisplayAvailable()) {
+  if (!DisplayAvailable() && !commandLine.statistics && !commandLine.exportPath && !commandLine.importPath) {
     if (!commandLine.scriptPath) {
       std::fputs("tavimar5: no display to show the windows on (DISPLAY is not set); --script runs without one\n",
                  stderr);
       return 1;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-  } else if (const auto problem = qt::DisplayProblem()) {
-    std::fprintf(stderr, "tavimar5: %s\n", problem->c_str());
-    return 1;
   }
-  QCoreApplication::setApplicationName("tavimar5");
+  // Qt takes the class of every window from the application's name (and the instance from the
+  // program's file name), so the desktop entry can group them.
+  QCoreApplication::setApplicationName(QString::fromUtf8(kWindowClass.data(), kWindowClass.size()));
+  QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
   const auto settled = qt::SettleDataLocation(commandLine.dataFile);
   if (const auto* error = std::get_if<qt::DataLocationError>(&settled)) {
@@ -87,21 +104,31 @@ int main(int argc, char** argv) {
     return error->exitCode;
   }
   const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
-
-  // From here on a termination request ends the program as a close does, and the lock goes.
-  qt::ProcessSignals processSignals;
-  // A second copy ends before it shows anything, or starts anything that could.
-  const qt::SingleInstance instance(data.file + ".lock");
-  if (instance.Result() == qt::SingleInstance::Outcome::AlreadyRunning) {
-    std::fprintf(stderr, "tavimar5: already running on %s; brought it to the front\n", data.file.c_str());
-    instance.BringOwnerToFront();
-    return 0;
+  // --report, --check and --export only read the history and print: no window, no lock.
+  if (commandLine.statistics) return program::RunStatistics(*commandLine.statistics, data.file);
+  if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath);
+  if (commandLine.importPath) {
+    // Held until the import is saved: no copy of the program may run on the file meanwhile.
+    std::optional<qt::SingleInstance> lock;
+    if (data.unusable.empty()) lock.emplace(data.file + ".lock");
+    const qt::HistoryAccess access = qt::SettleHistoryAccess(data, lock ? &*lock : nullptr);
+    return program::ImportHistory(data.file, *commandLine.importPath, access.readOnly);
   }
-  if (!data.saveProblem.empty())
-    std::fprintf(stderr, "tavimar5: draws entered cannot be saved: %s\n", data.saveProblem.c_str());
-  if (instance.Result() == qt::SingleInstance::Outcome::Unavailable) {
-    std::fprintf(stderr, "tavimar5: cannot make the lock file %s.lock (%s); running without it\n", data.file.c_str(),
-                 instance.Problem().c_str());
+  if (const auto problem = qt::DisplayProblem()) {
+    std::fprintf(stderr, "tavimar5: %s\n", problem->c_str());
+    return 1;
+  }
+
+  // From here on a termination request ends the program, and the lock goes.
+  qt::ProcessSignals processSignals;
+  std::optional<qt::SingleInstance> instance;
+  if (data.unusable.empty()) instance.emplace(data.file + ".lock");
+  // A second copy started by the user brings the first to the front and ends before it shows
+  // anything; a script run next to it works on the same draws without saving.
+  if (instance && instance->Result() == qt::SingleInstance::Outcome::AlreadyRunning && !commandLine.scriptPath) {
+    std::fprintf(stderr, "tavimar5: already running on %s; brought it to the front\n", data.file.c_str());
+    instance->BringOwnerToFront();
+    return 0;
   }
 
   // Whole scale factors only, so that the screens' pixels are never smoothed.
@@ -114,15 +141,39 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(qt::AppIcon());
 
   const program::Composition program = program::Compose();
-  qt::HistoryFile historyFile(data.file,
-                              commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box);
-  shell::AppState state(data::DrawStore(historyFile.Load()));
+  const qt::MessageOutput output = commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box;
+  const qt::HistoryAccess access = qt::SettleHistoryAccess(data, instance ? &*instance : nullptr);
+  // A termination request ends the program from the first box on: while the windows are not up
+  // yet by ending what waits, afterwards by closing the main window at once.
+  shell::Shell* running = nullptr;
+  qt::QtPlatform* shown = nullptr;
+  processSignals.Listen(
+      app,
+      [&running] {
+        if (running == nullptr) {
+          QCoreApplication::exit(0);
+        } else {
+          running->CloseMainWindow();  // at once: no question about a draw being entered
+        }
+      },
+      [&shown] {
+        if (shown != nullptr) shown->BringToFront();
+      });
+  for (const std::string& notice : access.notices) {
+    qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
+    if (qt::ProcessSignals::EndRequested()) return 0;
+  }
+  qt::HistoryFile historyFile(data.file, output);
+  if (!access.readOnly.empty()) historyFile.MakeReadOnly(access.readOnly);
+  shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
   state.historySaver = &historyFile;
+  if (qt::ProcessSignals::EndRequested()) return 0;  // while a box said what was wrong with the file
   qt::QtPlatform platform;
+  platform.AcceptHistoryDrops(data.file);
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
-  processSignals.Listen(
-      app, [&shell] { shell.CloseMainWindow(); }, [&platform] { platform.BringToFront(); });
+  running = &shell;
+  shown = &platform;
   shell.Start();
 
   std::optional<qt::ScriptRunner> script;

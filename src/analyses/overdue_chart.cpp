@@ -13,7 +13,6 @@ using gdi::PenStyle;
 namespace palette = shell::palette;
 
 constexpr int kScaleUnits = 10;
-constexpr int kPixelsPerScaleUnit = 33;
 constexpr int kEmptyBarTop = kChartBaseY + 1;
 constexpr int kGuideFromX = 45;
 constexpr int kLabelAboveTick = 8;  // a scale label's top stands this far above its tick
@@ -21,7 +20,7 @@ constexpr int kLabelAboveTick = 8;  // a scale label's top stands this far above
 void DrawScale(gdi::DeviceContext& dc) {
   dc.SetTextColor(palette::Navy);
   for (int j = 0; j <= kScaleUnits; ++j) {
-    const int y = kChartBaseY - kPixelsPerScaleUnit * j;
+    const int y = kChartBaseY - kOverduePixelsPerScaleUnit * j;
     dc.TextOut(18, y - kLabelAboveTick, shell::RightAligned(j, 2), 2);
     if (j > 0) shell::DrawLine(dc, 36, y, 39, y, PenStyle::Solid, 1, palette::Blue);
   }

@@ -38,4 +38,11 @@ OverdueRatings ComputeOverdueRatings(const data::DrawStore& store);
 int OverduePixelsPerUnit(double ratingSpan);
 int OverdueBarHeight(double shiftedRating, int pixelsPerUnit);
 
+// The chart's scale reads 0 to 10 at this many pixels a unit: a bar's height over it is the
+// number's rating as the screen shows it.
+inline constexpr int kOverduePixelsPerScaleUnit = 33;
+constexpr double OverdueScaleReading(int barHeight) {
+  return static_cast<double>(barHeight) / kOverduePixelsPerScaleUnit;
+}
+
 }  // namespace tavimar::analyses

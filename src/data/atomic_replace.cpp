@@ -1,16 +1,22 @@
 #include "data/atomic_replace.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "data/file_descriptor.h"
 
 namespace tavimar::data {
 namespace {
+
+// A file made where there was none: read and write for its owner, and what the umask allows of
+// reading for the others.
+constexpr mode_t kNewFileMode = 0644;
 
 std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -18,18 +24,52 @@ std::string FolderOf(const std::string& path) {
   return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The old file, as the replacement finds it.
+struct OldFile {
+  bool exists = false;
+  bool regular = false;
+  mode_t permissions = 0;
+};
+
+OldFile Inspect(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) return {};
+  return {true, S_ISREG(status.st_mode), static_cast<mode_t>(status.st_mode & 07777)};
+}
+
+// The bytes of a regular file of at most a few hundred kilobytes; false with errno set when it
+// cannot be read.
+bool ReadAll(const std::string& path, std::vector<std::uint8_t>& bytes) {
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return false;
+  std::uint8_t buffer[65536];
+  for (;;) {
+    const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return false;
+    if (count == 0) return true;
+    bytes.insert(bytes.end(), buffer, buffer + count);
+  }
+}
+
 // One replacement, step by step; the error of the step that failed makes the reason.
 class Replacement {
  public:
-  Replacement(const std::string& path, const ReplaceOptions& options)
-      : path_(path), aside_(AsidePathOf(path)), options_(options) {}
+  Replacement(const std::string& path, const ReplaceOptions& options, const std::string& backupPath)
+      : path_(path), aside_(AsidePathOf(path)), options_(options), backupPath_(backupPath), old_(Inspect(path)) {}
 
   WriteOutcome Run(std::span<const std::uint8_t> bytes) {
+    if (old_.regular && ((old_.permissions & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)) {
+      return {false, path_ + " is read-only, and a read-only file is never replaced"};
+    }
     if (!Take(WriteStep::Create, [&] { return Create(); })) return Failed("cannot create " + aside_);
-    if (!Take(WriteStep::Write, [&] { return WriteAll(bytes); }) ||
+    if (!Take(WriteStep::Write, [&] { return WriteAll(*file_, bytes); }) ||
         (options_.syncToDisk && !Take(WriteStep::SyncFile, [&] { return ::fsync(file_->Get()) == 0; })) ||
         !Take(WriteStep::Close, [&] { return file_->Close(); })) {
       return Failed("cannot write " + aside_);
+    }
+    if (!backupPath_.empty() && old_.regular && !Take(WriteStep::Backup, [&] { return KeepOldFile(); })) {
+      return Failed("cannot keep the old file as " + backupPath_);
     }
     if (!Take(WriteStep::Rename, [&] { return std::rename(aside_.c_str(), path_.c_str()) == 0; })) {
       return Failed("cannot replace " + path_);
@@ -55,15 +95,23 @@ class Replacement {
     return false;
   }
 
+  // Never through a link, never into a file that is there already: only this process's new file
+  // receives the bytes. What a crash left under the name is no one's and goes first.
   bool Create() {
-    file_.emplace(::open(aside_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const mode_t mode = old_.regular ? old_.permissions : kNewFileMode;
+    file_.emplace(::open(aside_.c_str(), kFlags, mode));
+    if (!file_->Valid() && errno == EEXIST && ::unlink(aside_.c_str()) == 0) {
+      file_.emplace(::open(aside_.c_str(), kFlags, mode));
+    }
     created_ = file_->Valid();
-    return created_;
+    // open() leaves out what the umask forbids; the new file is to have the old one's permissions.
+    return created_ && (!old_.regular || ::fchmod(file_->Get(), old_.permissions) == 0);
   }
 
-  bool WriteAll(std::span<const std::uint8_t> bytes) {
+  static bool WriteAll(const FileDescriptor& file, std::span<const std::uint8_t> bytes) {
     while (!bytes.empty()) {
-      const ssize_t count = ::write(file_->Get(), bytes.data(), bytes.size());
+      const ssize_t count = ::write(file.Get(), bytes.data(), bytes.size());
       if (count < 0 && errno == EINTR) continue;
       if (count <= 0) {
         if (count == 0) errno = ENOSPC;
@@ -72,6 +120,19 @@ class Replacement {
       bytes = bytes.subspan(static_cast<std::size_t>(count));
     }
     return true;
+  }
+
+  // A second name for the old file costs nothing and keeps it exactly; where the file system has
+  // no such names, a copy written as safely as the new file.
+  bool KeepOldFile() const {
+    if (::unlink(backupPath_.c_str()) != 0 && errno != ENOENT) return false;
+    if (::link(path_.c_str(), backupPath_.c_str()) == 0) return true;
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) return false;
+    std::vector<std::uint8_t> old;
+    if (!ReadAll(path_, old)) return false;
+    const WriteOutcome copied = ReplaceFileAtomically(backupPath_, old, {options_.syncToDisk, {}});
+    if (!copied.written) errno = EIO;
+    return copied.written && ::chmod(backupPath_.c_str(), old_.permissions) == 0;
   }
 
   bool SyncFolder() const {
@@ -88,6 +149,8 @@ class Replacement {
   const std::string& path_;
   const std::string aside_;
   const ReplaceOptions& options_;
+  const std::string& backupPath_;
+  const OldFile old_;
   std::optional<FileDescriptor> file_;
   bool created_ = false;
   std::error_code error_;
@@ -98,8 +161,8 @@ class Replacement {
 std::string AsidePathOf(const std::string& path) { return path + ".new"; }
 
 WriteOutcome ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                   const ReplaceOptions& options) {
-  return Replacement(path, options).Run(bytes);
+                                   const ReplaceOptions& options, const std::string& backupPath) {
+  return Replacement(path, options, backupPath).Run(bytes);
 }
 
 }  // namespace tavimar::data

@@ -14,6 +14,7 @@ enum class WriteStep {
   Write,       // its bytes
   SyncFile,    // the new file's bytes to the disk
   Close,       // the new file
+  Backup,      // the old file kept under its backup name (only when one is asked for and there is one)
   Rename,      // the new file over the old one
   SyncFolder,  // the folder's entries to the disk
 };
@@ -36,11 +37,16 @@ std::string AsidePathOf(const std::string& path);
 
 // Makes `bytes` the content of the file at `path` so that a crash or a power loss at any moment
 // leaves either the old file or the new one whole, never a mix: the bytes go to a file beside it
-// (AsidePathOf), which is synced to the disk, closed and renamed over the old one; then the
-// folder is synced so that the rename lasts. A failure before the rename leaves the old file as it
-// was and removes the file written aside. Once the rename is done the new file is in place and
-// whole, so a failing sync of the folder does not undo the write.
+// (AsidePathOf), made fresh so that nothing planted there (a link, a file left by a crash) can
+// receive them, with the old file's permissions; it is synced to the disk, closed and renamed
+// over the old one, and then the folder is synced so that the rename lasts. With a
+// `backupPath`, the old file is first kept under that name (replacing an older backup), so that
+// what the write replaced can be had back by hand.
+//
+// A failure before the rename leaves the old file as it was and removes the file written aside.
+// Once the rename is done the new file is in place and whole, so a failing sync of the folder
+// does not undo the write. A file whose permissions allow no writing is not replaced.
 WriteOutcome ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                   const ReplaceOptions& options = {});
+                                   const ReplaceOptions& options = {}, const std::string& backupPath = {});
 
 }  // namespace tavimar::data

@@ -38,6 +38,18 @@ std::string DateCountText(std::string_view dateText, int selectedDraw) {
   return text;
 }
 
+std::string IsoDateText(const DrawDate& date) {
+  // Four digits of year, two of month and day: every draw a history can hold falls in 1991 to 2150.
+  std::string text = "0000-00-00";
+  const auto put = [&text](std::size_t end, std::size_t width, int value) {
+    for (std::size_t i = end; i > end - width; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
+  };
+  put(4, 4, date.year);
+  put(7, 2, date.month);
+  put(10, 2, date.day);
+  return text;
+}
+
 std::string MonthHeading(int month, int year) {
   std::string heading{MonthName(month)};
   heading += "  ";

@@ -20,6 +20,8 @@ std::string DateText(const DrawDate& date);
 std::string DateLine(std::string_view dateText);
 // The DateText left-aligned in 29 characters, then " (872 Draws)", or " (1 Draw)" for the first.
 std::string DateCountText(std::string_view dateText, int selectedDraw);
+// The date in ISO 8601, "1991-10-04", as the exchange format writes it.
+std::string IsoDateText(const DrawDate& date);
 // "August  1997" centred by one blank at each end per step, to 30 or 31 characters.
 std::string MonthHeading(int month, int year);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "data/checksum_trailer.h"
+
 namespace tavimar::data {
 namespace {
 
@@ -23,8 +25,13 @@ std::string DrawOf(int drawIndex, int drawCount) {
 
 }  // namespace
 
-DecodedHistory DecodeHistory(std::span<const std::uint8_t> block) {
+DecodedHistory DecodeHistory(std::span<const std::uint8_t> file) {
   using std::to_string;
+  const SplitFile split = SplitTrailer(file);
+  if (split.check == TrailerCheck::Mismatch) {
+    return Refused("its checksum does not match its content, so it has been changed or damaged since it was saved");
+  }
+  const std::span<const std::uint8_t> block = split.block;
   if (block.size() < kArchiveOffset) {
     return Refused("it is " + Bytes(block.size()) + " long, too short for the header and ring of a draw " +
                    "history (" + Bytes(kArchiveOffset) + ")");

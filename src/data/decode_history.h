@@ -15,10 +15,11 @@ struct DecodedHistory {
   std::string reason;  // when there is no history: what is wrong, in plain words ("it is ...")
 };
 
-// Reads a block in the layout of draw_history.h and checks everything a history relies on: the
-// length that its header asks for, a newest ring position of 1 to 208, 208 to kMaxDrawCount
+// Reads a block in the layout of draw_history.h, with or without the checksum trailer of
+// checksum_trailer.h, and checks everything a history relies on: the checksum when there is one,
+// the length that its header asks for, a newest ring position of 1 to 208, 208 to kMaxDrawCount
 // draws, five distinct numbers from 1 to 35 in every draw, and the ring holding the same numbers
 // as the archive. The reserved bytes may hold anything; they are kept.
-DecodedHistory DecodeHistory(std::span<const std::uint8_t> block);
+DecodedHistory DecodeHistory(std::span<const std::uint8_t> file);
 
 }  // namespace tavimar::data

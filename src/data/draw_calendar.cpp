@@ -1,6 +1,7 @@
 #include "data/draw_calendar.h"
 
 #include <array>
+#include <chrono>
 #include <cstddef>
 #include <stdexcept>
 
@@ -23,8 +24,6 @@ constexpr int kThursday = 4;
 constexpr int kFriday = 5;
 
 constexpr int kFirstFourWeeklyDraw = 346;
-// A year's days beside February's.
-constexpr int kDaysBesideFebruary = 337;
 
 }  // namespace
 
@@ -64,23 +63,14 @@ DrawDate DrawDateOf(int drawIndex) {
     date.weekday = kWeekdays[static_cast<std::size_t>(e % 4)];
     d += kOffsets[static_cast<std::size_t>(e % 4)];
   }
-  // Walk forward by whole years, then by months. The month grid's leap-year rule is the Gregorian
-  // rule for every year a draw can fall in (1991 to 2150), so the date and the grid agree.
-  for (;;) {
-    const int februaryYear = date.month <= 2 ? date.year : date.year + 1;
-    const int yearLength = kDaysBesideFebruary + GridFebruaryLength(februaryYear);
-    if (d <= yearLength) break;
-    d -= yearLength;
-    ++date.year;
-  }
-  while (d > GridMonthLength(date.month, date.year)) {
-    d -= GridMonthLength(date.month, date.year);
-    if (++date.month > 12) {
-      date.month = 1;
-      ++date.year;
-    }
-  }
-  date.day = d;
+  // Count the days on from the first of the base month on the Gregorian calendar. The month grid's
+  // leap-year rule is the Gregorian rule for every year a draw can fall in (1991 to 2150), so the
+  // date and the grid agree.
+  using namespace std::chrono;
+  const year_month_day ymd{sys_days{year{date.year} / date.month / 1} + days{d - 1}};
+  date.day = static_cast<int>(static_cast<unsigned>(ymd.day()));
+  date.month = static_cast<int>(static_cast<unsigned>(ymd.month()));
+  date.year = static_cast<int>(ymd.year());
   return date;
 }
 

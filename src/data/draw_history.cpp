@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace tavimar::data {
 namespace {
@@ -51,9 +52,30 @@ void DrawHistory::Append(const DrawRecord& record) {
   RequireValidDraw(record);
   const int drawIndex = DrawCount();
   archive_.push_back(record);
+  SetNewest(drawIndex);
+  ring_[static_cast<std::size_t>(newestPosition_ - 1)] = record;
+}
+
+DrawHistory DrawHistory::Replacing(const DrawHistory& replaced, std::vector<DrawRecord> draws) {
+  if (draws.size() < std::size_t{kRingSize} || draws.size() > std::size_t{kMaxDrawCount}) {
+    throw std::invalid_argument("DrawHistory::Replacing: not 208 to 32767 draws");
+  }
+  std::ranges::for_each(draws, RequireValidDraw);
+  DrawHistory history;
+  history.headerReserved_ = replaced.headerReserved_;
+  history.ringReserved_ = replaced.ringReserved_;
+  const int drawCount = static_cast<int>(draws.size());
+  history.SetNewest(drawCount - 1);
+  for (int j = drawCount - kRingSize; j < drawCount; ++j) {
+    history.ring_[static_cast<std::size_t>(RingPositionOf(j) - 1)] = draws[static_cast<std::size_t>(j)];
+  }
+  history.archive_ = std::move(draws);
+  return history;
+}
+
+void DrawHistory::SetNewest(int drawIndex) {
   newestPosition_ = static_cast<std::uint8_t>(RingPositionOf(drawIndex));
   ringCycles_ = static_cast<std::uint8_t>(drawIndex / kRingSize);
-  ring_[static_cast<std::size_t>(newestPosition_ - 1)] = record;
 }
 
 }  // namespace tavimar::data

@@ -30,10 +30,17 @@ DecodedHistory DecodeHistory(std::span<const std::uint8_t> block);
 // The draw history: the header values, the DrawRing and the DrawArchive. Every history holds 208
 // to kMaxDrawCount draws, each five distinct numbers from 1 to 35, and keeps the ring rule
 // (DrawIndex j at ring position j mod 208 + 1, holding the same numbers as the archive) for the
-// 208 newest draws. It is only made from bytes that DecodeHistory has checked, and only changed
-// in ways that keep these rules; a call that would break them throws.
+// 208 newest draws. It is only made from bytes that DecodeHistory has checked or from a list of
+// draws that Replacing checks, and only changed in ways that keep these rules; a call that would
+// break them throws.
 class DrawHistory {
  public:
+  // A history of exactly `draws`, oldest first, with its header and ring laid out by the ring rule
+  // and the reserved bytes of `replaced`, the history it takes the place of: so the draws of a
+  // history give back its block byte for byte. Throws std::invalid_argument for fewer than 208 or
+  // more than kMaxDrawCount draws, or a draw that is not five distinct numbers from 1 to 35.
+  static DrawHistory Replacing(const DrawHistory& replaced, std::vector<DrawRecord> draws);
+
   std::vector<std::uint8_t> ToBlock() const;
 
   int NewestPosition() const { return newestPosition_; }
@@ -56,6 +63,8 @@ class DrawHistory {
   DrawHistory() = default;
 
   static constexpr int RingPositionOf(int drawIndex) { return drawIndex % kRingSize + 1; }
+  // Sets the header for `drawIndex` as the newest draw.
+  void SetNewest(int drawIndex);
 
   std::uint8_t newestPosition_ = 0;
   std::uint8_t ringCycles_ = 0;

@@ -26,12 +26,10 @@ struct DrawRecord {
 
 // Five distinct numbers from 1 to 35, in any order.
 constexpr bool IsValidDraw(const DrawRecord& record) {
-  for (int i = 0; i < kNumbersPerDraw; ++i) {
-    const int n = record.numbers[i];
-    if (n < 1 || n > kHighestNumber) return false;
-    for (int j = 0; j < i; ++j) {
-      if (record.numbers[j] == n) return false;
-    }
+  std::uint64_t seen = 0;  // bit n: n is among the numbers so far
+  for (const std::uint8_t n : record.numbers) {
+    if (n < 1 || n > kHighestNumber || (seen >> n & 1) != 0) return false;
+    seen |= std::uint64_t{1} << n;
   }
   return true;
 }

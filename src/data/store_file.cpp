@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/built_in_history.h"
+#include "data/checksum_trailer.h"
 #include "data/decode_history.h"
 #include "data/file_descriptor.h"
 
@@ -24,15 +25,17 @@ std::string ErrorText(int error) { return std::error_code(error, std::generic_ca
 
 struct FileBytes {
   bool missing = false;
+  bool regular = true;  // false: something else than a file stands in its place
   std::vector<std::uint8_t> bytes;
   std::string unreadable;  // why the file cannot be read, if it cannot
 };
 
 // The whole file, but never more than the longest history takes plus a byte: a longer file is
-// refused for its length all the same.
+// refused for its length all the same. Opened without waiting, so that a pipe in the file's place
+// cannot hold up start-up; only a regular file is read.
 FileBytes ReadFile(const std::string& path) {
   FileBytes file;
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (!fd.Valid()) {
     if (errno == ENOENT) {
       file.missing = true;
@@ -42,11 +45,16 @@ FileBytes ReadFile(const std::string& path) {
     return file;
   }
   struct stat status {};
-  if (::fstat(fd.Get(), &status) == 0 && !S_ISREG(status.st_mode)) {
-    file.unreadable = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a plain file";
+  if (::fstat(fd.Get(), &status) != 0) {
+    file.unreadable = "it cannot be read (" + ErrorText(errno) + ")";
     return file;
   }
-  constexpr std::size_t kLimit = BlockSize(kMaxDrawCount) + 1;
+  if (!S_ISREG(status.st_mode)) {
+    file.regular = false;
+    file.unreadable = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+    return file;
+  }
+  constexpr std::size_t kLimit = BlockSize(kMaxDrawCount) + kTrailerBytes + 1;
   file.bytes.resize(kLimit);
   std::size_t size = 0;
   while (size < kLimit) {
@@ -96,26 +104,41 @@ std::string DamagedPathOf(const std::string& path, int attempt) {
   return name;
 }
 
+std::string BackupPathOf(const std::string& path) { return path + ".bak"; }
+
 StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move(path)), options_(std::move(options)) {}
 
-LoadedHistory StoreFile::Load() {
-  FileBytes file = ReadFile(path_);
-  if (file.missing) return {BuiltInHistory(), false, {}};
-  std::string reason = std::move(file.unreadable);
-  if (reason.empty()) {
-    DecodedHistory decoded = DecodeHistory(file.bytes);
-    if (decoded.history) return {std::move(*decoded.history), true, {}};
-    reason = std::move(decoded.reason);
-  }
+StoredHistory ReadStoreFile(const std::string& path) {
+  FileBytes file = ReadFile(path);
+  if (file.missing) return {true, file.regular, std::nullopt, {}};
+  if (!file.unreadable.empty()) return {false, file.regular, std::nullopt, std::move(file.unreadable)};
+  DecodedHistory decoded = DecodeHistory(file.bytes);
+  return {false, file.regular, std::move(decoded.history), std::move(decoded.reason)};
+}
 
-  std::string problem = "The draw-history file " + path_ + " cannot be used: " + reason + ". ";
-  const SetAside aside = MoveAside(path_);
-  if (aside.path) {
+void StoreFile::MakeReadOnly(std::string why) {
+  readOnly_ = true;
+  refusal_ = std::move(why);
+}
+
+LoadedHistory StoreFile::Load() {
+  StoredHistory stored = ReadStoreFile(path_);
+  if (stored.missing) return {BuiltInHistory(), false, {}};
+  if (stored.history) return {std::move(*stored.history), true, {}};
+
+  std::string problem = "The draw-history file " + path_ + " cannot be used: " + stored.reason + ". ";
+  const auto leftAsItIs = [&](const std::string& why) {
+    problem += why + ", so it is left as it is, and no draw is saved in it.";
+    if (!readOnly_) refusal_ = "the draw-history file " + path_ + " could not be used at start-up and is left as it is";
+  };
+  if (!stored.regular) {
+    leftAsItIs("It is not a file the program can keep aside");
+  } else if (readOnly_) {
+    leftAsItIs("This copy of the program may not change it");
+  } else if (const SetAside aside = MoveAside(path_); aside.path) {
     problem += "It has been renamed to " + *aside.path + ".";
   } else {
-    problem +=
-        "It cannot be renamed aside (" + aside.failure + "), so it is left as it is, and no draw is saved in it.";
-    refusal_ = "the draw-history file " + path_ + " could not be used at start-up and is left as it is";
+    leftAsItIs("It cannot be renamed aside (" + aside.failure + ")");
   }
   problem += " The program goes on with its built-in draws.";
   return {BuiltInHistory(), false, std::move(problem)};
@@ -123,7 +146,7 @@ LoadedHistory StoreFile::Load() {
 
 WriteOutcome StoreFile::Save(const DrawHistory& history) const {
   if (!refusal_.empty()) return {false, refusal_};
-  return ReplaceFileAtomically(path_, history.ToBlock(), options_);
+  return ReplaceFileAtomically(path_, WithTrailer(history.ToBlock()), options_, BackupPathOf(path_));
 }
 
 }  // namespace tavimar::data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/atomic_replace.h"
@@ -14,31 +15,51 @@ struct LoadedHistory {
   std::string problem;  // a file that is not usable: what is wrong and where it is now, for the user
 };
 
+// What a store file holds, read and checked without changing anything.
+struct StoredHistory {
+  bool missing = false;                // there is no file: the built-in history stands for it
+  bool regular = true;                 // false: something else than a file stands in its place
+  std::optional<DrawHistory> history;  // the file's history when it is sound
+  std::string reason;                  // otherwise why it cannot be used, in plain words
+};
+StoredHistory ReadStoreFile(const std::string& path);
+
 // The file that keeps the draw history from one run to the next, in the layout of the built-in
-// block with an archive as long as its DrawCount. No file stands for the built-in history.
+// block with an archive as long as its DrawCount, and the checksum trailer. No file stands for
+// the built-in history.
 class StoreFile {
  public:
   explicit StoreFile(std::string path, ReplaceOptions options = {});
 
   const std::string& Path() const { return path_; }
 
-  // Reads and checks the file. One that cannot be read or fails the check is never used, nor ever
-  // overwritten: it is renamed aside (DamagedPathOf, without replacing an earlier one) and the
-  // built-in history is used. Should even the rename fail, the file stays where it is and Save
-  // refuses to replace it.
+  // From now on nothing is written, renamed or made: Load leaves a file it cannot use where it is,
+  // and Save refuses with `why` (a plain-words reason, as WriteOutcome gives).
+  void MakeReadOnly(std::string why);
+
+  // Reads and checks the file, without waiting on anything that is not a regular file. A regular
+  // file that cannot be read or fails the check is never used, nor ever overwritten: it is
+  // renamed aside (DamagedPathOf, without replacing an earlier one) and the built-in history is
+  // used. Anything else in the file's place (a device, a pipe, a folder) is left alone. Whenever
+  // the file is not renamed aside, Save refuses to replace it.
   LoadedHistory Load();
 
-  // Makes the history the content of the file, atomically (ReplaceFileAtomically).
+  // Makes the history the content of the file, atomically (ReplaceFileAtomically), keeping the
+  // file it replaces as BackupPathOf.
   WriteOutcome Save(const DrawHistory& history) const;
 
  private:
   std::string path_;
   ReplaceOptions options_;
+  bool readOnly_ = false;
   std::string refusal_;  // why Save must not write, if it must not
 };
 
 // The names a file that is not usable is kept under: `path`.damaged, or when that is taken
 // `path`.damaged.2, .3, ...
 std::string DamagedPathOf(const std::string& path, int attempt);
+
+// The one generation of the file that each save keeps: `path`.bak.
+std::string BackupPathOf(const std::string& path);
 
 }  // namespace tavimar::data

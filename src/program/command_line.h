@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "program/statistics_command.h"
+
 namespace tavimar::program {
 
 // What the command line asks for.
@@ -12,6 +14,9 @@ struct CommandLine {
   Action action = Action::Run;
   std::optional<std::string> dataFile;    // --data FILE; empty when given as ""
   std::optional<std::string> scriptPath;  // --script FILE; "-" for standard input
+  std::optional<std::string> exportPath;  // --export FILE; "-" for standard output
+  std::optional<std::string> importPath;  // --import FILE; "-" for standard input
+  std::optional<StatisticsRequest> statistics;  // --report or --check LIST, with --format
   std::string error;                      // for Error: what is wrong, without the program's name
 };
 

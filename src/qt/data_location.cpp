@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "version.h"
+
 namespace tavimar::qt {
 namespace {
 
@@ -18,14 +20,18 @@ namespace {
 // Linux gives up on a chain of links at this length too.
 constexpr int kMostLinksFollowed = 40;
 
+// The folder is named by the program, not by the application's name, which is the windows' class.
 std::string DefaultFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString() + "/draws.dat";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/" +
+         std::string(kProgramName) + "/draws.dat";
 }
 
-std::string Absolute(const std::string& path) {
+// The path from the root, or nothing (errno set) when the working folder cannot be found.
+std::optional<std::string> Absolute(const std::string& path) {
   if (path.starts_with('/')) return path;
   char here[PATH_MAX];
-  return ::getcwd(here, sizeof here) != nullptr ? std::string(here) + "/" + path : path;
+  if (::getcwd(here, sizeof here) == nullptr) return std::nullopt;
+  return std::string(here) + "/" + path;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -38,6 +44,18 @@ std::string NameOf(const std::string& path) { return path.substr(path.find_last_
 bool IsFolder(const std::string& path) {
   struct stat info {};
   return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// Why what stands at `path` (following links) cannot be the draw-history file, or empty when it
+// can: a regular file, or nothing yet.
+std::string WhyNotAFile(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return "is a folder";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "is a device, not a regular file";
+  if (S_ISFIFO(info.st_mode)) return "is a pipe, not a regular file";
+  if (S_ISSOCK(info.st_mode)) return "is a socket, not a regular file";
+  return "is not a regular file";
 }
 
 // Where the link at `path` leads, or empty when it is no link.
@@ -74,7 +92,13 @@ std::string WhyNotWritable(const std::string& folder) {
 
 std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::optional<std::string>& requested) {
   if (requested && requested->empty()) return DataLocationError{"--data needs a file name", 2};
-  std::string path = Absolute(requested ? *requested : DefaultFile());
+  const std::string named = requested ? *requested : DefaultFile();
+  std::optional<std::string> absolute = Absolute(named);
+  if (!absolute) {
+    return DataLocationError{
+        "cannot tell where " + named + " is: the working folder cannot be found (" + std::strerror(errno) + ")", 1};
+  }
+  std::string path = std::move(*absolute);
   for (int links = 0; links < kMostLinksFollowed; ++links) {
     std::string target = LinkTarget(path);
     if (target.empty()) break;
@@ -82,18 +106,26 @@ std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::opti
   }
   while (path.size() > 1 && path.ends_with('/')) path.pop_back();
   const std::string name = NameOf(path);
+  // Without --data the program still starts: without the file, with the built-in draws.
+  const auto refuse = [&](std::string why, int exitCode) -> std::variant<DataLocation, DataLocationError> {
+    if (requested) return DataLocationError{std::move(why), exitCode};
+    return DataLocation{path, std::move(why), {}};
+  };
   if (name.empty() || name == "." || name == ".." || IsFolder(path)) {
-    return DataLocationError{path + " is a folder; --data names a file", 2};
+    return refuse(path + " is a folder" + (requested ? "; --data names a file" : ", not a file"), 2);
+  }
+  if (const std::string why = WhyNotAFile(path); !why.empty()) {
+    return refuse(path + " " + why + (requested ? "; --data names a file" : ""), 2);
   }
   const std::string folder = FolderOf(path);
   if (const std::string why = MakeFolders(folder); !why.empty()) {
-    return DataLocationError{"cannot make the folder " + folder + " for the draw history: " + why, 1};
+    return refuse("cannot make the folder " + folder + " for the draw history: " + why, 1);
   }
   char canonical[PATH_MAX];
   if (::realpath(folder.c_str(), canonical) == nullptr) {
-    return DataLocationError{"cannot find the folder " + folder + ": " + std::strerror(errno), 1};
+    return refuse("cannot find the folder " + folder + ": " + std::strerror(errno), 1);
   }
-  DataLocation location{std::string(canonical) + (std::strcmp(canonical, "/") == 0 ? "" : "/") + name, {}};
+  DataLocation location{std::string(canonical) + (std::strcmp(canonical, "/") == 0 ? "" : "/") + name, {}, {}};
   if (const std::string why = WhyNotWritable(folder); !why.empty()) {
     location.saveProblem = "the folder " + folder + " cannot be written (" + why + ")";
   }

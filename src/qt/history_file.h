@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "data/store_file.h"
 #include "qt/user_message.h"
@@ -17,6 +18,8 @@ class HistoryFile final : public shell::HistorySaver {
   // The history to start with: the file's, or the built-in one when there is no file or it cannot
   // be used, in which case the user is told why and where the file was put.
   data::DrawHistory Load();
+  // From now on the file is only read: a save is refused with `why`.
+  void MakeReadOnly(std::string why) { file_.MakeReadOnly(std::move(why)); }
   data::WriteOutcome Save(const data::DrawHistory& history) override { return file_.Save(history); }
 
  private:

@@ -28,15 +28,19 @@ QImage ImageView(const gdi::Surface& surface) {
   return surface.Indexed() ? stored.convertToFormat(QImage::Format_RGB32) : stored;
 }
 
-QIcon AppIcon() {
+QImage AppIconImage(int size) {
   const gdi::Surface icon = resources::AppIcon();
-  QImage image(icon.Width(), icon.Height(), QImage::Format_ARGB32);
-  for (int y = 0; y < icon.Height(); ++y) {
-    for (int x = 0; x < icon.Width(); ++x) {
-      image.setPixel(x, y, resources::AppIconOpaque(x, y) ? icon.At(x, y).Pixel() : 0u);
+  QImage image(size, size, QImage::Format_ARGB32);
+  for (int y = 0; y < size; ++y) {
+    const int iconY = (2 * y + 1) * resources::kAppIconSize / (2 * size);
+    for (int x = 0; x < size; ++x) {
+      const int iconX = (2 * x + 1) * resources::kAppIconSize / (2 * size);
+      image.setPixel(x, y, resources::AppIconOpaque(iconX, iconY) ? icon.At(iconX, iconY).Pixel() : 0u);
     }
   }
-  return QIcon(QPixmap::fromImage(image));
+  return image;
 }
+
+QIcon AppIcon() { return QIcon(QPixmap::fromImage(AppIconImage(resources::kAppIconSize))); }
 
 }  // namespace tavimar::qt

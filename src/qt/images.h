@@ -16,7 +16,11 @@ QImage ImageView(const gdi::Surface& surface);
 // its 32-bit pixels), valid while the surface lives and keeps its size and its colours.
 QImage StoredView(const gdi::Surface& surface);
 
-// The program's icon "VL", transparent outside the ball.
+// The program's icon "VL" drawn at `size` x `size` pixels, nearest neighbour (each pixel takes the
+// colour of the icon's pixel under its centre), transparent outside the ball.
+QImage AppIconImage(int size);
+
+// The icon as the windows show it.
 QIcon AppIcon();
 
 }  // namespace tavimar::qt

@@ -11,21 +11,25 @@ namespace {
 
 constexpr int kAnswered[] = {SIGTERM, SIGHUP, kFrontSignal};
 
-// A signal handler can reach nothing but a global; it is set once, before the handlers are.
+// A signal handler can reach nothing but globals; the pipe is set once, before the handlers are.
 volatile std::sig_atomic_t signalPipe = -1;
+volatile std::sig_atomic_t endRequested = 0;
 
 void OnSignal(int number) {
   const int saved = errno;
+  if (number != kFrontSignal) endRequested = 1;
   const auto byte = static_cast<unsigned char>(number);
   [[maybe_unused]] const ssize_t written = ::write(signalPipe, &byte, 1);
   errno = saved;
 }
 
+// Without SA_RESTART: a call that waits (a write to a pipe nobody empties, say) returns at a
+// signal, so that the program can see that it is to end.
 void Handle(int number, void (*handler)(int)) {
   struct sigaction action {};
   action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
+  action.sa_flags = 0;
   ::sigaction(number, &action, nullptr);
 }
 
@@ -36,6 +40,8 @@ ProcessSignals::ProcessSignals() {
   signalPipe = pipe_[1];
   for (const int number : kAnswered) Handle(number, OnSignal);
 }
+
+bool ProcessSignals::EndRequested() { return endRequested != 0; }
 
 ProcessSignals::~ProcessSignals() {
   if (pipe_[0] < 0) return;

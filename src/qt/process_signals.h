@@ -12,6 +12,7 @@ inline constexpr int kFrontSignal = SIGUSR1;
 // The signals the program answers, turned into calls on the event loop: SIGTERM and SIGHUP end
 // it at once (the caller's onEnd), kFrontSignal brings its windows to the front. The
 // handlers are in place from construction; a signal that comes before Listen waits for it.
+// A call that waits returns at a signal (EINTR) rather than going on waiting.
 class ProcessSignals {
  public:
   ProcessSignals();
@@ -21,6 +22,10 @@ class ProcessSignals {
 
   // The calls go on while `app` lives.
   void Listen(QCoreApplication& app, std::function<void()> onEnd, std::function<void()> onFront);
+
+  // Whether SIGTERM or SIGHUP has come: a loop that a signal interrupted (EINTR) asks this
+  // before it tries again, and gives up when the program is to end.
+  static bool EndRequested();
 
  private:
   void Dispatch() const;

@@ -7,7 +7,9 @@
 #include <QTimer>
 #include <vector>
 
+#include "data/store_file.h"
 #include "qt/close_question.h"
+#include "qt/history_drop.h"
 #include "qt/placement.h"
 
 namespace tavimar::qt {
@@ -45,8 +47,16 @@ bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
   const QPoint frame = owner != nullptr ? owner->frameGeometry().topLeft()
                                         : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
   PlaceFrameAt(*widget, frame);
+  if (window.Screen() == shell::ViewState::MainWindow && !dropBackupName_.empty()) {
+    new HistoryDrop(*shell_, *widget, dropBackupName_);
+  }
   widget->show();
   return true;
+}
+
+void QtPlatform::AcceptHistoryDrops(const std::string& dataFile) {
+  const std::string backup = data::BackupPathOf(dataFile);
+  dropBackupName_ = backup.substr(backup.find_last_of('/') + 1);
 }
 
 void QtPlatform::DestroyWindow(shell::ScreenWindow& window) {

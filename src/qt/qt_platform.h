@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <map>
+#include <string>
 
 #include "qt/blocked_close.h"
 #include "qt/dialog_box.h"
@@ -28,6 +29,8 @@ class QtPlatform final : public shell::WindowPlatform {
   // meanwhile.
   void FollowWindowManagerFocus(bool follow) { followFocus_ = follow; }
   void SetMessageOutput(MessageOutput output) { messages_ = output; }
+  // A file of draws dropped on the main window may replace the history kept in `dataFile`.
+  void AcceptHistoryDrops(const std::string& dataFile);
 
   bool CreateWindow(shell::ScreenWindow& window) override;
   void DestroyWindow(shell::ScreenWindow& window) override;
@@ -55,6 +58,7 @@ class QtPlatform final : public shell::WindowPlatform {
   shell::Shell* shell_ = nullptr;
   bool followFocus_ = true;
   MessageOutput messages_ = MessageOutput::Box;
+  std::string dropBackupName_;  // the backup's name, when drops are accepted
   std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;
   QPointer<DialogBox> dialog_;
   QPointer<QMessageBox> question_;

@@ -5,9 +5,9 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
-#include <QRegularExpression>
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
@@ -15,9 +15,12 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <variant>
 
 #include "qt/images.h"
 #include "qt/key_press.h"
+#include "qt/process_signals.h"
+#include "qt/script_line.h"
 #include "qt/whole_file.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
@@ -30,43 +33,24 @@ void PrintLine(const std::string& line) {
   std::fputc('\n', stdout);
 }
 
-std::optional<int> ParseInt(const QString& text) {
-  bool ok = false;
-  const int value = text.toInt(&ok, 10);
-  return ok ? std::optional<int>(value) : std::nullopt;
+// A number a command takes, or the message that says why the word is none.
+std::variant<int, QString> NumberArgument(const QString& command, const QString& word) {
+  const ScriptNumber number = ParseScriptNumber(word);
+  switch (number.form) {
+    case ScriptNumber::Form::Number:
+      return number.value;
+    case ScriptNumber::Form::OutOfRange:
+      return QString("%1: %2 is out of range").arg(command, Quoted(word));
+    case ScriptNumber::Form::NotANumber:
+      break;
+  }
+  return QString("%1: %2 is not a number").arg(command, Quoted(word));
 }
 
 // Where the first line of `bytes` ends, at its LF or CR; -1 while its end has not come.
 qsizetype LineEnd(const QByteArray& bytes) {
   const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
   return end == bytes.end() ? -1 : end - bytes.begin();
-}
-
-bool IsControl(QChar c) { return c.category() == QChar::Other_Control && c != '\t'; }
-
-// Text of the script as a message shows it: in double quotes, with control characters, quotes
-// and backslashes escaped, so that nothing of it acts on the terminal, and cut after
-// kShownCharacters with "..." after the closing quote.
-QString Quoted(const QString& text) {
-  constexpr qsizetype kShownCharacters = 80;
-  qsizetype shownCount = std::min(text.size(), kShownCharacters);
-  if (shownCount < text.size() && text[shownCount - 1].isHighSurrogate()) --shownCount;  // keep pairs whole
-  QString quoted = "\"";
-  for (const QChar c : text.first(shownCount)) {
-    if (c == '"' || c == '\\') {
-      quoted += '\\';
-      quoted += c;
-    } else if (c == '\t') {
-      quoted += "\\t";
-    } else if (c.category() == QChar::Other_Control) {
-      quoted += QString("\\x%1").arg(c.unicode(), 2, 16, QChar('0'));
-    } else {
-      quoted += c;
-    }
-  }
-  quoted += '"';
-  if (shownCount < text.size()) quoted += "...";
-  return quoted;
 }
 
 // The image as a PNG file at `path`; a message when it cannot be written.
@@ -87,7 +71,9 @@ ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString pa
     : shell_(shell), platform_(platform), path_(std::move(path)), shownName_(path_ == "-" ? "<stdin>" : path_) {}
 
 bool ScriptRunner::Start() {
-  fd_ = path_ == "-" ? STDIN_FILENO : ::open(path_.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a pipe with no writer yet is waited on by the event loop, not in open().
+  fd_ = path_ == "-" ? STDIN_FILENO
+                     : ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd_ < 0) {
     const int error = errno;
     std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_), std::strerror(error));
@@ -127,6 +113,11 @@ void ScriptRunner::Schedule() {
 void ScriptRunner::RunNextLine() {
   scheduled_ = false;
   if (done_) return;
+  // Once the program is ending (a close, a termination signal), the script has nothing to act on.
+  if (!shell_.Running() || ProcessSignals::EndRequested()) {
+    done_ = true;
+    return;
+  }
   if (skipLineFeed_ && !pending_.isEmpty()) {
     if (pending_.front() == '\n') pending_.remove(0, 1);
     skipLineFeed_ = false;
@@ -154,16 +145,20 @@ void ScriptRunner::RunNextLine() {
   skipLineFeed_ = end >= 0 && pending_[end] == '\r';
   pending_.remove(0, end < 0 ? pending_.size() : end + 1);
   ++lineNumber_;
-  const QString text = QString::fromUtf8(raw);
-  if (std::any_of(text.begin(), text.end(), IsControl)) {
-    Fail("the line holds a control character: " + Quoted(text));
+  const ScriptLine line = ParseScriptLine(raw);
+  if (line.kind == ScriptLine::Kind::Invalid) {
+    Fail(line.error);
     return;
   }
-  const QString line = text.trimmed();
-  if (!line.isEmpty() && !line.startsWith('#')) {
+  if (line.kind == ScriptLine::Kind::Command) {
     const QString error = Perform(line);
-    std::fflush(stdout);
-    if (!error.isEmpty()) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+      Fail(QString("cannot write to standard output: %1").arg(std::strerror(errno)));
+      return;
+    }
+    // A command that fails because the program is ending (a signal closed the windows) is no
+    // fault of the script.
+    if (!error.isEmpty() && !ProcessSignals::EndRequested()) {
       Fail(error);
       return;
     }
@@ -188,13 +183,13 @@ void ScriptRunner::Fail(const QString& message) {
   QCoreApplication::exit(2);
 }
 
-QString ScriptRunner::Perform(const QString& line) {
+QString ScriptRunner::Perform(const ScriptLine& parsed) {
   struct Command {
     const char* name;
     int arguments;  // -1: the rest of the line, at least one word
     const char* form;
     bool input;  // gives a screen input, which a modal dialog holds back
-    QString (ScriptRunner::*perform)(const Line&);
+    QString (ScriptRunner::*perform)(const ScriptLine&);
   };
   static constexpr Command kCommands[] = {
       {"focus", 1, "a screen number or top", true, &ScriptRunner::Focus},
@@ -210,9 +205,6 @@ QString ScriptRunner::Perform(const QString& line) {
       {"window", -1, "a file name", false, &ScriptRunner::Window},
       {"key", 1, "a key name such as Left, PgDown, F1, Esc, Return or 1", false, &ScriptRunner::Key},
   };
-  static const QRegularExpression kBlanks("[ \t]+");
-  const QStringList words = line.split(kBlanks, Qt::SkipEmptyParts);
-  const Line parsed{words.front(), words.mid(1), line.mid(words.front().size()).trimmed()};
   for (const Command& command : kCommands) {
     if (parsed.command != QLatin1String(command.name)) continue;
     const bool countFits =
@@ -231,14 +223,15 @@ shell::ScreenWindow& ScriptRunner::Target() const {
   return shell_.Focused() != nullptr ? *shell_.Focused() : *shell_.MainWindow();
 }
 
-QString ScriptRunner::Focus(const Line& line) {
+QString ScriptRunner::Focus(const ScriptLine& line) {
   const QString& which = line.arguments[0];
   shell::ScreenWindow* target = nullptr;
   if (which == "top") {
     target = shell_.Top();
-  } else if (const auto number = ParseInt(which); number && shell::ViewStateOf(*number)) {
-    target = shell_.Find(*shell::ViewStateOf(*number));
-    if (target == nullptr) return QString("focus: screen %1 is not open").arg(*number);
+  } else if (const ScriptNumber number = ParseScriptNumber(which);
+             number.form == ScriptNumber::Form::Number && shell::ViewStateOf(number.value)) {
+    target = shell_.Find(*shell::ViewStateOf(number.value));
+    if (target == nullptr) return QString("focus: screen %1 is not open").arg(number.value);
   } else {
     return QString("focus: %1 is not a screen number (0 to 13) or top").arg(Quoted(which));
   }
@@ -247,80 +240,87 @@ QString ScriptRunner::Focus(const Line& line) {
   return {};
 }
 
-QString ScriptRunner::Button(const Line& line) {
-  const auto id = ParseInt(line.arguments[0]);
-  if (!id) return QString("button: %1 is not a number").arg(Quoted(line.arguments[0]));
-  QPushButton* button = platform_.Widget(Target())->Button(*id);
-  if (button == nullptr) return QString("button: the screen has no button %1").arg(*id);
+QString ScriptRunner::Button(const ScriptLine& line) {
+  const auto id = NumberArgument(line.command, line.arguments[0]);
+  if (const QString* error = std::get_if<QString>(&id)) return *error;
+  QPushButton* button = platform_.Widget(Target())->Button(std::get<int>(id));
+  if (button == nullptr) return QString("button: the screen has no button %1").arg(std::get<int>(id));
   button->click();
   return {};
 }
 
-QString ScriptRunner::Menu(const Line& line) {
-  const auto id = ParseInt(line.arguments[0]);
-  if (!id) return QString("menu: %1 is not a number").arg(Quoted(line.arguments[0]));
-  QAction* action = platform_.Widget(Target())->MenuAction(*id);
-  if (action == nullptr) return QString("menu: the screen's menu has no item %1").arg(*id);
+QString ScriptRunner::Menu(const ScriptLine& line) {
+  const auto id = NumberArgument(line.command, line.arguments[0]);
+  if (const QString* error = std::get_if<QString>(&id)) return *error;
+  QAction* action = platform_.Widget(Target())->MenuAction(std::get<int>(id));
+  if (action == nullptr) return QString("menu: the screen's menu has no item %1").arg(std::get<int>(id));
   action->trigger();  // a grayed item does nothing
   return {};
 }
 
-QString ScriptRunner::Click(const Line& line) {
-  const auto x = ParseInt(line.arguments[0]);
-  const auto y = ParseInt(line.arguments[1]);
-  if (!x || !y) return "click: X and Y must be numbers";
-  if (*x < 0 || *x >= shell::kClientWidth || *y < 0 || *y >= shell::kClientHeight) {
+QString ScriptRunner::Click(const ScriptLine& line) {
+  const ScriptNumber xNumber = ParseScriptNumber(line.arguments[0]);
+  const ScriptNumber yNumber = ParseScriptNumber(line.arguments[1]);
+  if (xNumber.form == ScriptNumber::Form::NotANumber || yNumber.form == ScriptNumber::Form::NotANumber) {
+    return "click: X and Y must be numbers";
+  }
+  if (xNumber.form == ScriptNumber::Form::OutOfRange || yNumber.form == ScriptNumber::Form::OutOfRange) {
+    return QString("click: (%1, %2) is out of range").arg(line.arguments[0], line.arguments[1]);
+  }
+  const int x = xNumber.value;
+  const int y = yNumber.value;
+  if (x < 0 || x >= shell::kClientWidth || y < 0 || y >= shell::kClientHeight) {
     return QString("click: (%1, %2) is outside the client area (0..%3, 0..%4)")
-        .arg(*x)
-        .arg(*y)
+        .arg(x)
+        .arg(y)
         .arg(shell::kClientWidth - 1)
         .arg(shell::kClientHeight - 1);
   }
   shell::ScreenWindow& window = Target();
   // A click on a push button presses it, as on the screen.
-  if (const shell::ButtonDefinition* button = window.ButtonAt({*x, *y})) {
+  if (const shell::ButtonDefinition* button = window.ButtonAt({x, y})) {
     platform_.Widget(window)->Button(button->id)->click();
   } else {
-    shell_.MouseDown(window, {*x, *y});
+    shell_.MouseDown(window, {x, y});
   }
   return {};
 }
 
-QString ScriptRunner::State(const Line&) {
+QString ScriptRunner::State(const ScriptLine&) {
   PrintLine(shell::StateLine(shell_.State(), shell_.Find(shell::ViewState::EnterNewData) != nullptr));
   return {};
 }
 
-QString ScriptRunner::Texts(const Line&) {
+QString ScriptRunner::Texts(const ScriptLine&) {
   for (const std::string& text : shell::TextLines(Target().Texts())) PrintLine(text);
   return {};
 }
 
-QString ScriptRunner::Menus(const Line&) {
+QString ScriptRunner::Menus(const ScriptLine&) {
   for (const std::string& text : shell::MenuLines(Target())) PrintLine(text);
   return {};
 }
 
-QString ScriptRunner::Dialog(const Line& line) {
+QString ScriptRunner::Dialog(const ScriptLine& line) {
   if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
   for (const std::string& text : shell::DialogLines(*shell_.OpenDialog())) PrintLine(text);
   return {};
 }
 
-QString ScriptRunner::Ok(const Line& line) {
+QString ScriptRunner::Ok(const ScriptLine& line) {
   if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
   platform_.Dialog()->OkButton().click();
   return {};
 }
 
-QString ScriptRunner::Shot(const Line& line) { return SavePng(ImageView(Target().Surface()), line.rest); }
+QString ScriptRunner::Shot(const ScriptLine& line) { return SavePng(ImageView(Target().Surface()), line.rest); }
 
-QString ScriptRunner::Window(const Line& line) {
+QString ScriptRunner::Window(const ScriptLine& line) {
   return SavePng(platform_.Widget(Target())->grab().toImage(), line.rest);
 }
 
 // The key goes where the keyboard's would: into an open dialog, else to the focused window.
-QString ScriptRunner::Key(const Line& line) {
+QString ScriptRunner::Key(const ScriptLine& line) {
   const std::optional<QKeyCombination> key = KeyOfName(line.arguments[0]);
   if (!key) return QString("key: %1 is not a key name").arg(Quoted(line.arguments[0]));
   QWidget* window = platform_.ModalBox() != nullptr ? platform_.ModalBox() : platform_.Widget(Target());

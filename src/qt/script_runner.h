@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "qt/qt_platform.h"
+#include "qt/script_line.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {
@@ -33,29 +34,24 @@ class ScriptRunner final : public QObject {
   void Schedule();
   void RunNextLine();
   void Finish();
-  struct Line {
-    QString command;
-    QStringList arguments;
-    QString rest;  // everything after the command, for file names with blanks
-  };
-  // Performs one line; returns an error message, or an empty string.
-  QString Perform(const QString& line);
+  // Performs one command; returns an error message, or an empty string.
+  QString Perform(const ScriptLine& line);
   void Fail(const QString& message);
   // The window the commands act on: the one that holds the focus.
   shell::ScreenWindow& Target() const;
 
-  QString Focus(const Line& line);
-  QString Button(const Line& line);
-  QString Menu(const Line& line);
-  QString Click(const Line& line);
-  QString State(const Line& line);
-  QString Texts(const Line& line);
-  QString Menus(const Line& line);
-  QString Dialog(const Line& line);
-  QString Ok(const Line& line);
-  QString Shot(const Line& line);
-  QString Window(const Line& line);
-  QString Key(const Line& line);
+  QString Focus(const ScriptLine& line);
+  QString Button(const ScriptLine& line);
+  QString Menu(const ScriptLine& line);
+  QString Click(const ScriptLine& line);
+  QString State(const ScriptLine& line);
+  QString Texts(const ScriptLine& line);
+  QString Menus(const ScriptLine& line);
+  QString Dialog(const ScriptLine& line);
+  QString Ok(const ScriptLine& line);
+  QString Shot(const ScriptLine& line);
+  QString Window(const ScriptLine& line);
+  QString Key(const ScriptLine& line);
 
   shell::Shell& shell_;
   QtPlatform& platform_;

@@ -31,6 +31,12 @@ bool SameFile(int fd, const std::string& path) {
          opened.st_ino == named.st_ino;
 }
 
+// Whether the entry at `path` itself (not what a link leads to) belongs to this process's user.
+bool IsOwnFile(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::geteuid();
+}
+
 // The lock holds whether or not this succeeds; the text is only for people.
 void WriteOwnPid(int fd) {
   const std::string pid = std::to_string(::getpid()) + "\n";
@@ -64,17 +70,24 @@ SingleInstance::~SingleInstance() {
 
 bool SingleInstance::TryLock() {
   if (fd_ >= 0) ::close(fd_);
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd_ < 0 && (errno == EACCES || errno == EPERM)) {
-    // A lock file this user cannot open cannot be locked either, by any copy of this user's:
-    // take it over.
+  // Never through a link, and without waiting on a pipe planted under the name.
+  constexpr int kFlags = O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+  fd_ = ::open(path_.c_str(), kFlags, 0644);
+  if (fd_ < 0 && (errno == EACCES || errno == EPERM || errno == ELOOP) && IsOwnFile(path_)) {
+    // A lock file of this user's that this user cannot open cannot be locked either, by any copy
+    // of this user's: take it over. One of another user's may be held by that user's copy.
     const int openError = errno;
-    fd_ = ::unlink(path_.c_str()) == 0 ? ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
+    fd_ = ::unlink(path_.c_str()) == 0 ? ::open(path_.c_str(), kFlags, 0644) : -1;
     if (fd_ < 0) errno = openError;
   }
   if (fd_ < 0) {
     outcome_ = Outcome::Unavailable;
-    problem_ = std::strerror(errno);
+    problem_ = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+    return true;
+  }
+  if (struct stat status{}; ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    outcome_ = Outcome::Unavailable;
+    problem_ = "it is not a regular file";
     return true;
   }
   struct flock lock = WholeFile(F_WRLCK);

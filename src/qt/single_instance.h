@@ -15,7 +15,7 @@ class SingleInstance {
   enum class Outcome {
     First,  // this copy holds the lock
     AlreadyRunning,
-    Unavailable,  // the lock file cannot be made; the copy runs without it
+    Unavailable,  // the lock file cannot be made or used; the copy must not write the file
   };
 
   explicit SingleInstance(std::string lockPath);
@@ -28,6 +28,8 @@ class SingleInstance {
   const std::string& Problem() const { return problem_; }
   // AlreadyRunning: asks the copy that holds the lock to bring its windows to the front.
   void BringOwnerToFront() const;
+  // AlreadyRunning: the process that holds the lock.
+  pid_t Owner() const { return owner_; }
 
  private:
   // One attempt; false when the file changed under it and it must be tried again.

@@ -1,6 +1,7 @@
 #include "data/atomic_replace.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -113,6 +114,72 @@ TEST(ReplaceFileAtomically, SaysWhyTheSystemRefusedAndTouchesNothing) {
   const WriteOutcome noFolder = ReplaceFileAtomically(missing, kNewer);
   EXPECT_FALSE(noFolder.written);
   EXPECT_EQ(noFolder.reason, "cannot create " + missing + ".new: No such file or directory");
+}
+
+mode_t PermissionsOf(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// The new file has the old one's permissions, a file nobody may write is refused, and the backup
+// is the old file itself, with its permissions.
+TEST(ReplaceFileAtomically, KeepsThePermissionsAndRefusesAReadOnlyFile) {
+  for (const mode_t permissions : {0600, 0640, 0604}) {
+    SCOPED_TRACE(permissions);
+    const TempFolder folder;
+    const std::string path = folder.Path("draws.dat");
+    WriteBytes(path, kOlder);
+    ASSERT_EQ(::chmod(path.c_str(), permissions), 0);
+    ASSERT_TRUE(ReplaceFileAtomically(path, kNewer, {}, path + ".bak").written);
+    EXPECT_EQ(PermissionsOf(path), permissions);
+    EXPECT_EQ(PermissionsOf(path + ".bak"), permissions);
+    EXPECT_EQ(ReadBytes(path + ".bak"), kOlder);
+  }
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.dat");
+  WriteBytes(path, kOlder);
+  ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+  const WriteOutcome outcome = ReplaceFileAtomically(path, kNewer, {}, path + ".bak");
+  EXPECT_FALSE(outcome.written);
+  EXPECT_EQ(outcome.reason, path + " is read-only, and a read-only file is never replaced");
+  EXPECT_EQ(ReadBytes(path), kOlder);
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+}
+
+// Whatever stands under the names the write makes (a link planted there, a file left by a
+// killed copy) neither receives the bytes nor turns the file into a link.
+TEST(ReplaceFileAtomically, FollowsNoLinkAndTakesNoFileItDidNotMake) {
+  const TempFolder folder;
+  const TempFolder elsewhere;
+  const std::string path = folder.Path("draws.dat");
+  const std::string target = elsewhere.Path("target");
+  WriteBytes(target, kOlder);
+  struct Case {
+    const char* name;
+    std::string planted;
+    std::string leadsTo;
+  };
+  const Case cases[] = {{"a link as the file written aside", AsidePathOf(path), target},
+                        {"a dangling link as the file written aside", AsidePathOf(path), elsewhere.Path("none")},
+                        {"a link as the backup", path + ".bak", target}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(path, kOlder);
+    std::filesystem::remove(c.planted);
+    std::filesystem::create_symlink(c.leadsTo, c.planted);
+    ASSERT_TRUE(ReplaceFileAtomically(path, kNewer, {}, path + ".bak").written);
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    EXPECT_EQ(ReadBytes(path), kNewer);
+    EXPECT_EQ(ReadBytes(target), kOlder);
+    EXPECT_EQ(elsewhere.Names(), std::set<std::string>{"target"});
+    EXPECT_FALSE(std::filesystem::is_symlink(path + ".bak"));
+    EXPECT_EQ(ReadBytes(path + ".bak"), kOlder);
+  }
+  // A file written aside by a copy that was killed is no one's: it goes.
+  WriteBytes(AsidePathOf(path), {42});
+  EXPECT_TRUE(ReplaceFileAtomically(path, kOlder).written);
+  EXPECT_EQ(ReadBytes(path), kOlder);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"draws.dat", "draws.dat.bak"}));
 }
 
 }  // namespace

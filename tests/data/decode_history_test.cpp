@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/built_in_history.h"
+#include "data/checksum_trailer.h"
 #include "support/history_blocks.h"
 
 namespace tavimar::data {
@@ -74,6 +75,21 @@ TEST(DecodeHistory, RefusesEveryCutOfTheBlock) {
     const DecodedHistory decoded = DecodeHistory(std::span(block).first(size));
     ASSERT_FALSE(decoded.history) << size;
     ASSERT_FALSE(decoded.reason.empty()) << size;
+  }
+}
+
+// With the trailer, no single flipped bit goes unnoticed: not in the reserved bytes, which no
+// other check reads, not in an old draw that stays five distinct numbers, not in the trailer.
+TEST(DecodeHistory, WithTheChecksumEveryFlippedBitIsRefused) {
+  const std::vector<std::uint8_t> saved = WithTrailer(BuiltIn());
+  ASSERT_TRUE(DecodeHistory(saved).history);
+  std::vector<std::uint8_t> flipped = saved;
+  for (std::size_t byte = 0; byte < saved.size(); ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      flipped[byte] ^= static_cast<std::uint8_t>(1 << bit);
+      ASSERT_FALSE(DecodeHistory(flipped).history) << "byte " << byte << " bit " << bit;
+      flipped[byte] = saved[byte];
+    }
   }
 }
 

@@ -95,6 +95,25 @@ TEST(DrawHistory, BlockRoundTripsAndGrowsWithTheArchive) {
   EXPECT_EQ(Decoded(grown).ToBlock(), grown);
 }
 
+// A history of other draws keeps the header's reserved bytes of the one it replaces and lays out
+// its ring by the ring rule.
+TEST(DrawHistory, ReplacingTakesEveryDrawOfAList) {
+  const DrawHistory builtIn = BuiltInHistory();
+  std::vector<DrawRecord> draws;
+  for (int j = 0; j < 1000; ++j) draws.push_back(testing::DrawFor(j));
+  std::vector<std::uint8_t> expected = testing::BlockOf(draws);
+  expected[2] = 106;
+  expected[4] = 154;
+  EXPECT_EQ(DrawHistory::Replacing(builtIn, draws).ToBlock(), expected);
+
+  EXPECT_THROW(DrawHistory::Replacing(builtIn, std::vector<DrawRecord>(draws.begin(), draws.begin() + 207)),
+               std::invalid_argument);
+  EXPECT_THROW(DrawHistory::Replacing(builtIn, std::vector<DrawRecord>(32768, Numbers(1, 2, 3, 4, 5))),
+               std::invalid_argument);
+  draws[500] = Numbers(1, 2, 3, 4, 4);
+  EXPECT_THROW(DrawHistory::Replacing(builtIn, draws), std::invalid_argument);
+}
+
 TEST(DrawRecord, ValidityNeedsFiveDistinctNumbersFrom1To35) {
   EXPECT_TRUE(IsValidDraw(Numbers(21, 14, 7, 20, 24)));
   EXPECT_TRUE(IsValidDraw(Numbers(1, 2, 3, 4, 35)));

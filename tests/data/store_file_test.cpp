@@ -1,6 +1,7 @@
 #include "data/store_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "data/built_in_history.h"
+#include "data/checksum_trailer.h"
 #include "data/draw_store.h"
 #include "support/draw_records.h"
 #include "support/temp_folder.h"
@@ -24,6 +26,9 @@ std::vector<std::uint8_t> BuiltInBytes() {
   const auto block = BuiltInHistoryBlock();
   return {block.begin(), block.end()};
 }
+
+// What a save writes: the block and its checksum trailer.
+std::vector<std::uint8_t> SavedBytes(const DrawHistory& history) { return WithTrailer(history.ToBlock()); }
 
 bool IsBuiltIn(const DrawHistory& history) { return std::ranges::equal(history.ToBlock(), BuiltInHistoryBlock()); }
 
@@ -45,7 +50,8 @@ TEST(StoreFile, ASavedHistoryIsLoadedAgain) {
   ASSERT_EQ(store.Commit(1, Numbers(1, 2, 3, 4, 5)), CommitResult::Committed);
   ASSERT_EQ(store.Commit(209, Numbers(31, 5, 17, 2, 9)), CommitResult::Committed);
   ASSERT_TRUE(StoreFile(path).Save(store.History()).written);
-  EXPECT_EQ(ReadBytes(path).size(), BlockSize(873));
+  EXPECT_EQ(ReadBytes(path), SavedBytes(store.History()));
+  EXPECT_EQ(ReadBytes(path).size(), BlockSize(873) + kTrailerBytes);
 
   StoreFile again(path);
   const LoadedHistory loaded = again.Load();
@@ -59,14 +65,14 @@ TEST(StoreFile, ASavedHistoryIsLoadedAgain) {
 }
 
 // However a save is cut short, the file that the next start-up finds is whole: the old history
-// while the rename has not happened, the new one after.
+// while the rename has not happened, the new one after, with the old one as the backup.
 TEST(StoreFile, ASaveInterruptedAtEveryStepLeavesALoadableFile) {
   DrawStore older(BuiltInHistory());
   ASSERT_EQ(older.Commit(209, Numbers(1, 2, 3, 4, 5)), CommitResult::Committed);
   DrawStore newer = older;
   ASSERT_EQ(newer.Commit(209, Numbers(6, 7, 8, 9, 10)), CommitResult::Committed);
   using enum WriteStep;
-  for (const WriteStep failing : {Create, Write, SyncFile, Close, Rename, SyncFolder}) {
+  for (const WriteStep failing : {Create, Write, SyncFile, Close, Backup, Rename, SyncFolder}) {
     SCOPED_TRACE(static_cast<int>(failing));
     const TempFolder folder;
     const std::string path = folder.Path("draws.dat");
@@ -83,8 +89,46 @@ TEST(StoreFile, ASaveInterruptedAtEveryStepLeavesALoadableFile) {
     EXPECT_EQ(loaded.problem, "");
     EXPECT_TRUE(loaded.fromFile);
     EXPECT_EQ(loaded.history.ToBlock(), (written ? newer : older).History().ToBlock());
-    EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+    if (failing == Rename || failing == SyncFolder) {
+      EXPECT_EQ(folder.Names(), (std::set<std::string>{"draws.dat", "draws.dat.bak"}));
+      EXPECT_EQ(ReadBytes(path + ".bak"), SavedBytes(older.History()));
+    } else {
+      EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+    }
   }
+}
+
+// Each save keeps the file it replaces, one generation, so that the last change can be undone by
+// renaming draws.dat.bak back.
+TEST(StoreFile, EachSaveKeepsTheFileItReplacesAsTheBackup) {
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.dat");
+  DrawStore store(BuiltInHistory());
+  std::vector<std::vector<std::uint8_t>> saved;
+  for (const int first : {1, 2, 3}) {
+    ASSERT_EQ(store.Commit(209, Numbers(first, 10, 20, 30, 35)), CommitResult::Committed);
+    ASSERT_TRUE(StoreFile(path).Save(store.History()).written);
+    saved.push_back(SavedBytes(store.History()));
+  }
+  EXPECT_EQ(ReadBytes(path), saved[2]);
+  EXPECT_EQ(ReadBytes(path + ".bak"), saved[1]);
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"draws.dat", "draws.dat.bak"}));
+}
+
+// A file without the checksum trailer, as saved before it existed, is still a sound history; the
+// next save adds the trailer.
+TEST(StoreFile, AFileWithoutTheChecksumLoadsAndGetsOneAtTheNextSave) {
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.dat");
+  WriteBytes(path, BuiltInBytes());
+  StoreFile file(path);
+  const LoadedHistory loaded = file.Load();
+  EXPECT_EQ(loaded.problem, "");
+  EXPECT_TRUE(loaded.fromFile);
+  EXPECT_TRUE(IsBuiltIn(loaded.history));
+  ASSERT_TRUE(file.Save(loaded.history).written);
+  EXPECT_EQ(ReadBytes(path), SavedBytes(loaded.history));
+  EXPECT_EQ(ReadBytes(path + ".bak"), BuiltInBytes());
 }
 
 // A file that fails the check is kept aside, byte for byte, and never used; the program says
@@ -108,6 +152,10 @@ TEST(StoreFile, ADamagedFileIsSetAsideAndTheBuiltInHistoryUsed) {
   ring[5 * 40] = ring[5 * 40] == 1 ? 2 : 1;  // the newest draw's first number in the ring
   std::vector<std::uint8_t> newest = BuiltInBytes();
   newest[0] = 0;
+  // Draw 101 (2 12 24 25 26) becomes 3 12 24 25 26: still a draw, but not the one saved.
+  std::vector<std::uint8_t> flipped = SavedBytes(BuiltInHistory());
+  ASSERT_EQ(flipped[kArchiveOffset + 5 * 100], 2);
+  flipped[kArchiveOffset + 5 * 100] ^= 1;
   const Case cases[] = {
       {"short", shorter, "it is 5405 bytes long, but its 872 draws take 5406 bytes"},
       {"long", longer, "it is 5407 bytes long, but its 872 draws take 5406 bytes"},
@@ -116,6 +164,8 @@ TEST(StoreFile, ADamagedFileIsSetAsideAndTheBuiltInHistoryUsed) {
       {"a ring that disagrees", ring, "ring position 40 does not hold the numbers of draw 872 of 872"},
       {"no newest position", newest, "its newest draw is at ring position 0, not one of 1 to 208"},
       {"empty", {}, "it is 0 bytes long, too short for the header and ring of a draw history (1046 bytes)"},
+      {"a flipped bit", flipped,
+       "its checksum does not match its content, so it has been changed or damaged since it was saved"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,22 +183,59 @@ TEST(StoreFile, ADamagedFileIsSetAsideAndTheBuiltInHistoryUsed) {
     EXPECT_EQ(ReadBytes(path + ".damaged"), c.bytes);
 
     ASSERT_TRUE(file.Save(loaded.history).written);
-    EXPECT_EQ(ReadBytes(path), BuiltInBytes());
+    EXPECT_EQ(ReadBytes(path), SavedBytes(loaded.history));
     EXPECT_EQ(ReadBytes(path + ".damaged"), c.bytes);
   }
 }
 
-TEST(StoreFile, AFolderInThePlaceOfTheFileIsSetAsideWhole) {
+// Only a regular file is ever set aside or replaced: a folder or a pipe in the file's place stays
+// as it is (a pipe with no writer is not waited on), and no save replaces it.
+TEST(StoreFile, AnythingButARegularFileIsLeftAlone) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"folder", [](const std::string& path) { std::filesystem::create_directory(path); },
+       "it is a folder, not a file"},
+      {"pipe", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, "it is not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    const std::string path = folder.Path("draws.dat");
+    c.make(path);
+    StoreFile file(path);
+    const LoadedHistory loaded = file.Load();
+    EXPECT_TRUE(IsBuiltIn(loaded.history));
+    EXPECT_EQ(loaded.problem, "The draw-history file " + path + " cannot be used: " + c.reason +
+                                  ". It is not a file the program can keep aside, so it is left as it is, and no "
+                                  "draw is saved in it. The program goes on with its built-in draws.");
+    EXPECT_FALSE(file.Save(loaded.history).written);
+    EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+  }
+}
+
+// A copy that may not write leaves even a damaged file where it is, and refuses every save with
+// the reason it was given.
+TEST(StoreFile, AReadOnlyStoreChangesNothing) {
   const TempFolder folder;
   const std::string path = folder.Path("draws.dat");
-  std::filesystem::create_directory(path);
-  WriteBytes(path + "/inside", {1, 2, 3});
+  WriteBytes(path, {1, 2, 3});
   StoreFile file(path);
+  file.MakeReadOnly("another copy holds the file");
   const LoadedHistory loaded = file.Load();
   EXPECT_TRUE(IsBuiltIn(loaded.history));
-  EXPECT_EQ(loaded.problem, "The draw-history file " + path + " cannot be used: it is a folder, not a file. It has " +
-                                "been renamed to " + path + ".damaged. The program goes on with its built-in draws.");
-  EXPECT_EQ(ReadBytes(path + ".damaged/inside"), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(loaded.problem, "The draw-history file " + path +
+                                " cannot be used: it is 3 bytes long, too short for the header and ring of a draw "
+                                "history (1046 bytes). This copy of the program may not change it, so it is left as "
+                                "it is, and no draw is saved in it. The program goes on with its built-in draws.");
+  const WriteOutcome saved = file.Save(loaded.history);
+  EXPECT_FALSE(saved.written);
+  EXPECT_EQ(saved.reason, "another copy holds the file");
+  EXPECT_EQ(ReadBytes(path), (std::vector<std::uint8_t>{1, 2, 3}));
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
 }
 
 TEST(StoreFile, ASecondDamagedFileDoesNotReplaceTheFirst) {

@@ -7,12 +7,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QMargins>
 #include <QRect>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -511,6 +513,50 @@ TEST_F(Desktop, ClosingTheCoveredMainWindowWithNothingToLoseEndsTheProgram) {
   ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(screen); }));
   CloseAsTheWindowManagerDoes(*managed_, main);
   EXPECT_TRUE(run.EndsWell());
+}
+
+// Started from a launcher, with no terminal to read: what start-up finds wrong is a box before
+// the main window, which comes once the box is closed.
+TEST_F(Desktop, AStartUpProblemIsABoxBeforeTheMainWindow) {
+  const ProgramRun run;
+  ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".lock"));  // no lock: this copy is to save nothing
+  QProcessEnvironment environment = OffscreenEnvironment();
+  environment.remove("QT_QPA_PLATFORM");
+  environment.insert("DISPLAY", managed_->Name());
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile()});
+  const auto windows = [&] {
+    return managed_->Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(kMainTitle)})
+        .split('\n', Qt::SkipEmptyParts);
+  };
+  ASSERT_TRUE(WaitFor([&] { return windows().size() == 1; }));
+  const QString box = windows().front();
+  const QString info = managed_->Tool("xwininfo", {"-id", box});
+  // Lower than the main window's client area alone: a box.
+  EXPECT_LT(QRegularExpression("Height: +(\\d+)").match(info).captured(1).toInt(), kClientHeight) << info.toStdString();
+
+  managed_->Tool("xdotool", {"windowactivate", "--sync", box});
+  managed_->Tool("xdotool", {"key", "--window", box, "Return"});
+  ASSERT_TRUE(WaitFor([&] { return windows().size() == 1 && windows().front() != box; }));
+  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+  ASSERT_TRUE(program.waitForFinished(10000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(program.readAllStandardError(), "");
+}
+
+// Every window of the program is of the class that the desktop entry names, so that a task bar
+// groups them under it.
+TEST_F(Desktop, EveryWindowIsOfTheProgramsClass) {
+  DesktopRun run(*managed_, 1);
+  run.Script("button 1000\nmenu 109");
+  for (const char* title : {kMainTitle, "Frequency Analyzer", "Frequency Analyses Help"}) {
+    SCOPED_TRACE(title);
+    const QString window = run.Window(title);
+    ASSERT_FALSE(window.isEmpty());
+    EXPECT_EQ(managed_->Tool("xprop", {"-id", window, "WM_CLASS"}).trimmed().toStdString(),
+              "WM_CLASS(STRING) = \"tavimar5\", \"Tavimar5\"");
+  }
 }
 
 }  // namespace

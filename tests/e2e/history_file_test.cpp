@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <csignal>
 
 #include "e2e/script_run.h"
@@ -67,8 +68,11 @@ TEST(HistoryFile, ASavedDrawIsThereAfterARestart) {
   EXPECT_EQ(saving.err, "");
   EXPECT_TRUE(StateLine(saving).startsWith("view=7 ")) << StateLine(saving).toStdString();
   EXPECT_TRUE(StateLine(saving).contains(" slot=208 count=873 ")) << StateLine(saving).toStdString();
-  EXPECT_EQ(QFileInfo(run.DataFile()).size(), 1046 + 5 * 873);
-  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+  // Header and draws, then the 8-byte checksum trailer; the first save made the file, the second
+  // kept what it replaced as the backup.
+  EXPECT_EQ(QFileInfo(run.DataFile()).size(), 1046 + 5 * 873 + 8);
+  EXPECT_EQ(QFileInfo(run.DataFile() + ".bak").size(), 1046 + 5 * 872 + 8);
+  EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
 
   // The next run finds both: the added draw at slot 208, the changed one before it.
   const ScriptResult added = run.Script("state\nbutton 1006\ntexts\n");
@@ -116,22 +120,62 @@ void ExpectRefused(const ScriptResult& result, const QString& reason) {
 }
 
 // The program as a user who may not write in its folder: root, which may write anywhere, runs it
-// as nobody.
+// as nobody. Nobody may not enter the folders of a clone in /root or of a private temporary
+// folder, so the program and its data go to a folder of their own that anyone may enter.
+class NobodysCopy {
+ public:
+  NobodysCopy() : folder_("/tmp/tavimar5-nobody-XXXXXX") {
+    const QFile::Permissions open = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    ready_ = folder_.isValid() && QFile::setPermissions(folder_.path(), open) && QDir(folder_.path()).mkdir("data") &&
+             QFile::copy(TAVIMAR5_PROGRAM, Program()) && QFile::setPermissions(Program(), open);
+  }
+  bool Ready() const { return ready_; }
+  QString Program() const { return folder_.filePath("tavimar5"); }
+  QString Data() const { return folder_.filePath("data"); }
+
+ private:
+  QTemporaryDir folder_;
+  bool ready_ = false;
+};
+
+constexpr int kCannotBecomeNobody = 125;
+
 void AsAnOrdinaryUser() {
   if (::geteuid() != 0) return;
-  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(125);
+  if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(kCannotBecomeNobody);
 }
 
 TEST(HistoryFile, ASaveInAReadOnlyFolderChangesNothing) {
+  const NobodysCopy copy;
+  if (!copy.Ready()) GTEST_SKIP() << "cannot copy the program to a folder of /tmp that anyone may enter";
+  const QString data = copy.Data() + "/draws.dat";
+  ASSERT_TRUE(QFile::setPermissions(copy.Data(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                     QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+  const ScriptResult result = ProgramRun::RunProgram(copy.Program(), {"--data", data, "--script", "-"},
+                                                     kSaveAChange.toUtf8(), AsAnOrdinaryUser);
+  QFile::setPermissions(copy.Data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  if (result.exitCode == kCannotBecomeNobody) GTEST_SKIP() << "cannot run the program as user nobody";
+  ExpectRefused(result, QString("the folder %1 cannot be written (Permission denied)").arg(copy.Data()));
+  EXPECT_EQ(QDir(copy.Data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
+}
+
+// A copy that cannot hold the lock could be one of two writing the file: it saves nothing.
+TEST(HistoryFile, WithoutItsLockACopySavesNothing) {
   const ProgramRun run;
-  const QString folder = QFileInfo(run.DataFile()).absolutePath();
-  ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
-                                                QFile::ReadOther | QFile::ExeOther));
-  const ScriptResult result =
-      run.RunBytes({"--data", run.DataFile(), "--script", "-"}, kSaveAChange.toUtf8(), AsAnOrdinaryUser);
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  ExpectRefused(result, QString("cannot create %1.new: Permission denied").arg(run.DataFile()));
-  EXPECT_EQ(FilesOf(run), QStringList{});
+  ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".lock"));
+  const ScriptResult result = run.Script(kSaveAChange);
+  const QString lock = run.DataFile() + ".lock";
+  EXPECT_TRUE(result.err.startsWith("tavimar5: The lock file " + lock +
+                                    " cannot be used (Is a directory), so another copy "
+                                    "of the program could be changing " +
+                                    run.DataFile() +
+                                    " unseen. This copy saves "
+                                    "no draws.\n"))
+      << result.err.toStdString();
+  ExpectRefused(result,
+                "the lock file " + lock + " cannot be used (Is a directory), and without it this copy saves no draws");
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat.lock"});
 }
 
 // A disk that fills up while the file is written: it may grow to 4096 bytes only (SIGXFSZ
@@ -146,7 +190,7 @@ TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
   const ProgramRun run;
   ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);  // the older file, with the change
   const QByteArray older = ReadFile(run.DataFile());
-  ASSERT_EQ(older.size(), 5406);
+  ASSERT_EQ(older.size(), 5406 + 8);
 
   const QString addADraw =
       "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) + "button 1000\nstate\n";
@@ -168,6 +212,37 @@ QString StateOf(QProcess& process) {
     if (!process.waitForReadyRead(30000)) return "no answer";
   }
   return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+TEST(HistoryFile, AScriptNextToARunningCopyReadsTheSameDrawsAndSavesNone) {
+  const ProgramRun run;
+  QProcess first;
+  run.StartLive(first);
+  first.write(("button 1006\nbutton 1020\n" + ClickOn({6, 1}) + "button 1000\n").toUtf8());
+  ASSERT_TRUE(StateOf(first).contains(" count=872 "));
+  const QByteArray saved = ReadFile(run.DataFile());
+
+  // Slot 208 as the first copy saved it, then changed back and saved: refused.
+  const QString shot = run.Path("main.png");
+  const ScriptResult second =
+      run.Script("shot " + shot + "\nbutton 1006\ntexts\nbutton 1020\n" + ClickOn({1, 6}) + "button 1000\nstate\n");
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_TRUE(QFileInfo(shot).size() > 0);
+  EXPECT_EQ(TextAt(second, 351, 168), R"(351 168 Blue "  1 ")");
+  EXPECT_TRUE(StateLine(second).startsWith("view=13 ")) << StateLine(second).toStdString();
+  const QString reason = "a copy of the program already runs on " + run.DataFile() + ", and only that copy saves draws";
+  EXPECT_TRUE(second.err.startsWith("tavimar5: A copy of the program already runs on " + run.DataFile() +
+                                    ". This run works on the same draws and saves none.\n"))
+      << second.err.toStdString();
+  EXPECT_TRUE(second.err.contains("tavimar5: The draw could not be saved: " + reason + ". "))
+      << second.err.toStdString();
+  EXPECT_EQ(ReadFile(run.DataFile()), saved);
+
+  // The first copy is untouched and still saves.
+  EXPECT_TRUE(StateOf(first).startsWith("view=7 "));
+  first.closeWriteChannel();
+  ASSERT_TRUE(first.waitForFinished(30000));
+  EXPECT_EQ(first.exitCode(), 0);
 }
 
 TEST(HistoryFile, ASaveOverAFolderPutInTheFilesPlaceChangesNothing) {

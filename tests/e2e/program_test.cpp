@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QThread>
 #include <csignal>
 
 #include "e2e/script_run.h"
@@ -60,24 +61,41 @@ TEST(Program, ReadsAScriptFromAFile) {
   EXPECT_TRUE(missing.err.contains("cannot open")) << missing.err.toStdString();
 }
 
-TEST(Program, ASecondCopyOnTheSameFileEndsAtOnce) {
+TEST(Program, AnAnswerThatCannotBeWrittenIsAnError) {
   const ProgramRun run;
-  QProcess first;
-  run.StartLive(first);
-  ASSERT_TRUE(Answers(first));
+  for (const QStringList& arguments :
+       {QStringList{"--version"}, QStringList{"--help"}, QStringList{"--data", run.DataFile(), "--script", "-"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    QProcess process;
+    process.setProcessEnvironment(OffscreenEnvironment());
+    process.setStandardOutputFile("/dev/full");
+    process.start(TAVIMAR5_PROGRAM, arguments);
+    process.write("state\nstate\n");
+    process.closeWriteChannel();
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 2);
+    EXPECT_TRUE(process.readAllStandardError().contains("cannot write to standard output: No space left on device"));
+  }
+}
 
-  const ScriptResult second = run.Script("state\n");
-  EXPECT_EQ(second.exitCode, 0);
-  EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
-  EXPECT_TRUE(second.err.startsWith("tavimar5: already running on ")) << second.err.toStdString();
-  EXPECT_EQ(second.err.count('\n'), 1) << second.err.toStdString();
-
-  // The first copy is untouched; another file is another copy's own.
-  EXPECT_TRUE(Answers(first));
-  EXPECT_TRUE(ProgramRun().Script("state\n").out.startsWith("view=0"));
-  first.closeWriteChannel();
-  ASSERT_TRUE(first.waitForFinished(30000));
-  EXPECT_EQ(first.exitCode(), 0);
+// Whatever line a script is on when SIGTERM comes, the program ends as a close does.
+TEST(Program, ATerminationDuringAScriptIsNoScriptError) {
+  QByteArray script;
+  for (int i = 0; i < 2000; ++i) script += "button 1009\nbutton 1013\n";
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE(trial);
+    const ProgramRun run;
+    QProcess copy;
+    run.StartLive(copy);
+    ASSERT_TRUE(Answers(copy));
+    copy.write(script);
+    QThread::usleep(static_cast<unsigned long>(1000 * (trial % 10)));
+    ::kill(static_cast<pid_t>(copy.processId()), SIGTERM);
+    ASSERT_TRUE(copy.waitForFinished(30000));
+    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(copy.exitCode(), 0);
+    EXPECT_EQ(copy.readAllStandardError(), "");
+  }
 }
 
 TEST(Program, ALockLeftByACrashedCopyDoesNotBlock) {

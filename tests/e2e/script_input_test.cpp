@@ -2,6 +2,7 @@
 // be written.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
@@ -151,6 +152,15 @@ TEST(ScriptInput, ErrorsShowTheScriptsTextQuotedAndCut) {
       {longWord, R"(<stdin>:1: unknown command ")" + longWord.left(80) + R"("...)"},
       {R"(button "1\2")", R"(<stdin>:1: button: "\"1\\2\"" is not a number)"},
       {"focus \xe2\x80\x94", "<stdin>:1: focus: \"\u2014\" is not a screen number (0 to 13) or top"},
+      // What turns the text around it (a right-to-left override, a line separator) is shown as an escape.
+      {"bogus\xe2\x80\xaegnp.exe", R"(<stdin>:1: unknown command "bogus\u202egnp.exe")"},
+      {"focus a\xe2\x80\xa8"
+       "b\xe2\x81\xa6",
+       R"(<stdin>:1: focus: "a\u2028b\u2066" is not a screen number (0 to 13) or top)"},
+      {"button 2147483648", R"(<stdin>:1: button: "2147483648" is out of range)"},
+      {"menu -99999999999", R"(<stdin>:1: menu: "-99999999999" is out of range)"},
+      {"state \xff\xfe", "<stdin>:1: the line is not UTF-8 text"},
+      {"button \xed\xa0\x80", "<stdin>:1: the line is not UTF-8 text"},  // a surrogate, which UTF-8 never holds
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error.toStdString());
@@ -225,6 +235,30 @@ TEST(ScriptInput, ACarriageReturnAnswersAtOnceAndItsLineFeedEndsNoLine) {
   ASSERT_TRUE(live.waitForFinished(30000));
   EXPECT_EQ(live.exitCode(), 2);
   EXPECT_EQ(live.readAllStandardError(), "<stdin>:2: unknown command \"bogus\"\n");
+}
+
+// A pipe is waited on by the event loop, never in a call that a signal cannot end.
+TEST(ScriptInput, PipesWithNobodyAtTheOtherEndHoldNothingUp) {
+  const ProgramRun run;
+  const QString pipe = run.Path("pipe");
+  ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+
+  // A picture for a pipe that no program reads is an error at once.
+  const ScriptResult shot = RunScript(run, "shot " + pipe.toUtf8() + "\nstate\n");
+  EXPECT_EQ(shot.exitCode, 2);
+  EXPECT_EQ(shot.err, "<stdin>:1: cannot write " + pipe + ": it is a pipe that no program reads from\n");
+
+  // A script from a pipe that no program writes yet: SIGTERM ends the wait as a close does.
+  QProcess waiting;
+  waiting.setProcessEnvironment(OffscreenEnvironment());
+  waiting.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", pipe});
+  ASSERT_TRUE(waiting.waitForStarted());
+  EXPECT_FALSE(waiting.waitForFinished(500));
+  ::kill(static_cast<pid_t>(waiting.processId()), SIGTERM);
+  ASSERT_TRUE(waiting.waitForFinished(10000));
+  EXPECT_EQ(waiting.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(waiting.exitCode(), 0);
+  EXPECT_EQ(waiting.readAllStandardError(), "");
 }
 
 TEST(ScriptInput, ADirectoryIsNoScript) {

@@ -31,10 +31,15 @@ ScriptResult ProgramRun::Run(const QStringList& arguments, const QString& input)
 
 ScriptResult ProgramRun::RunBytes(const QStringList& arguments, const QByteArray& input,
                                   const std::function<void()>& childSetup) const {
+  return RunProgram(TAVIMAR5_PROGRAM, arguments, input, childSetup);
+}
+
+ScriptResult ProgramRun::RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input,
+                                    const std::function<void()>& childSetup) {
   QProcess process;
   process.setProcessEnvironment(OffscreenEnvironment());
   if (childSetup) process.setChildProcessModifier(childSetup);
-  process.start(TAVIMAR5_PROGRAM, arguments);
+  process.start(program, arguments);
   process.waitForStarted();
   process.write(input);
   process.closeWriteChannel();

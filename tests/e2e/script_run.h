@@ -29,6 +29,9 @@ class ProgramRun {
   // program starts (to set a resource limit, say).
   ScriptResult RunBytes(const QStringList& arguments, const QByteArray& input,
                         const std::function<void()>& childSetup = {}) const;
+  // The same with the program at `program` (a copy of it, say).
+  static ScriptResult RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input,
+                                 const std::function<void()>& childSetup = {});
   // Performs a script read from standard input.
   ScriptResult Script(const QString& script) const;
   // Starts the program reading its script from standard input, which stays open.

@@ -1,6 +1,8 @@
 // How the program starts: its options, the draw-history file it settles on, the lock that keeps
 // one copy per file, and the signals that end it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,7 +25,7 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
     QString firstLine;  // of standard output for 0, of standard error otherwise
   };
   const Case cases[] = {
-      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE] [--script FILE]"},
+      {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE]"},
       {{"-V"}, 0, "tavimar5 " TAVIMAR5_VERSION},
       {{"--bogus"}, 2, "tavimar5: unknown option --bogus"},
       {{"-x", "--help"}, 2, "tavimar5: unknown option -x"},
@@ -31,6 +33,11 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
       {{"--data", ""}, 2, "tavimar5: --data needs a file name"},
       {{"--data="}, 2, "tavimar5: --data needs a file name"},
       {{"--script"}, 2, "tavimar5: --script needs a file name"},
+      {{"--export="}, 2, "tavimar5: --export needs a file name"},
+      {{"--import"}, 2, "tavimar5: --import needs a file name"},
+      {{"--export", "-", "--script", "-"}, 2, "tavimar5: --export and --script cannot be given together"},
+      {{"--import=a.csv", "--export", "-"}, 2, "tavimar5: --import and --export cannot be given together"},
+      {{"--report", "--import", "a.csv"}, 2, "tavimar5: --import cannot be used with --report or --check"},
       {{"stray"}, 2, "tavimar5: unexpected argument stray"},
   };
   const ProgramRun run;
@@ -99,6 +106,79 @@ TEST(StartUp, ADataArgumentThatNamesNoFileIsAnError) {
   }
 }
 
+// A device, a pipe or a link to one in the file's place is refused before anything is opened,
+// made or renamed, in its folder or in /dev.
+TEST(StartUp, AFileThatIsNoRegularFileIsRefusedAndNothingIsTouched) {
+  const ProgramRun run;
+  ASSERT_EQ(::mkfifo(run.Path("pipe").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/zero", run.Path("zero")));
+  struct Case {
+    QString data;
+    QString error;
+  };
+  const Case cases[] = {
+      {"/dev/null", "/dev/null is a device, not a regular file"},
+      {run.Path("zero"), "/dev/zero is a device, not a regular file"},
+      {run.Path("pipe"), QFileInfo(run.Path("pipe")).canonicalFilePath() + " is a pipe, not a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data.toStdString());
+    const ScriptResult result = run.Run({"--data", c.data, "--script", "-"}, "state\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "tavimar5: " + c.error + "; --data names a file\n");
+    EXPECT_TRUE(result.out.isEmpty());
+  }
+  EXPECT_EQ(QDir(run.Path("")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            (QStringList{"pipe", "zero"}));
+  EXPECT_TRUE(QFileInfo(run.Path("pipe")).exists() && !QFileInfo(run.Path("pipe")).isFile());
+  EXPECT_FALSE(QFileInfo::exists("/dev/null.lock"));
+  EXPECT_FALSE(QFileInfo::exists("/dev/null.damaged"));
+}
+
+// Without --data the program always starts: a folder in the default file's place leaves it with
+// the built-in draws, saving none.
+TEST(StartUp, AFolderAtTheDefaultPlaceLeavesTheProgramReadOnly) {
+  const ProgramRun run;
+  const QString file = run.Path("data/tavimar5/draws.dat");
+  ASSERT_TRUE(QDir().mkpath(file));
+  QProcessEnvironment environment = OffscreenEnvironment();
+  environment.insert("XDG_DATA_HOME", run.Path("data"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(TAVIMAR5_PROGRAM, {"--script", "-"});
+  // Slot 208, 6 16 18 22 29, changed to 1 16 18 22 29 and saved.
+  process.write("state\nbutton 1006\nbutton 1020\nclick 79 353\nclick 79 158\nbutton 1000\nstate\n");
+  process.closeWriteChannel();
+  ASSERT_TRUE(process.waitForFinished(30000));
+  EXPECT_EQ(process.exitCode(), 0);
+  const QString err = QString::fromUtf8(process.readAllStandardError());
+  const QString reason = QFileInfo(file).canonicalFilePath() + " is a folder, not a file";
+  EXPECT_TRUE(err.startsWith("tavimar5: The draw history cannot be kept: " + reason +
+                             ". The program goes on with its built-in draws, and draws entered cannot be saved.\n"))
+      << err.toStdString();
+  EXPECT_TRUE(err.contains("tavimar5: The draw could not be saved: " + reason + ". ")) << err.toStdString();
+  const QStringList states = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(states.size(), 2);
+  EXPECT_TRUE(states[0].startsWith("view=0 ") && states[0].contains(" count=872 ")) << states[0].toStdString();
+  EXPECT_TRUE(states[1].startsWith("view=13 ")) << states[1].toStdString();
+  EXPECT_TRUE(QFileInfo(file).isDir());
+  EXPECT_EQ(QDir(run.Path("data/tavimar5")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"draws.dat"});
+}
+
+TEST(StartUp, ARelativeFileWithoutAWorkingFolderIsSaidSo) {
+  const ProgramRun run;
+  const QByteArray gone = run.Path("gone").toLocal8Bit();
+  ASSERT_TRUE(QDir().mkdir(run.Path("gone")));
+  const ScriptResult result = run.RunBytes({"--data", "draws.dat", "--script", "-"}, "state\n", [&gone] {
+    if (::chdir(gone.constData()) != 0 || ::rmdir(gone.constData()) != 0) std::_Exit(125);
+  });
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.err,
+            "tavimar5: cannot tell where draws.dat is: the working folder cannot be found (No such file or "
+            "directory)\n");
+}
+
 TEST(StartUp, AMissingFolderIsMade) {
   const ProgramRun run;
   const QString data = run.Path("new/deeper/draws.dat");
@@ -129,7 +209,7 @@ TEST(StartUp, AFolderThatCannotBeWrittenIsSaidAtStartUp) {
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_TRUE(result.out.startsWith("view=0 "));
   EXPECT_TRUE(
-      FirstLine(result.err).startsWith("tavimar5: draws entered cannot be saved: the folder " + folder + " cannot"))
+      FirstLine(result.err).startsWith("tavimar5: Draws entered cannot be saved: the folder " + folder + " cannot"))
       << result.err.toStdString();
 }
 
@@ -185,6 +265,18 @@ TEST(StartUp, ALockFileThatNoRunningCopyHoldsIsTakenOver) {
     EXPECT_TRUE(result.out.startsWith("view=0 ")) << result.out.toStdString();
     EXPECT_FALSE(QFile::exists(data + ".lock"));
   }
+  // A link planted as the lock is taken over too, and what it leads to is never written.
+  ASSERT_TRUE(QFile::link(run.Path("victim"), run.Path("linked.dat.lock")));
+  QFile victim(run.Path("victim"));
+  ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
+  victim.write("keep me\n");
+  victim.close();
+  const ScriptResult linked = run.Run({"--data", run.Path("linked.dat"), "--script", "-"}, "state\n");
+  EXPECT_EQ(linked.exitCode, 0);
+  EXPECT_TRUE(linked.err.isEmpty()) << linked.err.toStdString();
+  ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
+  EXPECT_EQ(victim.readAll(), "keep me\n");
+  EXPECT_FALSE(QFileInfo(run.Path("linked.dat.lock")).isSymLink());
 }
 
 TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
@@ -197,7 +289,7 @@ TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
 
   for (const QString& name : {run.Path("linked/draws.dat"), run.Path("linked/alias.dat")}) {
     SCOPED_TRACE(name.toStdString());
-    const ScriptResult second = run.Run({"--data", name, "--script", "-"}, "state\n");
+    const ScriptResult second = run.Run({"--data", name});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
     EXPECT_EQ(second.err, "tavimar5: already running on " + QDir(run.Path("real")).canonicalPath() +

@@ -25,7 +25,8 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"shell", {"data", "resources", "gdi"}},
     {"analyses", {"shell", "data", "resources", "gdi"}},
     {"dates", {"shell", "data", "resources", "gdi"}},
-    {"program", {"analyses", "dates", "shell", "data", "resources", "gdi"}},
+    {"report", {"analyses", "data"}},
+    {"program", {"report", "analyses", "dates", "shell", "data", "resources", "gdi"}},
     {"qt", {"shell", "data", "resources", "gdi"}},
     {"main.cpp", {"program", "qt", "analyses", "dates", "shell", "data", "resources", "gdi"}},
 };

@@ -1,0 +1,38 @@
+#include "data/checksum_trailer.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <array>
+
+namespace tavimar::data {
+namespace {
+
+constexpr std::array<std::uint8_t, 4> kTag = {'T', '5', 'c', 'k'};
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+  // zlib takes lengths as uInt; a store file is far below its limit.
+  return static_cast<std::uint32_t>(::crc32(0L, bytes.data(), static_cast<uInt>(bytes.size())));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> WithTrailer(std::span<const std::uint8_t> block) {
+  std::vector<std::uint8_t> file(block.begin(), block.end());
+  file.insert(file.end(), kTag.begin(), kTag.end());
+  const std::uint32_t crc = Crc32(block);
+  for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<std::uint8_t>(crc >> shift));
+  return file;
+}
+
+SplitFile SplitTrailer(std::span<const std::uint8_t> file) {
+  if (file.size() < kTrailerBytes) return {TrailerCheck::Absent, file};
+  const std::span<const std::uint8_t> block = file.first(file.size() - kTrailerBytes);
+  const std::span<const std::uint8_t> trailer = file.last(kTrailerBytes);
+  if (!std::ranges::equal(trailer.first(kTag.size()), kTag)) return {TrailerCheck::Absent, file};
+  std::uint32_t stored = 0;
+  for (std::size_t i = 0; i < 4; ++i) stored |= static_cast<std::uint32_t>(trailer[kTag.size() + i]) << (8 * i);
+  return {stored == Crc32(block) ? TrailerCheck::Matches : TrailerCheck::Mismatch, block};
+}
+
+}  // namespace tavimar::data

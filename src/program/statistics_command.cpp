@@ -1,0 +1,65 @@
+#include "program/statistics_command.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "data/store_file.h"
+#include "report/number_check.h"
+#include "report/report.h"
+
+namespace tavimar::program {
+
+std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view list) {
+  std::vector<std::string_view> items;
+  for (std::size_t start = 0;;) {
+    const std::size_t comma = list.find(',', start);
+    items.push_back(list.substr(start, comma - start));
+    if (comma == std::string_view::npos) break;
+    start = comma + 1;
+  }
+  if (items.size() != data::kNumbersPerDraw) {
+    return "--check needs five numbers from 1 to 35 with commas between them, as in --check 3,9,17,22,30; \"" +
+           std::string(list) + "\" has " + std::to_string(items.size());
+  }
+  data::DrawRecord numbers;
+  for (std::size_t k = 0; k < items.size(); ++k) {
+    const std::string_view item = items[k];
+    int n = 0;
+    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), n);
+    if (item.empty() || error != std::errc() || end != item.data() + item.size() || n < 1 || n > data::kHighestNumber)
+      return "--check: \"" + std::string(item) + "\" is not a number from 1 to 35";
+    if (numbers.Contains(n)) return "--check: " + std::to_string(n) + " is given twice";
+    numbers.numbers[k] = static_cast<std::uint8_t>(n);
+  }
+  return numbers;
+}
+
+std::variant<report::Format, std::string> ParseFormat(std::string_view name) {
+  if (const auto format = report::FormatNamed(name)) return *format;
+  return "--format is text, csv or json, not \"" + std::string(name) + "\"";
+}
+
+std::string StatisticsOutput(const StatisticsRequest& request, const data::DrawStore& store) {
+  if (request.check) return report::FormatCheck(report::CheckNumbers(store, *request.check), request.format);
+  return report::FormatReport(report::ComputeReport(store), request.format);
+}
+
+int RunStatistics(const StatisticsRequest& request, const std::string& dataFile) {
+  data::StoreFile file(dataFile);
+  // Another copy may be running on the file: a file that cannot be used is only reported on.
+  file.MakeReadOnly("statistics only read the draw history");
+  data::LoadedHistory loaded = file.Load();
+  if (!loaded.problem.empty()) std::fprintf(stderr, "tavimar5: %s\n", loaded.problem.c_str());
+  const std::string output = StatisticsOutput(request, data::DrawStore(std::move(loaded.history)));
+  // A report that did not reach its reader, a full disk or a closed pipe, is no success.
+  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "tavimar5: cannot write to standard output: %s\n", std::strerror(errno));
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace tavimar::program

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "data/draw_record.h"
+#include "data/draw_store.h"
+#include "report/output.h"
+
+namespace tavimar::program {
+
+// `--report` or `--check`: the statistics of the history, printed instead of showing windows.
+struct StatisticsRequest {
+  std::optional<data::DrawRecord> check;  // the five numbers of --check; none for --report
+  report::Format format = report::Format::Text;
+};
+
+// The five numbers of "--check 3,9,17,22,30", or what is wrong with them.
+std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view list);
+// The format of "--format csv", or what is wrong with it.
+std::variant<report::Format, std::string> ParseFormat(std::string_view name);
+
+// What the request prints for the history of `store`.
+std::string StatisticsOutput(const StatisticsRequest& request, const data::DrawStore& store);
+
+// Prints it for the history kept in `dataFile` on standard output and returns the exit code. A
+// file that cannot be used is dealt with as at start-up, told of on standard error, and the
+// built-in history is reported on.
+int RunStatistics(const StatisticsRequest& request, const std::string& dataFile);
+
+}  // namespace tavimar::program

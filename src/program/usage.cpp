@@ -1,0 +1,213 @@
+#include "program/usage.h"
+
+#include <algorithm>
+#include <span>
+
+#include "shell/screen_table.h"
+#include "shell/view_state.h"
+#include "version.h"
+
+namespace tavimar::program {
+namespace {
+
+struct Option {
+  std::string_view names;  // the short form first, if there is one
+  std::string_view value;  // what follows the option; empty for none
+  std::string_view text;
+  bool insteadOfPrevious = false;  // one or the other: the synopsis shows them in one bracket
+};
+
+// The options, in the order of the synopsis and of the list. A new option is one row here and
+// its reading in ParseCommandLine.
+constexpr Option kOptions[] = {
+    {"-h, --help", "", "show this text"},
+    {"-V, --version", "", "show the version"},
+    {"--data", "FILE",
+     "the draw-history file to use (default: draws.dat in the per-user data folder); one copy of the program runs "
+     "per file: a second one brings it to the front, and a --script run beside it saves no draw"},
+    {"--script", "FILE",
+     "perform the commands of FILE (- for standard input), one a line, on the window that holds the focus, then "
+     "end; runs without a display if there is none"},
+    {"--report", "",
+     "print the statistics of the draws against what chance alone gives: each number's counts, skips and ratings, "
+     "the even/odd and low/high splits and the sums; needs no display",
+     true},
+    {"--check", "LIST",
+     "print how many draws matched 0 to 5 of the five numbers in LIST (as in 3,9,17,22,30) against chance, and the "
+     "draws with 3 or more; needs no display",
+     true},
+    {"--format", "FMT", "text (the default), csv or json: the form of --report and --check"},
+    {"--export", "FILE",
+     "write the draw history to FILE (- for standard output) as CSV, one draw a line with its date, then end; "
+     "needs no display"},
+    {"--import", "FILE",
+     "replace the draw history with the draws of the CSV file FILE (- for standard input), in the form --export "
+     "writes or five numbers a line, then end; needs no display; the draw-history file it replaces is kept as "
+     "its .bak, and while a copy of the program runs on it nothing is imported",
+     true},
+};
+
+struct Row {
+  std::string_view term;
+  std::string_view text;
+};
+
+constexpr Row kScriptCommands[] = {
+    {"focus N|top", "give the focus to the open screen N, or to the newest screen"},
+    {"button ID", "press a button of the screen that holds the focus (ids below)"},
+    {"menu ID", "choose an item of its menu bar (menus lists the ids)"},
+    {"click X Y", "press the left button at X 0..637, Y 0..439 of its client area"},
+    {"state", "print the shared values (below)"},
+    {"texts", "print the texts on its client area: X Y COLOUR \"TEXT\""},
+    {"menus", "print its menu bar: popup \"CAPTION\" and item ID \"CAPTION\" enabled|grayed"},
+    {"dialog, ok", "print the open dialog's caption and texts; press its OK"},
+    {"shot FILE", "save the drawing of its client area as a PNG"},
+    {"window FILE", "save the window with its menu bar and buttons as a PNG"},
+    {"key NAME",
+     "press a key there, or in the dialog open over it: Left, PgDown, F1, Esc, Return, Space, Backspace, 1, ... "
+     "with Alt+, Ctrl+ or Shift+ before it"},
+};
+
+constexpr Row kKeys[] = {
+    {"Tab, Shift+Tab", "move between the buttons; the arrow keys move to the button that lies that way"},
+    {"Space, Enter", "press the button that has the focus"},
+    {"Escape", "leave a screen, or close a dialog"},
+    {"F1", "the help of the screen on top; on the main window, its Help menu"},
+    {"Left, Right",
+     "on the three calendars, one draw back or ahead; PgUp and PgDown eight; Home and End the first and the last "
+     "draw (a click on a day of the month picks its draw)"},
+    {"1 to 35",
+     "on Enter New Data, pick or drop that number: two digits, or one and then Enter, Space or a pause; Backspace "
+     "drops the number picked last"},
+};
+
+constexpr Row kStateFields[] = {
+    {"view", "the screen on top (numbers below)"},
+    {"tested", "the number under test, 1 to 35"},
+    {"period", "the span tested: 1 to 5 the last 208, 104, 52, 24 or 12 draws, 6 every draw"},
+    {"selected", "the draw chosen on a calendar screen, counted from 0 (the first draw)"},
+    {"selectable", "how many draws the chart and graph calendars may choose from"},
+    {"slot", "on the data-entry screens, the recent draw chosen: 1 to 208 oldest first, 209 the next draw"},
+    {"count", "the number of draws in the history"},
+    {"random", "the five numbers of the Random Numbers Generator"},
+};
+
+constexpr Row kFiles[] = {
+    {"~/.local/share/tavimar5/draws.dat",
+     "the draw history, unless --data names another file ($XDG_DATA_HOME/tavimar5/draws.dat when XDG_DATA_HOME "
+     "is set); without it the built-in history is used, and saving a draw makes it"},
+    {"FILE.lock", "held while a copy of the program runs on the draw-history file FILE"},
+    {"FILE.bak", "the draw-history file as it was before the last save; renamed to FILE, it undoes that save"},
+    {"FILE.damaged",
+     "a draw-history file that could not be read, did not hold a sound history or failed its checksum, renamed so "
+     "and never used "
+     "(FILE.damaged.2, ... when that name is taken)"},
+};
+
+constexpr Row kExitStatus[] = {
+    {"0",
+     "the main window was closed or the script ended; also after --help and --version, and for a second copy that "
+     "brought the running one to the front"},
+    {"1",
+     "no display to show the windows on, and no --script; a display that cannot be opened; or the folder of the "
+     "draw-history file cannot be made"},
+    {"2",
+     "a bad command line or --data argument, a script that cannot be read, a bad script line, output that cannot "
+     "be written, or an --import that changed nothing because of a fault"},
+};
+
+std::vector<UsageEntry> Entries(std::span<const Row> rows) {
+  std::vector<UsageEntry> entries;
+  for (const Row& row : rows) entries.push_back({std::string(row.term), std::string(row.text), {}});
+  return entries;
+}
+
+std::vector<UsageEntry> OptionEntries() {
+  std::vector<UsageEntry> entries;
+  for (const Option& option : kOptions) {
+    std::string term(option.names);
+    if (!option.value.empty()) {
+      term += ' ';
+      term += option.value;
+    }
+    entries.push_back({std::move(term), std::string(option.text), {}});
+  }
+  return entries;
+}
+
+// "[-h] [-V] [--data FILE] [--script FILE | --report]": each option by its first name, those that
+// stand instead of one another in one bracket. Appended piece by piece: GCC 12 falsely warns
+// (-Wrestrict) on "literal" + string in a release build.
+std::string Synopsis() {
+  std::string synopsis;
+  for (const Option& option : kOptions) {
+    if (option.insteadOfPrevious && !synopsis.empty()) {
+      synopsis.pop_back();  // the bracket goes on
+      synopsis += " | ";
+    } else {
+      if (!synopsis.empty()) synopsis += ' ';
+      synopsis += '[';
+    }
+    synopsis += option.names.substr(0, option.names.find(','));
+    if (!option.value.empty()) {
+      synopsis += ' ';
+      synopsis += option.value;
+    }
+    synopsis += ']';
+  }
+  return synopsis;
+}
+
+// "717-721 1013": the ids in ascending order, runs of consecutive ids joined.
+std::string IdRanges(std::vector<int> ids) {
+  std::ranges::sort(ids);
+  std::string text;
+  for (std::size_t i = 0; i < ids.size();) {
+    std::size_t last = i;
+    while (last + 1 < ids.size() && ids[last + 1] == ids[last] + 1) ++last;
+    if (!text.empty()) text += ' ';
+    text += std::to_string(ids[i]);
+    if (last > i) text += '-' + std::to_string(ids[last]);
+    i = last + 1;
+  }
+  return text;
+}
+
+std::vector<UsageEntry> ScreenEntries() {
+  std::vector<UsageEntry> entries;
+  for (int screen = 0; screen < shell::kScreenCount; ++screen) {
+    const shell::ScreenDefinition& definition = shell::ScreenDefinitionOf(*shell::ViewStateOf(screen));
+    std::vector<int> ids;
+    for (const shell::ButtonDefinition& button : definition.buttons) ids.push_back(button.id);
+    entries.push_back({std::to_string(screen), std::string(definition.title), IdRanges(std::move(ids))});
+  }
+  return entries;
+}
+
+}  // namespace
+
+Usage ProgramUsage() {
+  return {
+      .program = kProgramName,
+      .summary = "analyse the draws of the 5-of-35 lottery game Tavimar 5",
+      .synopsis = Synopsis(),
+      .description =
+          "The Tavimar 5 Lottery Analyzer: frequencies, regressions, charts and a data-entry screen for "
+          "the 5-of-35 lottery game. Without options it opens its main window.",
+      .sections =
+          {
+              {"Options", "", OptionEntries(), ""},
+              {"Script commands", "A line that starts with # is a comment.", Entries(kScriptCommands),
+               "A bad line is reported as FILE:LINE: what is wrong, and ends the program with exit code 2."},
+              {"Keys", "", Entries(kKeys), ""},
+              {"State",
+               "state prints view= tested= period= selected= selectable= slot= count= random=:", Entries(kStateFields),
+               "and while screen 13 is up, entry= (the five numbers entered, 0 for an empty field) and valid=1|0."},
+              {"Screens", "The screens by their view numbers, and the ids of their buttons:", ScreenEntries(), ""},
+              {"Files", "", Entries(kFiles), ""},
+              {"Exit status", "", Entries(kExitStatus), ""},
+          },
+  };
+}
+
+}  // namespace tavimar::program

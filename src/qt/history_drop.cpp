@@ -1,0 +1,106 @@
+#include "qt/history_drop.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QWidget>
+#include <utility>
+
+#include "shell/history_import.h"
+
+namespace tavimar::qt {
+namespace {
+
+// The one local file that a drag carries, if it carries exactly one.
+QString DraggedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().front();
+  return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+// A sentence for a box: the command's text, starting with a capital letter, ending with a stop.
+QString Sentence(const std::string& text) {
+  QString sentence = QFile::decodeName(text.c_str());
+  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
+  return sentence.endsWith('.') ? sentence : sentence + '.';
+}
+
+}  // namespace
+
+HistoryDrop::HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string backupName)
+    : QObject(&mainWindow), shell_(shell), mainWindow_(mainWindow), backupName_(std::move(backupName)) {
+  mainWindow.setAcceptDrops(true);
+  mainWindow.installEventFilter(this);
+}
+
+bool HistoryDrop::Accepting() const {
+  return shell_.State().viewState == shell::ViewState::MainWindow && QApplication::activeModalWidget() == nullptr;
+}
+
+bool HistoryDrop::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &mainWindow_) return false;
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (Accepting() && !DraggedFile(drag->mimeData()).isEmpty()) {
+        drag->acceptProposedAction();
+      } else {
+        drag->ignore();
+      }
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const QString path = DraggedFile(drop->mimeData());
+      if (!Accepting() || path.isEmpty()) {
+        drop->ignore();
+        return true;
+      }
+      drop->acceptProposedAction();
+      Import(path);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void HistoryDrop::Import(const QString& path) {
+  const std::string fileName = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
+  const auto tell = [this](QMessageBox::Icon icon, const QString& text) {
+    auto* box = new QMessageBox(icon, mainWindow_.windowTitle(), text, QMessageBox::Ok, &mainWindow_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+  };
+  const shell::ImportText read = shell::ReadImportFile(QFile::encodeName(path).toStdString());
+  if (!read.error.empty()) return tell(QMessageBox::Warning, Sentence(shell::NotImportedText(read.error)));
+  const data::DrawHistory& current = shell_.State().store.History();
+  shell::ImportCheck check = shell::CheckImport(current, read.text);
+  if (!check.error.empty()) {
+    return tell(QMessageBox::Warning, Sentence(shell::RefusedFileText(fileName, check.error)));
+  }
+  if (check.same) return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(fileName, current.DrawCount())));
+
+  auto* question = new QMessageBox(
+      QMessageBox::Question, mainWindow_.windowTitle(),
+      QFile::decodeName(
+          shell::ReplaceQuestion(current.DrawCount(), check.replacement->DrawCount(), fileName, backupName_).c_str()),
+      QMessageBox::Yes | QMessageBox::No, &mainWindow_);
+  question->setDefaultButton(QMessageBox::No);
+  question->setAttribute(Qt::WA_DeleteOnClose);
+  connect(question, &QMessageBox::finished, this,
+          [this, tell, replacement = std::move(*check.replacement)](int answer) mutable {
+            if (answer != QMessageBox::Yes) return;
+            if (const auto refused = shell::ApplyImport(shell_.State(), std::move(replacement))) {
+              tell(QMessageBox::Warning, Sentence(shell::NotImportedText(*refused)));
+            }
+          });
+  question->open();
+}
+
+}  // namespace tavimar::qt

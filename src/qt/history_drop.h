@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "shell/shell.h"
+
+class QWidget;
+
+namespace tavimar::qt {
+
+// A file of draws in the exchange format dropped on the main window, while no screen is open over
+// it, takes the place of the draw history once the user says yes to it; a file that is not sound
+// is refused with its first fault. Watches the main window's events; owned by it.
+class HistoryDrop final : public QObject {
+ public:
+  // `backupName`: the name the history replaced is kept under, for the question.
+  HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string backupName);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool Accepting() const;
+  void Import(const QString& path);
+
+  shell::Shell& shell_;
+  QWidget& mainWindow_;
+  std::string backupName_;
+};
+
+}  // namespace tavimar::qt

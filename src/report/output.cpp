@@ -1,0 +1,36 @@
+#include "report/output.h"
+
+namespace tavimar::report {
+
+std::optional<Format> FormatNamed(std::string_view name) {
+  if (name == "text") return Format::Text;
+  if (name == "csv") return Format::Csv;
+  if (name == "json") return Format::Json;
+  return std::nullopt;
+}
+
+std::string FormatReport(const Report& report, Format format) {
+  switch (format) {
+    case Format::Text:
+      return ReportText(report);
+    case Format::Csv:
+      return ReportCsv(report);
+    case Format::Json:
+      return ReportJson(report);
+  }
+  return {};
+}
+
+std::string FormatCheck(const NumberCheck& check, Format format) {
+  switch (format) {
+    case Format::Text:
+      return CheckText(check);
+    case Format::Csv:
+      return CheckCsv(check);
+    case Format::Json:
+      return CheckJson(check);
+  }
+  return {};
+}
+
+}  // namespace tavimar::report

@@ -1,0 +1,140 @@
+// The report and the check as a person reads them in a terminal.
+#include <string>
+
+#include "data/draw_calendar.h"
+#include "report/fair_draw.h"
+#include "report/figure_text.h"
+#include "report/output.h"
+#include "report/text_table.h"
+
+namespace tavimar::report {
+namespace {
+
+std::string Heading(const std::string& title) { return title + '\n' + std::string(title.size(), '=') + '\n'; }
+
+std::string DrawsFromTo(int draws) {
+  return std::to_string(draws) + " draws, " + LongDate(data::DrawDateOf(0)) + " to " +
+         LongDate(data::DrawDateOf(draws - 1));
+}
+
+std::string SpanCountsText(const AllSpanCounts& spans) {
+  std::string text = Heading("How often each number was drawn");
+  text +=
+      "The count in the last 208, 104, 52, 24 and 12 draws and in all of them, each followed by z: how many\n"
+      "standard deviations of a fair draw it lies from the count expected by chance, 5 x draws / 35.\n\n";
+  TextTable counts(TextTable::kNoLabels);
+  std::vector<std::string> header{"number"};
+  std::vector<std::string> expected{"expected"};
+  for (const SpanCounts& span : spans) {
+    header.push_back(span.everyDraw ? "all" : std::to_string(span.draws));
+    header.push_back("z");
+    expected.push_back(Fixed(span.expected, 2));
+    expected.push_back("");
+  }
+  counts.Add(header);
+  counts.Add(expected);
+  for (int n = 1; n <= data::kHighestNumber; ++n) {
+    std::vector<std::string> row{std::to_string(n)};
+    for (const SpanCounts& span : spans) {
+      row.push_back(std::to_string(span.counts[n]));
+      row.push_back(Fixed(span.Deviation(n), 2));
+    }
+    counts.Add(row);
+  }
+  text += counts.Render();
+
+  text +=
+      "\nPearson's chi-squared over the 35 numbers, 34 degrees of freedom. A draw's five numbers are\n"
+      "distinct, so it is scaled by 34/30 before the test.\n\n";
+  TextTable tests({0, 4});
+  tests.Add({"span", "draws", "chi-squared", "scaled", "verdict"});
+  for (const SpanCounts& span : spans) {
+    tests.Add({SpanName(span), std::to_string(span.draws), Fixed(span.test.statistic, 2), Fixed(span.test.tested, 2),
+               Verdict(span.test.p)});
+  }
+  text += tests.Render();
+  text +=
+      "\nEach draw is independent of the ones before it, so past counts do not change the next draw's\n"
+      "chances: every number is in the next draw with the same chance, 1 in 7. Even with fair draws one\n"
+      "test in twenty comes out unlikely.\n";
+  return text;
+}
+
+std::string NumberHabitsText(const AllNumberHabits& numbers) {
+  std::string text = Heading("Each number's skips and ratings");
+  text += "Skips: runs of draws without the number. current: since it was last drawn; longest: the longest\n"
+          "run; mean: the mean run between two of its appearances, " +
+          Fixed(kExpectedMeanSkip, 0) +
+          " by chance. overdue: its rating on the\n"
+          "'OVERDUE' Chart (0 to 10). Then the Regression Analyzer's factors over the last 208 to 12 draws.\n\n";
+  TextTable table(TextTable::kNoLabels);
+  table.Add({"number", "current", "longest", "mean", "overdue", "208", "104", "52", "24", "12"});
+  for (int n = 1; n <= data::kHighestNumber; ++n) {
+    const NumberHabits& number = numbers[static_cast<std::size_t>(n)];
+    std::vector<std::string> row{std::to_string(n), std::to_string(number.currentSkip),
+                                 std::to_string(number.longestSkip),
+                                 number.meanSkip ? Fixed(*number.meanSkip, 2) : "-", Fixed(number.overdue, 2)};
+    for (const std::string& factor : number.regressionFactors) row.push_back(factor);
+    table.Add(row);
+  }
+  return text + table.Render();
+}
+
+std::string SplitText(const ShapeSplit& split, const std::string& name) {
+  TextTable table(TextTable::kNoLabels);
+  table.Add({name, "draws", "expected"});
+  for (int k = 0; k <= data::kNumbersPerDraw; ++k) {
+    table.Add({std::to_string(k), std::to_string(split.draws[k]), Fixed(split.expected[k], 2)});
+  }
+  return table.Render(2) + "  chi-squared " + Fixed(split.test.statistic, 2) + ", " +
+         std::to_string(split.test.degreesOfFreedom) + " degrees of freedom: " + Verdict(split.test.p) + '\n';
+}
+
+std::string DrawShapesText(const DrawShapes& shapes, int draws) {
+  std::string text = Heading("The shape of the draws");
+  text += "Over all " + std::to_string(draws) +
+          " draws, against the chances of a fair draw (hypergeometric).\n\n"
+          "How many of the five numbers are even:\n";
+  text += SplitText(shapes.even, "even");
+  text += "\nHow many are low (1 to 17) rather than high (18 to 35):\n";
+  text += SplitText(shapes.low, "low");
+  const SumFigures& sum = shapes.sum;
+  TextTable sums;
+  sums.Add({"", "draws", "fair draw"});
+  sums.Add({"mean", Fixed(sum.mean, 2), Fixed(sum.fairMean, 2)});
+  sums.Add({"standard deviation", Fixed(sum.standardDeviation, 2), Fixed(sum.fairStandardDeviation, 2)});
+  text += "\nThe sum of the five numbers:\n" + sums.Render(2);
+  text += "  The mean lies " + Fixed(sum.meanDeviation, 2) + " standard errors from " + Fixed(sum.fairMean, 0) +
+          ": " + Verdict(sum.p) + '\n';
+  return text;
+}
+
+}  // namespace
+
+std::string ReportText(const Report& report) {
+  return "Tavimar 5 draw statistics: " + DrawsFromTo(report.draws) + "\n\n" + SpanCountsText(report.spans) + '\n' +
+         NumberHabitsText(report.numbers) + '\n' + DrawShapesText(report.shapes, report.draws);
+}
+
+std::string CheckText(const NumberCheck& check) {
+  std::string text = "Tavimar 5 draws that matched " + NumbersText(check.numbers, " ") + ": " +
+                     DrawsFromTo(check.draws) + "\n\n";
+  TextTable table(TextTable::kNoLabels);
+  table.Add({"matches", "draws", "expected"});
+  for (int k = 0; k <= data::kNumbersPerDraw; ++k) {
+    table.Add({std::to_string(k), std::to_string(check.matched[k]), Fixed(check.expected[k], 3)});
+  }
+  text += table.Render() + "\nExpected: the draws times the chance of so many matches in a fair draw.\n\n";
+  text += "Draws with " + std::to_string(kListedMatches) + " or more matches:";
+  if (check.hits.empty()) return text + " none\n";
+  text += '\n';
+  TextTable hits({1, 2});
+  hits.Add({"draw", "date", "numbers", "matches"});
+  for (const NumberCheck::Hit& hit : check.hits) {
+    hits.Add({std::to_string(hit.drawIndex), LongDate(data::DrawDateOf(hit.drawIndex)), NumbersText(hit.numbers, " "),
+              std::to_string(hit.matches)});
+  }
+  return text + hits.Render(2);
+}
+
+}  // namespace tavimar::report

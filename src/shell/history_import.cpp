@@ -1,0 +1,104 @@
+#include "shell/history_import.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "data/draw_csv.h"
+#include "data/draw_store.h"
+#include "data/file_descriptor.h"
+
+namespace tavimar::shell {
+namespace {
+
+// Far more than the longest history takes even with every field quoted, so that a device that
+// never ends (/dev/zero) is refused instead of filling the memory.
+constexpr std::size_t kLongestFile = std::size_t{16} << 20;
+
+std::string Draws(int count) { return data::CountText(count) + (count == 1 ? " draw" : " draws"); }
+
+}  // namespace
+
+ImportCheck CheckImport(const data::DrawHistory& current, std::string_view csv) {
+  data::CsvDraws parsed = data::ParseDrawCsv(csv);
+  if (!parsed.error.empty()) return {std::nullopt, false, std::move(parsed.error)};
+  data::DrawHistory replacement = data::DrawHistory::Replacing(current, std::move(parsed.draws));
+  // The same draws make the same bytes: the replacement keeps the reserved bytes of the history
+  // it replaces and lays out its ring by the same rule.
+  bool same = replacement.DrawCount() == current.DrawCount();
+  for (int j = 0; same && j < current.DrawCount(); ++j) same = replacement.Archive(j) == current.Archive(j);
+  return {std::move(replacement), same, {}};
+}
+
+ImportText ReadImportFile(const std::string& path) {
+  const bool standardInput = path == "-";
+  const std::string name = standardInput ? "standard input" : path;
+  std::optional<data::FileDescriptor> opened;
+  if (!standardInput) {
+    opened.emplace(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!opened->Valid()) return {{}, "cannot open " + name + ": " + std::strerror(errno)};
+  }
+  const int fd = standardInput ? STDIN_FILENO : opened->Get();
+  // A regular file is read in one piece, a pipe or a device in growing steps.
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  ImportText read;
+  read.text.resize(regular ? std::min(static_cast<std::size_t>(info.st_size), kLongestFile) + 1 : 65536);
+  std::size_t size = 0;
+  for (;;) {
+    if (size == read.text.size()) {
+      if (size > kLongestFile) {
+        return {{}, name + " is longer than " + std::to_string(kLongestFile >> 20) +
+                        " MiB, more than any draw history takes"};
+      }
+      read.text.resize(std::min(2 * size, kLongestFile + 1));
+    }
+    const ssize_t count = ::read(fd, read.text.data() + size, read.text.size() - size);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) return {{}, "cannot read " + name + ": " + std::strerror(errno)};
+    if (count == 0) break;
+    size += static_cast<std::size_t>(count);
+  }
+  read.text.resize(size);
+  return read;
+}
+
+std::string ImportedText(int drawCount, int before) {
+  const int more = drawCount - before;
+  const std::string change = more > 0   ? data::CountText(more) + " more than before"
+                             : more < 0 ? data::CountText(-more) + " fewer than before"
+                                        : "as many as before";
+  return "imported " + Draws(drawCount) + " (" + change + ")";
+}
+
+std::string NotImportedText(std::string_view why) { return "nothing imported: " + std::string(why); }
+
+std::string RefusedFileText(std::string_view fileName, std::string_view fault) {
+  return "nothing imported from " + std::string(fileName) + ": " + std::string(fault);
+}
+
+std::string SameHistoryText(std::string_view fileName, int drawCount) {
+  return NotImportedText("the " + Draws(drawCount) + " of " + std::string(fileName) +
+                         " are the history in use already");
+}
+
+std::string ReplaceQuestion(int before, int after, std::string_view fileName, std::string_view backupName) {
+  return "Replace the " + Draws(before) + " with the " + Draws(after) + " of " + std::string(fileName) +
+         "? The current history is kept as " + std::string(backupName) + ".";
+}
+
+std::optional<std::string> ApplyImport(AppState& state, data::DrawHistory replacement) {
+  if (state.historySaver != nullptr) {
+    const data::WriteOutcome kept = state.historySaver->Save(replacement);
+    if (!kept.written) return kept.reason;
+  }
+  state.store = data::DrawStore(std::move(replacement));
+  return std::nullopt;
+}
+
+}  // namespace tavimar::shell

@@ -1,0 +1,218 @@
+// The draw history in and out as CSV through the program's command line.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/decode_history.h"
+#include "data/draw_csv.h"
+#include "data/store_file.h"
+#include "e2e/script_run.h"
+#include "support/history_blocks.h"
+#include "support/temp_folder.h"
+
+namespace tavimar::testing {
+namespace {
+
+QStringList FilesOf(const ProgramRun& run) {
+  return QDir(QFileInfo(run.DataFile()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+TEST(Export, WritesTheBuiltInDrawsWithoutADisplay) {
+  const ProgramRun run;
+  QProcessEnvironment noDisplay = OffscreenEnvironment();
+  noDisplay.remove("QT_QPA_PLATFORM");
+  QProcess program;
+  program.setProcessEnvironment(noDisplay);
+  program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--export", "-"});
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_EQ(program.readAllStandardError(), "");
+  const QByteArray csv = program.readAllStandardOutput();
+  const QList<QByteArray> lines = csv.split('\n');
+  ASSERT_EQ(lines.size(), 874);  // the header, 872 draws and the empty rest after the last line end
+  EXPECT_EQ(lines[0], "draw,date,weekday,n1,n2,n3,n4,n5");
+  EXPECT_EQ(lines[1], "0,1991-10-04,Friday,7,11,17,22,34");
+  EXPECT_EQ(lines[872], "871,1997-08-01,Friday,6,16,18,22,29");
+  // Reading changes nothing: no data file, no lock.
+  EXPECT_EQ(FilesOf(run), QStringList{});
+
+  const ScriptResult toFile = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
+  EXPECT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
+  EXPECT_EQ(ReadFile(run.Path("draws.csv")), csv);
+}
+
+TEST(Export, WritesTheHistoryOfTheDataFile) {
+  const ProgramRun run;
+  const std::vector<std::uint8_t> block = SyntheticBlock(1204);
+  WriteBytes(run.DataFile().toStdString(), block);
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--export", "-"});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(result.out.toStdString(), data::FormatDrawCsv(Decoded(block)));
+  EXPECT_EQ(result.Lines().size(), 1205);
+}
+
+// A data file that does not hold a sound history is not exported, nor set aside: reading it
+// changes nothing.
+TEST(Export, RefusesADamagedDataFileAndLeavesItAsItIs) {
+  const ProgramRun run;
+  const std::vector<std::uint8_t> damaged(5405, 7);
+  WriteBytes(run.DataFile().toStdString(), damaged);
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, QString("tavimar5: nothing exported: the draw-history file %1 cannot be used: it is 5405 "
+                                "bytes long, but its 1463 draws take 8361 bytes\n")
+                            .arg(run.DataFile()));
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+  EXPECT_EQ(ReadBytes(run.DataFile().toStdString()), damaged);
+}
+
+TEST(Export, AWriteThatFailsSaysWhyWithExitCode2) {
+  const ProgramRun run;
+  const ScriptResult full = run.Run({"--data", run.DataFile(), "--export", "/dev/full"});
+  EXPECT_EQ(full.exitCode, 2);
+  EXPECT_EQ(full.err, "tavimar5: cannot write /dev/full: No space left on device\n");
+
+  QFile old(run.Path("draws.csv"));
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.write("an older export\n");
+  old.close();
+  ASSERT_TRUE(QDir().mkdir(run.Path("draws.csv.new")));
+  const ScriptResult blocked = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
+  EXPECT_EQ(blocked.exitCode, 2);
+  EXPECT_TRUE(blocked.err.startsWith("tavimar5: cannot write " + run.Path("draws.csv"))) << blocked.err.toStdString();
+  EXPECT_EQ(ReadFile(run.Path("draws.csv")), "an older export\n");
+}
+
+
+void WriteText(const QString& path, const QByteArray& text) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(text), text.size());
+}
+
+QByteArray CsvOf(int drawCount) { return QByteArray::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(drawCount)))); }
+
+// The draws that a data file holds, as the export writes them.
+std::string HistoryOf(const QString& dataFile) {
+  const data::StoredHistory stored = data::ReadStoreFile(dataFile.toStdString());
+  return stored.history ? data::FormatDrawCsv(*stored.history) : "no history: " + stored.reason;
+}
+
+TEST(Import, ReplacesTheHistoryAndKeepsTheOneBeforeAsTheBackup) {
+  const ProgramRun run;
+  WriteText(run.Path("a.csv"), CsvOf(1204));
+  const ScriptResult first = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
+  EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+  EXPECT_EQ(first.out, "imported 1 204 draws (332 more than before)\n");
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1204).toStdString());
+  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));  // the built-in draws were no file
+  const QByteArray kept = ReadFile(run.DataFile());
+
+  // From standard input, with fewer draws; the file before is the backup.
+  const ScriptResult second = run.Run({"--data", run.DataFile(), "--import", "-"}, QString::fromUtf8(CsvOf(1000)));
+  EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+  EXPECT_EQ(second.out, "imported 1 000 draws (204 fewer than before)\n");
+  EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1000).toStdString());
+  EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), kept);
+
+  // The program starts on the imported draws.
+  const ScriptResult state = run.Script("state\n");
+  EXPECT_TRUE(state.out.contains(" count=1000 ")) << state.out.toStdString();
+}
+
+// Exported, then imported as it is or as a spreadsheet saves it: the file is not even written.
+TEST(Import, TheRoundTripLeavesTheDataFileByteForByte) {
+  const ProgramRun run;
+  WriteText(run.Path("a.csv"), CsvOf(1204));
+  ASSERT_EQ(run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")}).exitCode, 0);
+  const QByteArray stored = ReadFile(run.DataFile());
+  ASSERT_EQ(run.Run({"--data", run.DataFile(), "--export", run.Path("out.csv")}).exitCode, 0);
+  const ScriptResult again = run.Run({"--data", run.DataFile(), "--import", run.Path("out.csv")});
+  EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_EQ(again.out, "nothing imported: the 1 204 draws of " + run.Path("out.csv") +
+                           " are the history in use already\n");
+
+  QByteArray edited;
+  for (const QByteArray& line : ReadFile(run.Path("out.csv")).split('\n')) {
+    if (!line.isEmpty()) edited += "\"" + line.split(',').join("\",\"") + "\"\r\n";
+  }
+  WriteText(run.Path("edited.csv"), edited);
+  const ScriptResult spreadsheet = run.Run({"--data", run.DataFile(), "--import", run.Path("edited.csv")});
+  EXPECT_EQ(spreadsheet.exitCode, 0) << spreadsheet.err.toStdString();
+  EXPECT_TRUE(spreadsheet.out.startsWith("nothing imported: the 1 204 draws")) << spreadsheet.out.toStdString();
+  EXPECT_EQ(ReadFile(run.DataFile()), stored);
+  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat", "edited.csv", "out.csv"}));
+}
+
+TEST(Import, AFileWithAFaultChangesNothing) {
+  const ProgramRun run;
+  struct Case {
+    const char* name;
+    QByteArray text;
+    QString error;
+  };
+  const Case cases[] = {
+      {"a date that is not the calendar's", CsvOf(872) + "872,2026-12-18,Monday,1,2,3,4,5\n",
+       "line 874: 2026-12-18 is not the date of draw 872, which falls on Monday 1997-08-04 (column 2)"},
+      {"207 draws", CsvOf(208).left(CsvOf(208).lastIndexOf('\n', -2) + 1),
+       "line 209: the file ends after 207 draws; a draw history needs at least 208 (column 1)"},
+      {"a number twice", "1,2,3,4,5\n1,2,3,4,4\n", "line 2: 4 appears twice in this draw (column 5)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteText(run.Path("bad.csv"), c.text);
+    const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("bad.csv")});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "tavimar5: nothing imported from " + run.Path("bad.csv") + ": " + c.error + "\n");
+    EXPECT_EQ(FilesOf(run), QStringList{"bad.csv"});
+  }
+  const ScriptResult missing = run.Run({"--data", run.DataFile(), "--import", run.Path("none.csv")});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.err, "tavimar5: nothing imported: cannot open " + run.Path("none.csv") +
+                             ": No such file or directory\n");
+}
+
+// A data file that does not hold a sound history is never overwritten, not even by an import.
+TEST(Import, LeavesADamagedDataFileAsItIs) {
+  const ProgramRun run;
+  const std::vector<std::uint8_t> damaged(5405, 7);
+  WriteBytes(run.DataFile().toStdString(), damaged);
+  WriteText(run.Path("a.csv"), CsvOf(1204));
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_EQ(result.err, QString("tavimar5: nothing imported: the draw-history file %1 cannot be used: it is 5405 "
+                                "bytes long, but its 1463 draws take 8361 bytes\n")
+                            .arg(run.DataFile()));
+  EXPECT_EQ(ReadBytes(run.DataFile().toStdString()), damaged);
+  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));
+}
+
+TEST(Import, RefusesWhileACopyRunsOnTheFile) {
+  const ProgramRun run;
+  QProcess live;
+  run.StartLive(live);
+  ASSERT_TRUE(Answers(live));
+  WriteText(run.Path("a.csv"), CsvOf(1204));
+  const ScriptResult refused = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_EQ(refused.err, "tavimar5: nothing imported: a copy of the program already runs on " + run.DataFile() +
+                             ", and only that copy saves draws\n");
+  EXPECT_FALSE(QFile::exists(run.DataFile()));
+  live.closeWriteChannel();
+  ASSERT_TRUE(live.waitForFinished(30000));
+
+  // Once it has ended, the import goes through.
+  EXPECT_EQ(run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")}).exitCode, 0);
+}
+
+}  // namespace
+}  // namespace tavimar::testing

@@ -1,0 +1,125 @@
+// --report and --check as a user runs them: no display, the history of the data file, standard
+// output and the exit code.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <vector>
+
+#include "e2e/script_run.h"
+#include "support/draw_records.h"
+#include "support/history_blocks.h"
+
+namespace tavimar::testing {
+namespace {
+
+// The program run with no display at all.
+ScriptResult RunWithoutDisplay(const QStringList& arguments) {
+  QProcessEnvironment noDisplay = OffscreenEnvironment();
+  noDisplay.remove("QT_QPA_PLATFORM");
+  QProcess process;
+  process.setProcessEnvironment(noDisplay);
+  process.start(TAVIMAR5_PROGRAM, arguments);
+  ScriptResult result;
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    return result;
+  }
+  result.exitCode = process.exitCode();
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
+  result.err = QString::fromUtf8(process.readAllStandardError());
+  return result;
+}
+
+// A data file of 300 draws: 1, 2, 3, 4, 5 in every tenth, 31 to 35 elsewhere.
+void WriteHistory(const QString& path) {
+  std::vector<data::DrawRecord> draws;
+  for (int i = 0; i < 300; ++i) draws.push_back(i % 10 == 0 ? Numbers(1, 2, 3, 4, 5) : Numbers(31, 32, 33, 34, 35));
+  const std::vector<std::uint8_t> block = BlockOf(draws);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(reinterpret_cast<const char*>(block.data()), static_cast<qint64>(block.size()));
+}
+
+TEST(Statistics, ReportInEachFormatWithoutADisplay) {
+  const ProgramRun run;
+  const ScriptResult text = RunWithoutDisplay({"--report", "--data", run.DataFile()});
+  EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+  EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
+  EXPECT_TRUE(text.out.startsWith("Tavimar 5 draw statistics: 872 draws, Friday October 4, 1991 to ")) << text.out.toStdString();
+
+  const ScriptResult csv = RunWithoutDisplay({"--report", "--format", "csv", "--data", run.DataFile()});
+  EXPECT_EQ(csv.exitCode, 0);
+  EXPECT_TRUE(csv.out.startsWith("span,draws,number,count,expected,z\nlast 208,208,1,")) << csv.out.toStdString();
+
+  const ScriptResult json = RunWithoutDisplay({"--report", "--format=json", "--data", run.DataFile()});
+  EXPECT_EQ(json.exitCode, 0);
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(json.out.toUtf8(), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  EXPECT_EQ(document.object()["draws"].toInt(), 872);
+  EXPECT_EQ(document.object()["numbers"].toArray().size(), 35);
+  // Nothing was written: no data file came of it.
+  EXPECT_FALSE(QFile::exists(run.DataFile()));
+}
+
+TEST(Statistics, CheckReadsTheDataFile) {
+  const ProgramRun run;
+  WriteHistory(run.DataFile());
+  const ScriptResult csv = RunWithoutDisplay({"--check", "5,4,3,2,1", "--format", "csv", "--data", run.DataFile()});
+  EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+  const QStringList lines = csv.Lines();
+  ASSERT_GE(lines.size(), 8);
+  EXPECT_EQ(lines[0], "matches,draws,expected");
+  EXPECT_TRUE(lines[1].startsWith("0,270,")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[6].startsWith("5,30,")) << lines[6].toStdString();
+  EXPECT_EQ(lines[7], "draw,date,n1,n2,n3,n4,n5,matches");
+  EXPECT_EQ(lines[8], "0,1991-10-04,1,2,3,4,5,5");
+  EXPECT_EQ(lines.size(), 8 + 30);
+
+  const ScriptResult report = RunWithoutDisplay({"--report", "--format", "json", "--data", run.DataFile()});
+  EXPECT_EQ(QJsonDocument::fromJson(report.out.toUtf8()).object()["draws"].toInt(), 300);
+}
+
+TEST(Statistics, RunsBesideACopyThatHoldsTheFile) {
+  const ProgramRun run;
+  QProcess live;
+  run.StartLive(live);
+  ASSERT_TRUE(Answers(live));
+  const ScriptResult check = run.Run({"--check", "3,9,17,22,30", "--data", run.DataFile()});
+  EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+  EXPECT_TRUE(check.out.startsWith("Tavimar 5 draws that matched 3 9 17 22 30: 872 draws")) << check.out.toStdString();
+  EXPECT_TRUE(Answers(live));
+  live.closeWriteChannel();
+  ASSERT_TRUE(live.waitForFinished(30000));
+}
+
+// Statistics only read: a file they cannot use is reported on and left where it is.
+TEST(Statistics, LeaveADamagedFileWhereItIs) {
+  const ProgramRun run;
+  QFile damaged(run.DataFile());
+  ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+  damaged.write(QByteArray(5405, '\x07'));
+  damaged.close();
+  const ScriptResult report = RunWithoutDisplay({"--report", "--data", run.DataFile()});
+  EXPECT_EQ(report.exitCode, 0);
+  EXPECT_TRUE(report.err.contains("so it is left as it is")) << report.err.toStdString();
+  EXPECT_EQ(QFileInfo(run.DataFile()).size(), 5405);
+  EXPECT_FALSE(QFile::exists(run.DataFile() + ".damaged"));
+}
+
+TEST(Statistics, ABadCheckEndsWithTheReason) {
+  const ProgramRun run;
+  const ScriptResult bad = RunWithoutDisplay({"--check", "3,9,17,22,99", "--data", run.DataFile()});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_TRUE(bad.out.isEmpty());
+  EXPECT_TRUE(bad.err.startsWith("tavimar5: --check: \"99\" is not a number from 1 to 35\nUsage: tavimar5 "))
+      << bad.err.toStdString();
+}
+
+}  // namespace
+}  // namespace tavimar::testing

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Starts the installed program as a desktop does, by its desktop entry's Exec through PATH, on an
+# X server of its own (Xvfb) with a window manager (openbox); its window is of the class that the
+# entry's StartupWMClass names, and a termination request ends it as a close does.
+# desktop_entry_test.sh BUILD_FOLDER
+source "$(dirname "$0")/common.sh"
+skip_without Xvfb openbox xdotool xprop
+build=$1
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+entry=$prefix/share/applications/tavimar5.desktop
+command=$(desktop_value "$entry" Exec)
+class=$(desktop_value "$entry" StartupWMClass)
+[ -n "$command" ] && [ -n "$class" ] || fail "the entry has no Exec or StartupWMClass"
+
+# Xvfb takes a free display and tells its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+cleanups+=("kill $!")
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=:$(cat "$work/display")
+openbox >"$work/openbox.log" 2>&1 &
+cleanups+=("kill $!")
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+
+mkdir -m 700 "$work/runtime"
+(cd "$work" && PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" exec $command) &
+program=$!
+cleanups+=("kill $program 2>/dev/null")
+window=$(timeout 20 xdotool search --sync --onlyvisible --class "^$class\$" | head -n 1) || true
+[ -n "$window" ] || fail "no window of class $class appeared"
+wm_class=$(xprop -id "$window" WM_CLASS)
+[ "$wm_class" = "WM_CLASS(STRING) = \"tavimar5\", \"$class\"" ] || fail "$wm_class"
+echo "'$command' opened window $window: $wm_class"
+
+kill -TERM "$program"
+status=0
+wait "$program" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with $status after SIGTERM"

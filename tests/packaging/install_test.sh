@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the program from there, with nothing of the
+# build folder around: what is installed where, --version, and a short script.
+# install_test.sh BUILD_FOLDER VERSION
+source "$(dirname "$0")/common.sh"
+build=$1 version=$2
+prefix=$work/prefix
+
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+
+sizes=(16 22 24 32 48 64 128 256)
+expected=(bin/tavimar5 share/applications/tavimar5.desktop share/man/man1/tavimar5.1)
+for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/tavimar5.png"); done
+metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
+[ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "no single AppStream file in share/metainfo"
+expected+=("${metainfo[0]#"$prefix/"}")
+installed=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
+[ "$installed" = "$(printf '%s\n' "${expected[@]}" | sort)" ] || fail "installed files:"$'\n'"$installed"
+
+for size in "${sizes[@]}"; do
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tavimar5.png
+  [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
+done
+[ "$(desktop_value "$prefix/share/applications/tavimar5.desktop" Exec)" = tavimar5 ] || fail "Exec"
+[ -x "$prefix/bin/tavimar5" ] || fail "bin/tavimar5 is not executable"
+if readelf -d "$prefix/bin/tavimar5" | grep -qE 'RPATH|RUNPATH'; then fail "the installed program has a run path"; fi
+
+# Away from the build folder, with a clean environment.
+cd "$work"
+run() {
+  env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" \
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/tavimar5" "$@"
+}
+mkdir -m 700 "$work/runtime"
+[ "$(run --version)" = "tavimar5 $version" ] || fail "--version printed '$(run --version)'"
+state=$(printf 'button 1000\nstate\nshot frequencies.png\n' | run --script -) || fail "the script ended with $?"
+case $state in "view=1 "*) ;; *) fail "state printed '$state'" ;; esac
+[ "$(png_size frequencies.png)" = 638x440 ] || fail "the shot is $(png_size frequencies.png)"
+echo "installed and ran from $prefix"
