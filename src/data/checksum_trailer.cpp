@@ -18,7 +18,10 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 std::vector<std::uint8_t> WithTrailer(std::span<const std::uint8_t> block) {
-  std::vector<std::uint8_t> file(block.begin(), block.end());
+  // Room for the trailer from the start: growing the vector for it would copy the block again.
+  std::vector<std::uint8_t> file;
+  file.reserve(block.size() + kTrailerBytes);
+  file.assign(block.begin(), block.end());
   file.insert(file.end(), kTag.begin(), kTag.end());
   const std::uint32_t crc = Crc32(block);
   for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<std::uint8_t>(crc >> shift));
