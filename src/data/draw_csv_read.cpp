@@ -311,12 +311,15 @@ std::string CountText(int count) {
   return text;
 }
 
-CsvDraws ParseDrawCsv(std::string_view text) {
-  CsvRecords records(text);
+CsvDraws ParseDrawCsv(std::string_view text) { return ParseDrawCsv({text, true}, nullptr); }
+
+CsvDraws ParseDrawCsv(TextPiece first, const MoreText& more) {
+  CsvRecords records(first.text, first.last);
   std::vector<DrawRecord> draws;
   // Room for every draw the text can hold (each line takes at least ten characters), so that the
   // list is never moved.
-  draws.reserve(std::min(text.size() / 10 + 1, std::size_t{kMaxDrawCount}));
+  draws.reserve(first.last ? std::min(first.text.size() / 10 + 1, std::size_t{kMaxDrawCount})
+                           : std::size_t{kMaxDrawCount});
   DrawLead lead;
   Form form;
   bool hasHeader = false;
@@ -333,7 +336,12 @@ CsvDraws ParseDrawCsv(std::string_view text) {
         continue;
       }
     }
-    if (!records.Next()) break;
+    if (!records.Next()) {
+      if (!records.NeedsMore()) break;
+      const TextPiece piece = more(records.Rest());
+      records.Continue(piece.text, piece.last);
+      continue;
+    }
     if (IsBlank(records)) {
       if (blankLine == 0) blankLine = records.Line();
       continue;
