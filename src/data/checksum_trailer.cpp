@@ -22,10 +22,14 @@ std::vector<std::uint8_t> WithTrailer(std::span<const std::uint8_t> block) {
   std::vector<std::uint8_t> file;
   file.reserve(block.size() + kTrailerBytes);
   file.assign(block.begin(), block.end());
-  file.insert(file.end(), kTag.begin(), kTag.end());
-  const std::uint32_t crc = Crc32(block);
-  for (int shift = 0; shift < 32; shift += 8) file.push_back(static_cast<std::uint8_t>(crc >> shift));
+  AppendTrailer(file);
   return file;
+}
+
+void AppendTrailer(std::vector<std::uint8_t>& block) {
+  const std::uint32_t crc = Crc32(block);
+  block.insert(block.end(), kTag.begin(), kTag.end());
+  for (int shift = 0; shift < 32; shift += 8) block.push_back(static_cast<std::uint8_t>(crc >> shift));
 }
 
 SplitFile SplitTrailer(std::span<const std::uint8_t> file) {

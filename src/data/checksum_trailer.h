@@ -15,6 +15,8 @@ inline constexpr std::size_t kTrailerBytes = 8;
 
 // `block` with its trailer.
 std::vector<std::uint8_t> WithTrailer(std::span<const std::uint8_t> block);
+// Appends the trailer to `block` where it stands.
+void AppendTrailer(std::vector<std::uint8_t>& block);
 
 // What the last bytes of a file say of the bytes before them.
 enum class TrailerCheck {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <utility>
@@ -125,12 +126,15 @@ class DrawLead {
     text_[at] = static_cast<char>('0' + date_.day / 10);
     text_[at + 1] = static_cast<char>('0' + date_.day % 10);
     text_[at + 2] = ',';
-    const std::string_view weekday = DayName(date_.weekday);
+    const std::string_view weekday = dayNames_[static_cast<std::size_t>(date_.weekday)];
     at += 3 + weekday.copy(text_.data() + at + 3, weekday.size());
     text_[at] = ',';
     length_ = at + 1;
   }
 
+  // The names looked up once, not once a line.
+  const std::array<std::string_view, 7> dayNames_ = {DayName(0), DayName(1), DayName(2), DayName(3),
+                                                     DayName(4), DayName(5), DayName(6)};
   int index_ = 0;
   DrawDate date_ = DrawDateOf(0);
   std::array<char, 32> text_{};  // "32766,2150-05-28,Wednesday," and room to spare
@@ -186,8 +190,20 @@ std::size_t ReadPlainDraw(std::string_view text, std::string_view lead, DrawReco
   // Longer than any line this accepts, so that no character it looks at needs a check of the end;
   // the last lines of a file are left to the reader.
   constexpr std::size_t kRoom = 64;
-  if (text.size() < kRoom || text.compare(0, lead.size(), lead) != 0) return 0;
+  if (text.size() < kRoom) return 0;
   const char* const begin = text.data();
+  // The lead compared eight characters at a time, inline: a call of memcmp a line costs more.
+  std::size_t i = 0;
+  for (; i + 8 <= lead.size(); i += 8) {
+    std::uint64_t line = 0;
+    std::uint64_t expected = 0;
+    std::memcpy(&line, begin + i, 8);
+    std::memcpy(&expected, lead.data() + i, 8);
+    if (line != expected) return 0;
+  }
+  for (; i < lead.size(); ++i) {
+    if (begin[i] != lead[i]) return 0;
+  }
   const char* p = begin + lead.size();
   std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
   for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {

@@ -27,8 +27,10 @@ const DrawRecord& DrawHistory::Ring(int position) const {
   return ring_[static_cast<std::size_t>(position - 1)];
 }
 
-std::vector<std::uint8_t> DrawHistory::ToBlock() const {
-  std::vector<std::uint8_t> block(BlockSize(DrawCount()));
+std::vector<std::uint8_t> DrawHistory::ToBlock(std::size_t spare) const {
+  std::vector<std::uint8_t> block;
+  block.reserve(BlockSize(DrawCount()) + spare);
+  block.resize(BlockSize(DrawCount()));
   block[0] = newestPosition_;
   block[1] = ringCycles_;
   std::copy(headerReserved_.begin(), headerReserved_.end(), block.begin() + 2);

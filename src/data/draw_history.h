@@ -41,7 +41,8 @@ class DrawHistory {
   // more than kMaxDrawCount draws, or a draw that is not five distinct numbers from 1 to 35.
   static DrawHistory Replacing(const DrawHistory& replaced, std::vector<DrawRecord> draws);
 
-  std::vector<std::uint8_t> ToBlock() const;
+  // `spare`: room kept after the block for bytes that the caller appends without a copy.
+  std::vector<std::uint8_t> ToBlock(std::size_t spare = 0) const;
 
   int NewestPosition() const { return newestPosition_; }
   int RingCycles() const { return ringCycles_; }

@@ -146,7 +146,10 @@ LoadedHistory StoreFile::Load() {
 
 WriteOutcome StoreFile::Save(const DrawHistory& history) const {
   if (!refusal_.empty()) return {false, refusal_};
-  return ReplaceFileAtomically(path_, WithTrailer(history.ToBlock()), options_, BackupPathOf(path_));
+  // The trailer goes into room kept after the block, so that the block is made once.
+  std::vector<std::uint8_t> file = history.ToBlock(kTrailerBytes);
+  AppendTrailer(file);
+  return ReplaceFileAtomically(path_, file, options_, BackupPathOf(path_));
 }
 
 }  // namespace tavimar::data
