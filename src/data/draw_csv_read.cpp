@@ -207,11 +207,14 @@ std::size_t ReadPlainDraw(std::string_view text, std::string_view lead, DrawReco
   const char* p = begin + lead.size();
   std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
   for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
-    if (!IsDigit(p[0])) return 0;
-    int n = p[0] - '0';
-    if (IsDigit(p[1])) n = n * 10 + (*++p - '0');
-    ++p;
-    if (n < 1 || n > kHighestNumber || (seen >> n & 1) != 0) return 0;
+    // Whether a number has one digit or two is a toss-up, so it is worked out without a branch.
+    const unsigned first = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    const unsigned second = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    if (first > 9) return 0;
+    const bool two = second <= 9;
+    const unsigned n = two ? first * 10 + second : first;
+    p += two ? 2 : 1;
+    if (n < 1 || n > unsigned{kHighestNumber} || (seen >> n & 1) != 0) return 0;
     seen |= std::uint64_t{1} << n;
     record.numbers[k] = static_cast<std::uint8_t>(n);
     if (k + 1 < std::size_t{kNumbersPerDraw} && *p++ != ',') return 0;
