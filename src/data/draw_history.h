@@ -41,8 +41,11 @@ class DrawHistory {
   // more than kMaxDrawCount draws, or a draw that is not five distinct numbers from 1 to 35.
   static DrawHistory Replacing(const DrawHistory& replaced, std::vector<DrawRecord> draws);
 
-  // `spare`: room kept after the block for bytes that the caller appends without a copy.
-  std::vector<std::uint8_t> ToBlock(std::size_t spare = 0) const;
+  std::vector<std::uint8_t> ToBlock() const;
+  // The block in its two parts, so that it can be written without being made whole: the header,
+  // the ring and its reserved byte; then the archive, the bytes of the draws themselves.
+  std::array<std::uint8_t, kArchiveOffset> BlockHead() const;
+  std::span<const std::uint8_t> ArchiveBytes() const;
 
   int NewestPosition() const { return newestPosition_; }
   int RingCycles() const { return ringCycles_; }

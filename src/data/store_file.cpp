@@ -146,10 +146,11 @@ LoadedHistory StoreFile::Load() {
 
 WriteOutcome StoreFile::Save(const DrawHistory& history) const {
   if (!refusal_.empty()) return {false, refusal_};
-  // The trailer goes into room kept after the block, so that the block is made once.
-  std::vector<std::uint8_t> file = history.ToBlock(kTrailerBytes);
-  AppendTrailer(file);
-  return ReplaceFileAtomically(path_, file, options_, BackupPathOf(path_));
+  // Written in its parts, the archive straight from the history, so that the block is never made.
+  const std::array<std::uint8_t, kArchiveOffset> head = history.BlockHead();
+  const std::span<const std::uint8_t> archive = history.ArchiveBytes();
+  const std::array<std::uint8_t, kTrailerBytes> trailer = TrailerOf({head, archive});
+  return ReplaceFileAtomically(path_, {head, archive, trailer}, options_, BackupPathOf(path_));
 }
 
 }  // namespace tavimar::data

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -28,8 +29,7 @@ ImportCheck CheckImport(const data::DrawHistory& current, data::CsvDraws parsed)
   data::DrawHistory replacement = data::DrawHistory::Replacing(current, std::move(parsed.draws));
   // The same draws make the same bytes: the replacement keeps the reserved bytes of the history
   // it replaces and lays out its ring by the same rule.
-  bool same = replacement.DrawCount() == current.DrawCount();
-  for (int j = 0; same && j < current.DrawCount(); ++j) same = replacement.Archive(j) == current.Archive(j);
+  const bool same = std::ranges::equal(replacement.ArchiveBytes(), current.ArchiveBytes());
   return {std::move(replacement), same, {}};
 }
 
