@@ -64,7 +64,8 @@ class Replacement {
       return {false, path_ + " is read-only, and a read-only file is never replaced"};
     }
     if (!Take(WriteStep::Create, [&] { return Create(); })) return Failed("cannot create " + aside_);
-    if (!Take(WriteStep::Write, [&] { return std::ranges::all_of(parts, [&](auto part) { return WriteAll(*file_, part); }); }) ||
+    if (!Take(WriteStep::Write,
+              [&] { return std::ranges::all_of(parts, [&](auto part) { return WriteAll(*file_, part); }); }) ||
         (options_.syncToDisk && !Take(WriteStep::SyncFile, [&] { return ::fsync(file_->Get()) == 0; })) ||
         !Take(WriteStep::Close, [&] { return file_->Close(); })) {
       return Failed("cannot write " + aside_);

@@ -276,8 +276,8 @@ std::pair<Form, std::optional<CsvFault>> ReadHeader(const CsvRecords& records) {
 }
 
 // Reads the draw `drawIndex` from the current line of a file in the given column form.
-std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasHeader, int drawIndex,
-                                 DrawLead& lead, DrawRecord& record) {
+std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasHeader, int drawIndex, DrawLead& lead,
+                                 DrawRecord& record) {
   const int line = records.Line();
   const std::size_t count = records.FieldCount();
   if (count != form.size()) {

@@ -25,8 +25,8 @@ using shell::CheckImport;
 using shell::ImportCheck;
 using shell::ImportedText;
 using shell::ImportFile;
-using shell::ReadImportFile;
 using shell::NotImportedText;
+using shell::ReadImportFile;
 using shell::RefusedFileText;
 using shell::SameHistoryText;
 

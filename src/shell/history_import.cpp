@@ -63,7 +63,8 @@ ImportFile ReadImportFile(const std::string& path) {
       size += static_cast<std::size_t>(count);
       total += static_cast<std::size_t>(count);
       if (total > kLongestFile) {
-        error = name + " is longer than " + std::to_string(kLongestFile >> 20) + " MiB, more than any draw history takes";
+        error =
+            name + " is longer than " + std::to_string(kLongestFile >> 20) + " MiB, more than any draw history takes";
         return {std::string_view(buffer.data(), size), true};
       }
     }
