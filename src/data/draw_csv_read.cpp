@@ -335,8 +335,8 @@ CsvDraws ParseDrawCsv(std::string_view text) { return ParseDrawCsv({text, true},
 CsvDraws ParseDrawCsv(TextPiece first, const MoreText& more) {
   CsvRecords records(first.text, first.last);
   std::vector<DrawRecord> draws;
-  // Room for every draw the text can hold (each line takes at least ten characters), so that the
-  // list is never moved.
+  // Room for every draw the text can hold (each line takes at least ten characters), or for a text
+  // in pieces the most a history holds, so that the list is never moved.
   draws.reserve(first.last ? std::min(first.text.size() / 10 + 1, std::size_t{kMaxDrawCount})
                            : std::size_t{kMaxDrawCount});
   DrawLead lead;
