@@ -50,7 +50,7 @@ ImportFile ReadImportFile(const std::string& path) {
   // The unread end of the last piece moved to the front, then as much more as the buffer holds.
   const data::MoreText more = [&](std::string_view unread) -> data::TextPiece {
     std::size_t size = unread.size();
-    std::memmove(buffer.data(), unread.data(), size);
+    if (size > 0) std::memmove(buffer.data(), unread.data(), size);  // the first call has nothing unread
     if (size == buffer.size()) buffer.resize(2 * size);
     while (size < buffer.size()) {
       const ssize_t count = ::read(fd, buffer.data() + size, buffer.size() - size);
