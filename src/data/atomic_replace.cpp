@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -58,12 +59,13 @@ class Replacement {
   Replacement(const std::string& path, const ReplaceOptions& options, const std::string& backupPath)
       : path_(path), aside_(AsidePathOf(path)), options_(options), backupPath_(backupPath), old_(Inspect(path)) {}
 
-  WriteOutcome Run(std::span<const std::uint8_t> bytes) {
+  WriteOutcome Run(std::initializer_list<std::span<const std::uint8_t>> parts) {
     if (old_.regular && ((old_.permissions & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)) {
       return {false, path_ + " is read-only, and a read-only file is never replaced"};
     }
     if (!Take(WriteStep::Create, [&] { return Create(); })) return Failed("cannot create " + aside_);
-    if (!Take(WriteStep::Write, [&] { return WriteAll(*file_, bytes); }) ||
+    if (!Take(WriteStep::Write,
+              [&] { return std::ranges::all_of(parts, [&](auto part) { return WriteAll(*file_, part); }); }) ||
         (options_.syncToDisk && !Take(WriteStep::SyncFile, [&] { return ::fsync(file_->Get()) == 0; })) ||
         !Take(WriteStep::Close, [&] { return file_->Close(); })) {
       return Failed("cannot write " + aside_);
@@ -162,7 +164,12 @@ std::string AsidePathOf(const std::string& path) { return path + ".new"; }
 
 WriteOutcome ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                    const ReplaceOptions& options, const std::string& backupPath) {
-  return Replacement(path, options, backupPath).Run(bytes);
+  return Replacement(path, options, backupPath).Run({bytes});
+}
+
+WriteOutcome ReplaceFileAtomically(const std::string& path, std::initializer_list<std::span<const std::uint8_t>> parts,
+                                   const ReplaceOptions& options, const std::string& backupPath) {
+  return Replacement(path, options, backupPath).Run(parts);
 }
 
 }  // namespace tavimar::data

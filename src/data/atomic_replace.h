@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <system_error>
@@ -47,6 +48,9 @@ std::string AsidePathOf(const std::string& path);
 // Once the rename is done the new file is in place and whole, so a failing sync of the folder
 // does not undo the write. A file whose permissions allow no writing is not replaced.
 WriteOutcome ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                                   const ReplaceOptions& options = {}, const std::string& backupPath = {});
+// The same with the bytes of `parts`, one after the other, as the content.
+WriteOutcome ReplaceFileAtomically(const std::string& path, std::initializer_list<std::span<const std::uint8_t>> parts,
                                    const ReplaceOptions& options = {}, const std::string& backupPath = {});
 
 }  // namespace tavimar::data

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -15,6 +17,8 @@ inline constexpr std::size_t kTrailerBytes = 8;
 
 // `block` with its trailer.
 std::vector<std::uint8_t> WithTrailer(std::span<const std::uint8_t> block);
+// The trailer of a block made of `parts`, one after the other.
+std::array<std::uint8_t, kTrailerBytes> TrailerOf(std::initializer_list<std::span<const std::uint8_t>> parts);
 
 // What the last bytes of a file say of the bytes before them.
 enum class TrailerCheck {

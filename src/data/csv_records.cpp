@@ -28,12 +28,35 @@ std::string ControlFault(char c) {
 
 }  // namespace
 
-CsvRecords::CsvRecords(std::string_view text) : text_(text) {
+CsvRecords::CsvRecords(std::string_view text, bool last) : text_(text), last_(last) {}
+
+void CsvRecords::Continue(std::string_view text, bool last) {
+  text_ = text;
+  last_ = last;
+  pos_ = 0;
+  needsMore_ = false;
+}
+
+bool CsvRecords::Start() {
+  if (text_.size() < kUtf8Bom.size() && !last_) {
+    needsMore_ = true;
+    return false;
+  }
+  started_ = true;
   if (text_.starts_with(kUtf8Bom)) {
     pos_ = kUtf8Bom.size();
   } else if (text_.starts_with("\xFF\xFE") || text_.starts_with("\xFE\xFF")) {
-    fault_ = CsvFault{1, 1, "the file is UTF-16 text; it must be saved as CSV in UTF-8"};
+    return Fail(1, "the file is UTF-16 text; it must be saved as CSV in UTF-8");
   }
+  return true;
+}
+
+bool CsvRecords::CutShort(std::size_t pos, int line) {
+  pos_ = pos;
+  nextLine_ = line;
+  fields_.clear();
+  needsMore_ = true;
+  return false;
 }
 
 bool CsvRecords::Fail(int line, std::string what) {
@@ -42,14 +65,20 @@ bool CsvRecords::Fail(int line, std::string what) {
 }
 
 bool CsvRecords::Next() {
-  if (fault_ || pos_ >= text_.size()) return false;
+  needsMore_ = false;
+  if (fault_ || (!started_ && !Start())) return false;
+  if (pos_ >= text_.size()) {
+    needsMore_ = !last_;
+    return false;
+  }
   chars_.clear();
   fields_.clear();
   line_ = nextLine_;
+  const std::size_t start = pos_;
   const std::size_t size = text_.size();
   for (;;) {
     if (pos_ < size && text_[pos_] == '"') {
-      if (!ReadQuoted()) return false;
+      if (!ReadQuoted()) return needsMore_ ? CutShort(start, line_) : false;
     } else {
       // Locals, which the compiler keeps in registers: the members could alias the vector's.
       const char* const begin = text_.data() + pos_;
@@ -60,10 +89,12 @@ bool CsvRecords::Next() {
       if (end != last && *end != ',' && *end != '\n' && *end != '\r') return FailInPlainField(*end);
       fields_.emplace_back(begin, static_cast<std::size_t>(end - begin));
     }
-    if (pos_ >= size) return true;
+    // A record that reaches the end of a piece may go on in the next one.
+    if (pos_ >= size) return last_ || CutShort(start, line_);
     const char separator = text_[pos_++];
     if (separator == ',') continue;
     // A line end: LF, CR LF or CR.
+    if (separator == '\r' && pos_ == size && !last_) return CutShort(start, line_);
     if (separator == '\r' && pos_ < size && text_[pos_] == '\n') ++pos_;
     ++nextLine_;
     return true;
@@ -84,7 +115,13 @@ bool CsvRecords::ReadQuoted() {
   const int startLine = nextLine_;
   const std::size_t begin = chars_.size();
   for (++pos_;; ++pos_) {
-    if (pos_ >= text_.size()) return Fail(startLine, "the quoted field that starts here has no closing quote");
+    if (pos_ >= text_.size()) {
+      if (!last_) {
+        needsMore_ = true;
+        return false;
+      }
+      return Fail(startLine, "the quoted field that starts here has no closing quote");
+    }
     const char c = text_[pos_];
     if (c == '"') {
       if (pos_ + 1 < text_.size() && text_[pos_ + 1] == '"') {

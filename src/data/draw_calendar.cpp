@@ -74,6 +74,32 @@ DrawDate DrawDateOf(int drawIndex) {
   return date;
 }
 
+DrawDate NextDrawDate(int drawIndex, const DrawDate& date) {
+  if (drawIndex < 0 || drawIndex >= kMaxDrawCount) throw std::out_of_range("NextDrawDate: no such DrawIndex");
+  const int next = drawIndex + 1;
+  if (next == kFirstFourWeeklyDraw) return DrawDateOf(next);
+  // The days from each draw day to the next one of its schedule.
+  int step = 0;
+  if (next < kFirstFourWeeklyDraw) {
+    step = date.weekday == kFriday ? 4 : 3;
+  } else {
+    step = date.weekday == kFriday ? 3 : date.weekday == kTuesday ? 2 : 1;
+  }
+  DrawDate stepped = date;
+  stepped.weekday = (date.weekday + step) % 7;
+  stepped.day += step;
+  const bool leap = std::chrono::year{date.year}.is_leap();
+  const int length = date.month == 2 ? (leap ? 29 : 28) : kDaysInMonth[static_cast<std::size_t>(date.month - 1)];
+  if (stepped.day > length) {
+    stepped.day -= length;
+    if (++stepped.month > 12) {
+      stepped.month = 1;
+      ++stepped.year;
+    }
+  }
+  return stepped;
+}
+
 int FirstWeekdayOfMonth(int month, int year) {
   // January and February count as months 13 and 14 of the year before.
   const int m = month < 3 ? month + 12 : month;

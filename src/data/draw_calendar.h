@@ -23,6 +23,10 @@ struct DrawDate {
 // calendar. drawIndex 0 .. kMaxDrawCount (the draw after the newest of a full history).
 DrawDate DrawDateOf(int drawIndex);
 
+// The date of draw drawIndex + 1 from `date`, the date of drawIndex: DrawDateOf(drawIndex + 1)
+// stepped on by days, for reading draws in order. drawIndex 0 .. kMaxDrawCount - 1.
+DrawDate NextDrawDate(int drawIndex, const DrawDate& date);
+
 // The column, 1 (Sunday) to 7 (Saturday), of the first day of the month on the month grid.
 int FirstWeekdayOfMonth(int month, int year);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +38,19 @@ struct CsvDraws {
 // must count 0, 1, 2, ... and a date or weekday must be the calendar's for that draw; every line
 // holds five distinct whole numbers from 1 to 35, and the file 208 to kMaxDrawCount draws.
 CsvDraws ParseDrawCsv(std::string_view text);
+
+// A piece of a text that comes in pieces, and whether it is the last.
+struct TextPiece {
+  std::string_view text;
+  bool last = true;
+};
+// The next piece of a text: it starts with `unread`, the end of the piece before that is still
+// to be read, and is longer than that, or it is the last.
+using MoreText = std::function<TextPiece(std::string_view unread)>;
+
+// ParseDrawCsv of a text that comes in pieces, so that a long file need not stand in memory whole:
+// the same draws or the same fault as for the pieces joined. It stops at the first fault, without
+// asking for the rest.
+CsvDraws ParseDrawCsv(TextPiece first, const MoreText& more);
 
 }  // namespace tavimar::data

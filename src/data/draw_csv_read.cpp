@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <utility>
@@ -60,6 +61,87 @@ bool IsIsoDate(std::string_view field, const DrawDate& date) {
   return number(0, 4) == date.year && number(5, 2) == date.month && number(8, 2) == date.day;
 }
 
+// What a draw's line starts with: the calendar's date of the draw, and the text of the columns
+// before its numbers in a plain line, "872,1997-08-04,Monday,". A file is read in order, so each
+// draw's is stepped to from the one before, mostly by rewriting the day and the weekday.
+class DrawLead {
+ public:
+  DrawLead() { WriteAll(); }
+
+  const DrawDate& Date(int drawIndex) {
+    Move(drawIndex);
+    return date_;
+  }
+  // The draw column, with the date and weekday columns when there are three columns before the
+  // numbers, each with its comma; nothing for none.
+  std::string_view Text(int drawIndex, std::size_t columns) {
+    Move(drawIndex);
+    return {text_.data(), columns == 0 ? 0 : columns == 1 ? drawLength_ : length_};
+  }
+
+ private:
+  void Move(int drawIndex) {
+    if (drawIndex == index_) return;
+    if (drawIndex != index_ + 1) {
+      index_ = drawIndex;
+      date_ = DrawDateOf(drawIndex);
+      return WriteAll();
+    }
+    const DrawDate before = date_;
+    date_ = NextDrawDate(index_++, date_);
+    // The draw's digits counted up in place; a new digit moves the date along.
+    std::size_t k = drawLength_ - 1;
+    while (k > 0 && text_[k - 1] == '9') text_[--k] = '0';
+    if (k == 0) return WriteAll();
+    ++text_[k - 1];
+    if (date_.month != before.month) WriteMonth();
+    WriteDay();
+  }
+
+  void Put(std::size_t at, int value, std::size_t width) {
+    for (std::size_t k = width; k > 0; --k, value /= 10) text_[at + k - 1] = static_cast<char>('0' + value % 10);
+  }
+
+  void WriteAll() {
+    std::size_t digits = 1;
+    for (int rest = index_ / 10; rest != 0; rest /= 10) ++digits;
+    Put(0, index_, digits);
+    text_[digits] = ',';
+    drawLength_ = digits + 1;
+    WriteMonth();
+    WriteDay();
+  }
+
+  // "1997-08-" after the draw column.
+  void WriteMonth() {
+    Put(drawLength_, date_.year, 4);
+    text_[drawLength_ + 4] = '-';
+    Put(drawLength_ + 5, date_.month, 2);
+    text_[drawLength_ + 7] = '-';
+  }
+
+  // "04,Monday," after the month.
+  void WriteDay() {
+    std::size_t at = drawLength_ + 8;
+    text_[at] = static_cast<char>('0' + date_.day / 10);
+    text_[at + 1] = static_cast<char>('0' + date_.day % 10);
+    text_[at + 2] = ',';
+    const std::string_view weekday = dayNames_[static_cast<std::size_t>(date_.weekday)];
+    at += 3 + weekday.copy(text_.data() + at + 3, weekday.size());
+    text_[at] = ',';
+    length_ = at + 1;
+  }
+
+  // The names looked up once, not once a line.
+  const std::array<std::string_view, 7> dayNames_ = {DayName(0), DayName(1), DayName(2), DayName(3),
+                                                     DayName(4), DayName(5), DayName(6)};
+  int index_ = 0;
+  DrawDate date_ = DrawDateOf(0);
+  std::array<char, 32> text_{};  // "32766,2150-05-28,Wednesday," and room to spare
+  std::size_t drawLength_ = 0;
+  std::size_t length_ = 0;
+};
+
 // The length of the well-formed UTF-8 sequence of two to four bytes at the start of `text`, or 0.
 std::size_t Utf8SequenceLength(std::string_view text) {
   const auto lead = static_cast<unsigned char>(text[0]);
@@ -100,40 +182,45 @@ std::string Shown(std::string_view field) {
 }
 
 // The common line, read straight from the text in one pass: the fields of the file's form, none
-// quoted, each as the export writes it (a number in at most five digits), then LF, CR LF or the
-// end of the text. Gives the length read, line end included, or 0 for any other line, which the
-// record reader then reads and judges in full. It accepts only lines that the reader accepts too,
-// with the same draw, and spares the common case the reader's work on each field.
-std::size_t ReadPlainDraw(std::string_view text, Form form, int drawIndex, DrawRecord& record) {
+// quoted, as the export writes them, then LF or CR LF: `lead` (DrawLead's text), then five numbers
+// of one or two digits. Gives the length read, line end included, or 0 for any other line, which
+// the record reader then reads and judges in full. It accepts only lines that the reader accepts
+// too, with the same draw, and spares the common case the reader's work on each field.
+std::size_t ReadPlainDraw(std::string_view text, std::string_view lead, DrawRecord& record) {
+  // Longer than any line this accepts, so that no character it looks at needs a check of the end;
+  // the last lines of a file are left to the reader.
+  constexpr std::size_t kRoom = 64;
+  if (text.size() < kRoom) return 0;
+  const char* const begin = text.data();
+  // The lead compared eight characters at a time, inline: a call of memcmp a line costs more.
   std::size_t i = 0;
-  const auto number = [&] {
-    const std::size_t begin = i;
-    int value = 0;
-    while (i < text.size() && i - begin < 5 && IsDigit(text[i])) value = value * 10 + (text[i++] - '0');
-    return i == begin ? -1 : value;
-  };
-  const auto comma = [&] { return i < text.size() && text[i++] == ','; };
-  const std::size_t leading = form.size() - kNumbersPerDraw;
-  if (leading > 0 && (number() != drawIndex || !comma())) return 0;
-  if (leading > 1) {
-    const DrawDate date = DrawDateOf(drawIndex);
-    if (!IsIsoDate(text.substr(i, 10), date)) return 0;
-    i += 10;
-    const std::string_view weekday = DayName(date.weekday);
-    if (!comma() || text.substr(i, weekday.size()) != weekday) return 0;
-    i += weekday.size();
-    if (!comma()) return 0;
+  for (; i + 8 <= lead.size(); i += 8) {
+    std::uint64_t line = 0;
+    std::uint64_t expected = 0;
+    std::memcpy(&line, begin + i, 8);
+    std::memcpy(&expected, lead.data() + i, 8);
+    if (line != expected) return 0;
   }
+  for (; i < lead.size(); ++i) {
+    if (begin[i] != lead[i]) return 0;
+  }
+  const char* p = begin + lead.size();
   std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
   for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
-    const int n = number();
-    if (n < 1 || n > kHighestNumber || (seen >> n & 1) != 0 || (k + 1 < kNumbersPerDraw && !comma())) return 0;
+    // Whether a number has one digit or two is a toss-up, so it is worked out without a branch.
+    const unsigned first = static_cast<unsigned char>(p[0]) - unsigned{'0'};
+    const unsigned second = static_cast<unsigned char>(p[1]) - unsigned{'0'};
+    if (first > 9) return 0;
+    const bool two = second <= 9;
+    const unsigned n = two ? first * 10 + second : first;
+    p += two ? 2 : 1;
+    if (n < 1 || n > unsigned{kHighestNumber} || (seen >> n & 1) != 0) return 0;
     seen |= std::uint64_t{1} << n;
     record.numbers[k] = static_cast<std::uint8_t>(n);
+    if (k + 1 < std::size_t{kNumbersPerDraw} && *p++ != ',') return 0;
   }
-  if (i == text.size()) return i;
-  if (text[i] == '\n') return i + 1;
-  return text.substr(i, 2) == "\r\n" ? i + 2 : 0;
+  if (p[0] == '\n') return static_cast<std::size_t>(p + 1 - begin);
+  return p[0] == '\r' && p[1] == '\n' ? static_cast<std::size_t>(p + 2 - begin) : 0;
 }
 
 bool IsBlank(const CsvRecords& records) {
@@ -189,7 +276,7 @@ std::pair<Form, std::optional<CsvFault>> ReadHeader(const CsvRecords& records) {
 }
 
 // Reads the draw `drawIndex` from the current line of a file in the given column form.
-std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasHeader, int drawIndex,
+std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasHeader, int drawIndex, DrawLead& lead,
                                  DrawRecord& record) {
   const int line = records.Line();
   const std::size_t count = records.FieldCount();
@@ -199,7 +286,6 @@ std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasH
                         (hasHeader ? "the header names " + std::to_string(form.size()) + " columns"
                                    : std::string("a file without a header holds the five numbers of a draw a line"))};
   }
-  std::optional<DrawDate> date;  // the calendar's, worked out when a column asks for it
   const auto draw = [drawIndex] { return "draw " + std::to_string(drawIndex); };
   const auto fault = [line](std::size_t i, std::string what) {
     return CsvFault{line, static_cast<int>(i) + 1, std::move(what)};
@@ -215,11 +301,11 @@ std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasH
       }
       continue;
     }
-    if (!date) date = DrawDateOf(drawIndex);
-    const std::string_view weekday = DayName(date->weekday);
-    if (form[i] == kDate ? !IsIsoDate(field, *date) : field != weekday) {
+    const DrawDate& date = lead.Date(drawIndex);
+    const std::string_view weekday = DayName(date.weekday);
+    if (form[i] == kDate ? !IsIsoDate(field, date) : field != weekday) {
       return fault(i, Shown(field) + (form[i] == kDate ? " is not the date of " : " is not the weekday of ") +
-                          draw() + ", which falls on " + std::string(weekday) + " " + IsoDateText(*date));
+                          draw() + ", which falls on " + std::string(weekday) + " " + IsoDateText(date));
     }
   }
   std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
@@ -244,12 +330,16 @@ std::string CountText(int count) {
   return text;
 }
 
-CsvDraws ParseDrawCsv(std::string_view text) {
-  CsvRecords records(text);
+CsvDraws ParseDrawCsv(std::string_view text) { return ParseDrawCsv({text, true}, nullptr); }
+
+CsvDraws ParseDrawCsv(TextPiece first, const MoreText& more) {
+  CsvRecords records(first.text, first.last);
   std::vector<DrawRecord> draws;
-  // Room for every draw the text can hold (each line takes at least ten characters), so that the
-  // list is never moved.
-  draws.reserve(std::min(text.size() / 10 + 1, std::size_t{kMaxDrawCount}));
+  // Room for every draw the text can hold (each line takes at least ten characters), or for a text
+  // in pieces the most a history holds, so that the list is never moved.
+  draws.reserve(first.last ? std::min(first.text.size() / 10 + 1, std::size_t{kMaxDrawCount})
+                           : std::size_t{kMaxDrawCount});
+  DrawLead lead;
   Form form;
   bool hasHeader = false;
   int blankLine = 0;  // the first of the blank lines after the last draw
@@ -257,14 +347,20 @@ CsvDraws ParseDrawCsv(std::string_view text) {
   for (;;) {
     if (!form.empty() && blankLine == 0 && draws.size() < std::size_t{kMaxDrawCount}) {
       DrawRecord record;
-      if (const std::size_t length = ReadPlainDraw(records.Rest(), form, static_cast<int>(draws.size()), record)) {
+      const std::string_view leadText = lead.Text(static_cast<int>(draws.size()), form.size() - kNumbersPerDraw);
+      if (const std::size_t length = ReadPlainDraw(records.Rest(), leadText, record)) {
         records.SkipLine(length);
         endLine = records.NextLine();
         draws.push_back(record);
         continue;
       }
     }
-    if (!records.Next()) break;
+    if (!records.Next()) {
+      if (!records.NeedsMore()) break;
+      const TextPiece piece = more(records.Rest());
+      records.Continue(piece.text, piece.last);
+      continue;
+    }
     if (IsBlank(records)) {
       if (blankLine == 0) blankLine = records.Line();
       continue;
@@ -291,7 +387,7 @@ CsvDraws ParseDrawCsv(std::string_view text) {
            "the file holds more than " + CountText(kMaxDrawCount) + " draws, the most a draw history can hold"});
     }
     DrawRecord record;
-    if (const auto fault = ReadDraw(records, form, hasHeader, static_cast<int>(draws.size()), record))
+    if (const auto fault = ReadDraw(records, form, hasHeader, static_cast<int>(draws.size()), lead, record))
       return refuse(*fault);
     draws.push_back(record);
   }

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <utility>
 
 namespace tavimar::data {
 namespace {
-
-void WriteRecord(std::vector<std::uint8_t>& block, std::size_t offset, const DrawRecord& record) {
-  std::copy(record.numbers.begin(), record.numbers.end(), block.begin() + static_cast<std::ptrdiff_t>(offset));
-}
 
 void RequireValidDraw(const DrawRecord& record) {
   if (!IsValidDraw(record)) throw std::invalid_argument("DrawHistory: not five distinct numbers from 1 to 35");
@@ -28,14 +25,32 @@ const DrawRecord& DrawHistory::Ring(int position) const {
 }
 
 std::vector<std::uint8_t> DrawHistory::ToBlock() const {
+  const std::array<std::uint8_t, kArchiveOffset> head = BlockHead();
+  const std::span<const std::uint8_t> archive = ArchiveBytes();
   std::vector<std::uint8_t> block(BlockSize(DrawCount()));
-  block[0] = newestPosition_;
-  block[1] = ringCycles_;
-  std::copy(headerReserved_.begin(), headerReserved_.end(), block.begin() + 2);
-  for (int p = 1; p <= kRingSize; ++p) WriteRecord(block, kRecordBytes * static_cast<std::size_t>(p), Ring(p));
-  block[kRingReservedOffset] = ringReserved_;
-  for (std::size_t j = 0; j < archive_.size(); ++j) WriteRecord(block, kArchiveOffset + kRecordBytes * j, archive_[j]);
+  std::copy(archive.begin(), archive.end(), std::copy(head.begin(), head.end(), block.begin()));
   return block;
+}
+
+std::array<std::uint8_t, kArchiveOffset> DrawHistory::BlockHead() const {
+  std::array<std::uint8_t, kArchiveOffset> head{};
+  head[0] = newestPosition_;
+  head[1] = ringCycles_;
+  std::copy(headerReserved_.begin(), headerReserved_.end(), head.begin() + 2);
+  for (int p = 1; p <= kRingSize; ++p) {
+    const DrawRecord& record = Ring(p);
+    std::copy(record.numbers.begin(), record.numbers.end(),
+              head.begin() + static_cast<std::ptrdiff_t>(kRecordBytes * static_cast<std::size_t>(p)));
+  }
+  head[kRingReservedOffset] = ringReserved_;
+  return head;
+}
+
+std::span<const std::uint8_t> DrawHistory::ArchiveBytes() const {
+  // A DrawRecord is its five numbers and nothing else, so the archive's draws lie in memory as
+  // they lie in the block.
+  static_assert(sizeof(DrawRecord) == kRecordBytes && std::is_standard_layout_v<DrawRecord>);
+  return {reinterpret_cast<const std::uint8_t*>(archive_.data()), archive_.size() * kRecordBytes};
 }
 
 void DrawHistory::Change(int drawIndex, const DrawRecord& record) {

@@ -42,6 +42,10 @@ class DrawHistory {
   static DrawHistory Replacing(const DrawHistory& replaced, std::vector<DrawRecord> draws);
 
   std::vector<std::uint8_t> ToBlock() const;
+  // The block in its two parts, so that it can be written without being made whole: the header,
+  // the ring and its reserved byte; then the archive, the bytes of the draws themselves.
+  std::array<std::uint8_t, kArchiveOffset> BlockHead() const;
+  std::span<const std::uint8_t> ArchiveBytes() const;
 
   int NewestPosition() const { return newestPosition_; }
   int RingCycles() const { return ringCycles_; }

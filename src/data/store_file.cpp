@@ -146,7 +146,11 @@ LoadedHistory StoreFile::Load() {
 
 WriteOutcome StoreFile::Save(const DrawHistory& history) const {
   if (!refusal_.empty()) return {false, refusal_};
-  return ReplaceFileAtomically(path_, WithTrailer(history.ToBlock()), options_, BackupPathOf(path_));
+  // Written in its parts, the archive straight from the history, so that the block is never made.
+  const std::array<std::uint8_t, kArchiveOffset> head = history.BlockHead();
+  const std::span<const std::uint8_t> archive = history.ArchiveBytes();
+  const std::array<std::uint8_t, kTrailerBytes> trailer = TrailerOf({head, archive});
+  return ReplaceFileAtomically(path_, {head, archive, trailer}, options_, BackupPathOf(path_));
 }
 
 }  // namespace tavimar::data

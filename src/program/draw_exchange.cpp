@@ -24,9 +24,9 @@ namespace {
 using shell::CheckImport;
 using shell::ImportCheck;
 using shell::ImportedText;
-using shell::ImportText;
-using shell::ReadImportFile;
+using shell::ImportFile;
 using shell::NotImportedText;
+using shell::ReadImportFile;
 using shell::RefusedFileText;
 using shell::SameHistoryText;
 
@@ -95,12 +95,12 @@ int ImportHistory(const std::string& dataFile, const std::string& source, const 
     return 2;
   };
   if (!refusal.empty()) return refuse(NotImportedText(refusal));
-  const ImportText read = ReadImportFile(source);
+  ImportFile read = ReadImportFile(source);
   if (!read.error.empty()) return refuse(NotImportedText(read.error));
   const std::optional<data::DrawHistory> current = HistoryInUse(dataFile, NotImportedText);
   if (!current) return 2;
   const std::string shownSource = source == "-" ? "standard input" : source;
-  const ImportCheck check = CheckImport(*current, read.text);
+  const ImportCheck check = CheckImport(*current, std::move(read.parsed));
   if (!check.error.empty()) return refuse(RefusedFileText(shownSource, check.error));
   if (check.same) {
     std::printf("%s\n", SameHistoryText(shownSource, current->DrawCount()).c_str());

@@ -77,10 +77,10 @@ void HistoryDrop::Import(const QString& path) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   };
-  const shell::ImportText read = shell::ReadImportFile(QFile::encodeName(path).toStdString());
+  shell::ImportFile read = shell::ReadImportFile(QFile::encodeName(path).toStdString());
   if (!read.error.empty()) return tell(QMessageBox::Warning, Sentence(shell::NotImportedText(read.error)));
   const data::DrawHistory& current = shell_.State().store.History();
-  shell::ImportCheck check = shell::CheckImport(current, read.text);
+  shell::ImportCheck check = shell::CheckImport(current, std::move(read.parsed));
   if (!check.error.empty()) {
     return tell(QMessageBox::Warning, Sentence(shell::RefusedFileText(fileName, check.error)));
   }

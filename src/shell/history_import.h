@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/draw_csv.h"
 #include "data/draw_history.h"
 #include "shell/app_state.h"
 
@@ -15,14 +16,16 @@ struct ImportCheck {
   bool same = false;                             // it is the history in use, byte for byte
   std::string error;                             // else the file's first fault: "line 5: ... (column 4)"
 };
-ImportCheck CheckImport(const data::DrawHistory& current, std::string_view csv);
+ImportCheck CheckImport(const data::DrawHistory& current, data::CsvDraws parsed);
 
-// The text of a file to import, or why it cannot be read. `path` "-" is standard input.
-struct ImportText {
-  std::string text;
-  std::string error;
+// The draws of a file to import (ParseDrawCsv), or why the file cannot be read. `path` "-" is
+// standard input. The file is read and parsed a piece at a time, so that it never stands in
+// memory whole.
+struct ImportFile {
+  data::CsvDraws parsed;
+  std::string error;  // the file cannot be read; `parsed` holds nothing then
 };
-ImportText ReadImportFile(const std::string& path);
+ImportFile ReadImportFile(const std::string& path);
 
 // What the user is told: "imported 1 204 draws (332 more than before)"; that nothing was imported
 // and why, or for the fault of a file; that a file holds the history in use already; and the

@@ -98,6 +98,8 @@ TEST(DataBounds, NoCallReachesPastATableOrABuffer) {
       {"DrawDateOf(INT_MAX)", Throws([] { DrawDateOf(INT_MAX); }), kOutOfRange},
       {"DrawDateOf(-1)", Throws([] { DrawDateOf(-1); }), kOutOfRange},
       {"DrawDateOf(32768)", Throws([] { DrawDateOf(kMaxDrawCount + 1); }), kOutOfRange},
+      {"NextDrawDate(-1)", Throws([] { NextDrawDate(-1, DrawDateOf(0)); }), kOutOfRange},
+      {"NextDrawDate(32767)", Throws([] { NextDrawDate(kMaxDrawCount, DrawDateOf(kMaxDrawCount)); }), kOutOfRange},
       {"Recent(210)", Throws([&] { store.Recent(210); }), kOutOfRange},
       {"Recent(0)", Throws([&] { store.Recent(0); }), kOutOfRange},
       {"Archive(872)", Throws([&] { store.Archive(872); }), kOutOfRange},

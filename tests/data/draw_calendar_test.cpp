@@ -64,6 +64,16 @@ TEST(DrawDateOf, IsTheRealDateOfEveryDrawUpToTheLast) {
   }
 }
 
+// Stepped on from draw 0, every date is the one DrawDateOf gives, across the change of schedule,
+// month and year ends, leap days and 2100.
+TEST(NextDrawDate, StepsToDrawDateOfEveryDrawUpToTheLast) {
+  DrawDate date = DrawDateOf(0);
+  for (int j = 0; j < kMaxDrawCount; ++j) {
+    date = NextDrawDate(j, date);
+    ASSERT_EQ(date, DrawDateOf(j + 1)) << "draw " << j + 1;
+  }
+}
+
 TEST(FirstWeekdayOfMonth, GivesTheGridColumnOfTheFirst) {
   EXPECT_EQ(FirstWeekdayOfMonth(10, 1991), 3);  // Tuesday
   EXPECT_EQ(FirstWeekdayOfMonth(1, 1995), 1);   // Sunday

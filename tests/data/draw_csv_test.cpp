@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,6 +71,36 @@ std::string Quoted(const std::string& line) {
 std::vector<std::string> QuotedLines(std::vector<std::string> lines) {
   for (std::string& line : lines) line = Quoted(line);
   return lines;
+}
+
+// ParseDrawCsv of `text` handed over in pieces of `size` characters, as a file is read: a piece
+// cuts lines, fields, quotes and CR LF anywhere.
+CsvDraws ParsedInPieces(std::string_view text, std::size_t size) {
+  std::string piece;
+  std::size_t taken = 0;
+  const auto next = [&](std::string_view unread) {
+    std::string joined(unread);
+    joined += text.substr(taken, size);
+    taken = std::min(taken + size, text.size());
+    piece = std::move(joined);
+    return TextPiece{piece, taken == text.size()};
+  };
+  return ParseDrawCsv(next({}), next);
+}
+
+// From a character a piece to pieces that hold many draws; the smallest only for texts short
+// enough to take a moment.
+constexpr std::size_t kPieceSizes[] = {1, 7, 100, 65536};
+constexpr std::size_t kLongText = 65536;
+
+// The same draws, or the same fault, in pieces as for the whole text.
+void ExpectSameInPieces(std::string_view text, const CsvDraws& whole) {
+  for (const std::size_t size : kPieceSizes) {
+    if (size < 10 && text.size() > kLongText) continue;
+    const CsvDraws pieced = ParsedInPieces(text, size);
+    EXPECT_EQ(pieced.error, whole.error) << "in pieces of " << size;
+    EXPECT_EQ(pieced.draws, whole.draws) << "in pieces of " << size;
+  }
 }
 
 TEST(FormatDrawCsv, WritesEveryDrawWithItsDateAndWeekday) {
@@ -149,6 +180,7 @@ TEST(ParseDrawCsv, AcceptsTheFormsOfAGoodFile) {
     const CsvDraws parsed = ParseDrawCsv(c.text);
     EXPECT_EQ(parsed.error, "");
     EXPECT_EQ(parsed.draws, DrawsOf(c.history));
+    ExpectSameInPieces(c.text, parsed);
   }
 }
 
@@ -274,6 +306,7 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
     const CsvDraws parsed = ParseDrawCsv(c.text);
     EXPECT_EQ(parsed.error, c.error);
     EXPECT_TRUE(parsed.draws.empty());
+    ExpectSameInPieces(c.text, parsed);
   }
 }
 
