@@ -1,11 +1,11 @@
 #include "report/chi_squared.h"
 
-#include <boost/math/distributions/chi_squared.hpp>
 #include <cstdio>
 #include <stdexcept>
 #include <vector>
 
 #include "data/draw_record.h"
+#include "report/boost_math.h"
 #include "report/fair_draw.h"
 
 namespace tavimar::report {
@@ -21,7 +21,8 @@ constexpr double kDependentShare = static_cast<double>(kNumbers - kDrawn) / (kNu
 
 double ChiSquaredUpperTail(double value, int degreesOfFreedom) {
   if (value <= 0) return 1;
-  return boost::math::cdf(boost::math::complement(boost::math::chi_squared_distribution<double>(degreesOfFreedom), value));
+  return boost::math::cdf(
+      boost::math::complement(boost::math::chi_squared_distribution<double>(degreesOfFreedom), value));
 }
 
 double ChiSquaredCriticalValue(double p, int degreesOfFreedom) {

@@ -1,9 +1,10 @@
 #include "report/fair_draw.h"
 
-#include <boost/math/distributions/hypergeometric.hpp>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+
+#include "report/boost_math.h"
 
 namespace tavimar::report {
 namespace {
@@ -18,8 +19,7 @@ double ExpectedCount(int draws) { return static_cast<double>(kDrawn) * draws / k
 double CountStandardDeviation(int draws) { return std::sqrt(draws * kNumberShare * (1 - kNumberShare)); }
 
 double ChanceOfMarked(int marked, int k) {
-  if (marked < 0 || marked > kNumbers || k < 0 || k > kDrawn)
-    throw std::out_of_range("ChanceOfMarked: no such count");
+  if (marked < 0 || marked > kNumbers || k < 0 || k > kDrawn) throw std::out_of_range("ChanceOfMarked: no such count");
   const int fewest = std::max(0, kDrawn - (kNumbers - marked));
   if (k < fewest || k > std::min(kDrawn, marked)) return 0;
   const boost::math::hypergeometric_distribution<double> draw(static_cast<unsigned>(marked), kDrawn, kNumbers);
