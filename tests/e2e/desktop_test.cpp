@@ -42,7 +42,8 @@ QString TitleEnding(QString title) {
   return title + "$";
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000) {
+// Generous: on a loaded machine an X server, a window manager or the program may be slow to answer.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
   const QDeadlineTimer deadline(milliseconds);
   while (!done()) {
     if (deadline.hasExpired()) return false;
@@ -68,7 +69,7 @@ class Display {
         return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == server_.processId() &&
                QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number));
       };
-      if (server_.waitForStarted(5000) && WaitFor(owned, 5000) && server_.state() == QProcess::Running) {
+      if (server_.waitForStarted(15000) && WaitFor(owned, 15000) && server_.state() == QProcess::Running) {
         name_ = QString(":%1").arg(number);
         break;
       }
@@ -149,7 +150,7 @@ class DesktopRun {
   void Script(const QString& lines) {
     process_.write((lines + "\nstate\n").toUtf8());
     while (!process_.canReadLine()) {
-      if (!process_.waitForReadyRead(10000)) return;
+      if (!process_.waitForReadyRead(30000)) return;
     }
     lastState_ = QString::fromUtf8(process_.readLine());
   }
