@@ -4,15 +4,15 @@
 
 #include <QApplication>
 #include <QFile>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <span>
+#include <string>
 #include <variant>
 
 #include "data/built_in_history.h"
+#include "program/answer_output.h"
 #include "program/command_line.h"
 #include "program/composition.h"
 #include "program/draw_exchange.h"
@@ -34,27 +34,15 @@ namespace {
 using namespace tavimar;
 using program::CommandLine;
 
-// Ends the program after an answer on standard output; an answer that could not be written is
-// no answer.
-[[noreturn]] void EndAnswered() {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-    std::fprintf(stderr, "tavimar5: cannot write to standard output: %s\n", std::strerror(errno));
-    std::exit(2);
-  }
-  std::exit(0);
-}
-
 // Ends the program for --help, --version and a bad command line.
 void Answer(const CommandLine& commandLine) {
   switch (commandLine.action) {
     case CommandLine::Action::Run:
       return;
     case CommandLine::Action::Help:
-      std::fputs(program::HelpText().c_str(), stdout);
-      EndAnswered();
+      std::exit(program::WriteAnswer(program::HelpText()));
     case CommandLine::Action::Version:
-      std::printf("%s %.*s\n", kProgramName.data(), static_cast<int>(kProgramVersion.size()), kProgramVersion.data());
-      EndAnswered();
+      std::exit(program::WriteAnswer(std::string(kProgramName) + " " + std::string(kProgramVersion) + "\n"));
     case CommandLine::Action::Error:
       std::fprintf(stderr, "tavimar5: %s\n%s", commandLine.error.c_str(), program::UsageLine().c_str());
       std::exit(2);

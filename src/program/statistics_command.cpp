@@ -1,12 +1,11 @@
 #include "program/statistics_command.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "data/store_file.h"
+#include "program/answer_output.h"
 #include "report/number_check.h"
 #include "report/report.h"
 
@@ -53,13 +52,7 @@ int RunStatistics(const StatisticsRequest& request, const std::string& dataFile)
   file.MakeReadOnly("statistics only read the draw history");
   data::LoadedHistory loaded = file.Load();
   if (!loaded.problem.empty()) std::fprintf(stderr, "tavimar5: %s\n", loaded.problem.c_str());
-  const std::string output = StatisticsOutput(request, data::DrawStore(std::move(loaded.history)));
-  // A report that did not reach its reader, a full disk or a closed pipe, is no success.
-  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
-    std::fprintf(stderr, "tavimar5: cannot write to standard output: %s\n", std::strerror(errno));
-    return 2;
-  }
-  return 0;
+  return WriteAnswer(StatisticsOutput(request, data::DrawStore(std::move(loaded.history))));
 }
 
 }  // namespace tavimar::program

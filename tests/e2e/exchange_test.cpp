@@ -19,22 +19,12 @@ QStringList FilesOf(const ProgramRun& run) {
   return QDir(QFileInfo(run.DataFile()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
 }
 
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
-
 TEST(Export, WritesTheBuiltInDrawsWithoutADisplay) {
   const ProgramRun run;
-  QProcessEnvironment noDisplay = OffscreenEnvironment();
-  noDisplay.remove("QT_QPA_PLATFORM");
-  QProcess program;
-  program.setProcessEnvironment(noDisplay);
-  program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--export", "-"});
-  ASSERT_TRUE(program.waitForFinished(30000));
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_EQ(program.readAllStandardError(), "");
-  const QByteArray csv = program.readAllStandardOutput();
+  const ScriptResult exported = RunWithoutDisplay({"--data", run.DataFile(), "--export", "-"});
+  EXPECT_EQ(exported.exitCode, 0);
+  EXPECT_EQ(exported.err, "");
+  const QByteArray csv = exported.out.toUtf8();
   const QList<QByteArray> lines = csv.split('\n');
   ASSERT_EQ(lines.size(), 874);  // the header, 872 draws and the empty rest after the last line end
   EXPECT_EQ(lines[0], "draw,date,weekday,n1,n2,n3,n4,n5");
@@ -90,14 +80,15 @@ TEST(Export, AWriteThatFailsSaysWhyWithExitCode2) {
   EXPECT_EQ(ReadFile(run.Path("draws.csv")), "an older export\n");
 }
 
-
 void WriteText(const QString& path, const QByteArray& text) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   ASSERT_EQ(file.write(text), text.size());
 }
 
-QByteArray CsvOf(int drawCount) { return QByteArray::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(drawCount)))); }
+QByteArray CsvOf(int drawCount) {
+  return QByteArray::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(drawCount))));
+}
 
 // The draws that a data file holds, as the export writes them.
 std::string HistoryOf(const QString& dataFile) {
@@ -137,8 +128,8 @@ TEST(Import, TheRoundTripLeavesTheDataFileByteForByte) {
   ASSERT_EQ(run.Run({"--data", run.DataFile(), "--export", run.Path("out.csv")}).exitCode, 0);
   const ScriptResult again = run.Run({"--data", run.DataFile(), "--import", run.Path("out.csv")});
   EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
-  EXPECT_EQ(again.out, "nothing imported: the 1 204 draws of " + run.Path("out.csv") +
-                           " are the history in use already\n");
+  EXPECT_EQ(again.out,
+            "nothing imported: the 1 204 draws of " + run.Path("out.csv") + " are the history in use already\n");
 
   QByteArray edited;
   for (const QByteArray& line : ReadFile(run.Path("out.csv")).split('\n')) {
@@ -177,8 +168,8 @@ TEST(Import, AFileWithAFaultChangesNothing) {
   }
   const ScriptResult missing = run.Run({"--data", run.DataFile(), "--import", run.Path("none.csv")});
   EXPECT_EQ(missing.exitCode, 2);
-  EXPECT_EQ(missing.err, "tavimar5: nothing imported: cannot open " + run.Path("none.csv") +
-                             ": No such file or directory\n");
+  EXPECT_EQ(missing.err,
+            "tavimar5: nothing imported: cannot open " + run.Path("none.csv") + ": No such file or directory\n");
 }
 
 // A data file that does not hold a sound history is never overwritten, not even by an import.

@@ -30,17 +30,6 @@ bool HasControlBytes(const QString& text) {
                      [](QChar c) { return c.category() == QChar::Other_Control && c != '\n'; });
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
-}
-
 QString Folder(const ProgramRun& run) { return QFileInfo(run.DataFile()).absolutePath(); }
 
 // The names in the run's folder that start with `name`: the file itself and anything written

@@ -1,5 +1,7 @@
 #include "e2e/script_run.h"
 
+#include <gtest/gtest.h>
+
 #include <QFile>
 
 namespace tavimar::testing {
@@ -13,6 +15,36 @@ QProcessEnvironment OffscreenEnvironment() {
   environment.remove("WAYLAND_DISPLAY");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   return environment;
+}
+
+ScriptResult RunWithoutDisplay(const QStringList& arguments) {
+  QProcessEnvironment noDisplay = OffscreenEnvironment();
+  noDisplay.remove("QT_QPA_PLATFORM");
+  QProcess process;
+  process.setProcessEnvironment(noDisplay);
+  process.start(TAVIMAR5_PROGRAM, arguments);
+  ScriptResult result;
+  if (!process.waitForFinished(30000)) {
+    process.kill();
+    process.waitForFinished();
+    result.err = "timed out";
+    return result;
+  }
+  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.out = QString::fromUtf8(process.readAllStandardOutput());
+  result.err = QString::fromUtf8(process.readAllStandardError());
+  return result;
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 bool Answers(QProcess& process) {

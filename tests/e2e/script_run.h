@@ -41,6 +41,13 @@ class ProgramRun {
   QTemporaryDir folder_;
 };
 
+// The program run with no display at all, as on a server: no DISPLAY and no platform chosen.
+ScriptResult RunWithoutDisplay(const QStringList& arguments);
+
+// A file's bytes, or "(cannot read)"; and a file made to hold `bytes` (a test failure if it cannot).
+QByteArray ReadFile(const QString& path);
+void WriteFile(const QString& path, const QByteArray& bytes);
+
 // Asks a copy started live for its state and waits for the answer: once it answers, it surely
 // holds its lock.
 bool Answers(QProcess& process);

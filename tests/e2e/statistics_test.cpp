@@ -16,25 +16,6 @@
 namespace tavimar::testing {
 namespace {
 
-// The program run with no display at all.
-ScriptResult RunWithoutDisplay(const QStringList& arguments) {
-  QProcessEnvironment noDisplay = OffscreenEnvironment();
-  noDisplay.remove("QT_QPA_PLATFORM");
-  QProcess process;
-  process.setProcessEnvironment(noDisplay);
-  process.start(TAVIMAR5_PROGRAM, arguments);
-  ScriptResult result;
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-    return result;
-  }
-  result.exitCode = process.exitCode();
-  result.out = QString::fromUtf8(process.readAllStandardOutput());
-  result.err = QString::fromUtf8(process.readAllStandardError());
-  return result;
-}
-
 // A data file of 300 draws: 1, 2, 3, 4, 5 in every tenth, 31 to 35 elsewhere.
 void WriteHistory(const QString& path) {
   std::vector<data::DrawRecord> draws;
@@ -50,7 +31,8 @@ TEST(Statistics, ReportInEachFormatWithoutADisplay) {
   const ScriptResult text = RunWithoutDisplay({"--report", "--data", run.DataFile()});
   EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
   EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
-  EXPECT_TRUE(text.out.startsWith("Tavimar 5 draw statistics: 872 draws, Friday October 4, 1991 to ")) << text.out.toStdString();
+  EXPECT_TRUE(text.out.startsWith("Tavimar 5 draw statistics: 872 draws, Friday October 4, 1991 to "))
+      << text.out.toStdString();
 
   const ScriptResult csv = RunWithoutDisplay({"--report", "--format", "csv", "--data", run.DataFile()});
   EXPECT_EQ(csv.exitCode, 0);
