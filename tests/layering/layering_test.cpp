@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace tavimar::testing {
 namespace {
 
@@ -96,8 +98,8 @@ TEST(Layering, EachLayerIncludesOnlyTheLayersBelowIt) {
 
 // The check itself, on a small tree with one fault of each kind.
 TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
-  const fs::path tree = fs::path(::testing::TempDir()) / "layering_tree";
-  fs::remove_all(tree);
+  const TempFolder folder;  // of its own: tests run side by side, in other clones too
+  const fs::path tree = folder.Path("src");
   const auto write = [&](const std::string& name, const std::string& text) {
     fs::create_directories((tree / name).parent_path());
     std::ofstream(tree / name) << text;
