@@ -1,26 +1,24 @@
 // The program's windows on a real X server (Xvfb), with a window manager (openbox) and without
 // one, at scale 1 and 2: where they lie, how they stack, how they minimise, where the focus
-// stays and goes, what the keyboard does, and what a close asks. Skipped where Xvfb, openbox,
-// xdotool or the x11-utils are missing.
+// stays and goes, what the keyboard does, and what a close asks. Each test has servers of its
+// own, so the tests run side by side. Skipped where Xvfb, openbox, xdotool or the x11-utils are
+// missing (failed in CI, where they are to be there).
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMargins>
 #include <QRect>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QThread>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 
 #include "e2e/script_run.h"
+#include "e2e/x_server.h"
 
 namespace tavimar::testing {
 namespace {
@@ -28,93 +26,12 @@ namespace {
 constexpr const char* kMainTitle = "Lottery Analyzer";  // how the main window's title ends
 constexpr int kClientHeight = 440;                      // below the menu bar
 
-bool ToolsPresent() {
-  for (const char* tool : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}) {
-    if (QStandardPaths::findExecutable(tool).isEmpty()) return false;
-  }
-  return true;
-}
-
 // The pattern of xdotool's search for windows whose title ends in `title`: of the program's
 // titles, only the one meant.
 QString TitleEnding(QString title) {
   title.replace(QRegularExpression(R"(([.\[\](){}*+?|^$\\]))"), R"(\\\1)");
   return title + "$";
 }
-
-// Generous: on a loaded machine an X server, a window manager or the program may be slow to answer.
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  const QDeadlineTimer deadline(milliseconds);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QThread::msleep(20);
-  }
-  return true;
-}
-
-// An X server of its own, with a window manager or without.
-class Display {
- public:
-  explicit Display(bool windowManager) {
-    for (int number = 150 + static_cast<int>(QCoreApplication::applicationPid() % 100); number < 400; ++number) {
-      if (QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) ||
-          QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
-        continue;
-      }
-      server_.start("Xvfb", {QString(":%1").arg(number), "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
-      // Another server may take the number at the same time: the display is this one's only
-      // once its lock file names this server (the other ends, sooner or later).
-      const auto owned = [&] {
-        QFile lock(QString("/tmp/.X%1-lock").arg(number));
-        return lock.open(QIODevice::ReadOnly) && lock.readAll().trimmed().toLongLong() == server_.processId() &&
-               QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number));
-      };
-      if (server_.waitForStarted(15000) && WaitFor(owned, 15000) && server_.state() == QProcess::Running) {
-        name_ = QString(":%1").arg(number);
-        break;
-      }
-      server_.kill();
-      server_.waitForFinished(5000);
-    }
-    if (name_.isEmpty() || !windowManager) return;
-    managed_ = true;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", name_);
-    manager_.setProcessEnvironment(environment);
-    manager_.start("openbox", {});
-    if (!manager_.waitForStarted(5000) || !WaitFor([&] {
-          return Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
-        })) {
-      name_.clear();
-    }
-  }
-  ~Display() {
-    for (QProcess* process : {&manager_, &server_}) {
-      process->terminate();
-      process->waitForFinished(5000);
-    }
-  }
-
-  bool Up() const { return !name_.isEmpty(); }
-  bool Managed() const { return managed_; }
-  const QString& Name() const { return name_; }
-
-  QString Tool(const QString& tool, const QStringList& arguments) const {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", name_);
-    process.setProcessEnvironment(environment);
-    process.start(tool, arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-  }
-
- private:
-  QProcess server_;
-  QProcess manager_;
-  QString name_;
-  bool managed_ = false;
-};
 
 struct Placement {
   QRect client;    // the window's own area, menu bar included, in device pixels
@@ -126,12 +43,13 @@ struct Placement {
 // The program on that display, driven by a script through a pipe.
 class DesktopRun {
  public:
-  DesktopRun(const Display& display, int scale) : display_(display) {
+  DesktopRun(const XServer& display, int scale) : display_(display) {
     QProcessEnvironment environment = OffscreenEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     environment.insert("DISPLAY", display.Name());
     environment.insert("QT_SCALE_FACTOR", QString::number(scale));
     process_.setProcessEnvironment(environment);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);  // what it says shows in the test log
     process_.start(TAVIMAR5_PROGRAM, {"--data", run_.DataFile(), "--script", "-"});
   }
   ~DesktopRun() {
@@ -154,11 +72,13 @@ class DesktopRun {
     }
     lastState_ = QString::fromUtf8(process_.readLine());
   }
-  // The state once what the window manager and the keyboard did has reached the program.
-  QString StateAfterAWhile() {
-    QThread::msleep(300);
-    Script("");
-    return lastState_;
+  // Whether the state comes to hold `part` ("view=5 ", " selected=9 "), once what the window
+  // manager and the keyboard did has reached the program.
+  bool StateShows(const QString& part) {
+    return WaitFor([&] {
+      Script("");
+      return lastState_.contains(part);
+    });
   }
   const QString& LastState() const { return lastState_; }
 
@@ -193,7 +113,7 @@ class DesktopRun {
   }
 
  private:
-  const Display& display_;
+  const XServer& display_;
   ProgramRun run_;
   QProcess process_;
   QString lastState_;
@@ -202,35 +122,30 @@ class DesktopRun {
 QString Hex(const QString& id) { return "0x" + QString::number(id.toULongLong(), 16); }
 
 // The window with the keyboard focus.
-QString Focus(const Display& display) { return Hex(display.Tool("xdotool", {"getwindowfocus"}).trimmed()); }
+QString Focus(const XServer& display) { return Hex(display.Tool("xdotool", {"getwindowfocus"}).trimmed()); }
 
 class Desktop : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (!ToolsPresent()) return;
-    managed_ = std::make_unique<Display>(true);
-    bare_ = std::make_unique<Display>(false);
-  }
-  static void TearDownTestSuite() {
-    managed_.reset();
-    bare_.reset();
-  }
   void SetUp() override {
-    if (!ToolsPresent()) GTEST_SKIP() << "needs Xvfb, openbox, xdotool and x11-utils";
-    if (!managed_->Up() || !bare_->Up()) GTEST_SKIP() << "no X server or window manager could be started";
+    const QString missing = MissingTools({"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"});
+    if (!missing.isEmpty()) {
+      if (ToolsRequired()) FAIL() << "needs " << missing.toStdString();
+      GTEST_SKIP() << "needs " << missing.toStdString();
+    }
+    managed_ = std::make_unique<XServer>(true);
+    ASSERT_EQ(managed_->Problem().toStdString(), "");
   }
 
-  static std::unique_ptr<Display> managed_;
-  static std::unique_ptr<Display> bare_;
+  std::unique_ptr<XServer> managed_;
 };
-std::unique_ptr<Display> Desktop::managed_;
-std::unique_ptr<Display> Desktop::bare_;
 
 TEST_F(Desktop, ScreensLieExactlyOverTheirOwnersWhereverTheOwnerWasMoved) {
+  const XServer bare(false);
+  ASSERT_EQ(bare.Problem().toStdString(), "");
   for (const bool windowManager : {true, false}) {
     for (const int scale : {1, 2}) {
       SCOPED_TRACE(QString("window manager %1, scale %2").arg(windowManager).arg(scale).toStdString());
-      const Display& display = windowManager ? *managed_ : *bare_;
+      const XServer& display = windowManager ? *managed_ : bare;
       DesktopRun run(display, scale);
       run.Script("");
       const QString main = run.Window(kMainTitle);
@@ -268,12 +183,12 @@ TEST_F(Desktop, ScreensLieExactlyOverTheirOwnersWhereverTheOwnerWasMoved) {
 }
 
 // Windows of the managed display from the bottom of the stack to its top.
-QStringList Stacking(const Display& display) {
+QStringList Stacking(const XServer& display) {
   const QString list = display.Tool("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"}).section("# ", 1).trimmed();
   return list.split(", ", Qt::SkipEmptyParts);
 }
 
-QString WindowState(const Display& display, const QString& id) {
+QString WindowState(const XServer& display, const QString& id) {
   return QRegularExpression("window state: (\\w+)").match(display.Tool("xprop", {"-id", id, "WM_STATE"})).captured(1);
 }
 
@@ -307,6 +222,7 @@ TEST_F(Desktop, AHelpDialogSitsInItsOwnersClientAreaAndKeepsTheFocus) {
     run.Script("menu 109");
     const QString dialog = run.Window("Frequency Analyses Help");
     ASSERT_FALSE(dialog.isEmpty());
+    ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(dialog); }));
     const Placement owner = run.Place(screen);
     const Placement help = run.Place(dialog);
     EXPECT_EQ(help.owner, Hex(screen));
@@ -317,28 +233,24 @@ TEST_F(Desktop, AHelpDialogSitsInItsOwnersClientAreaAndKeepsTheFocus) {
     EXPECT_NEAR(offset.x(), 138 * scale, 8 * scale);
     EXPECT_NEAR(offset.y(), 23 * scale, 2 * scale);
 
-    // A click on the owner leaves the keyboard focus in the dialog.
+    // A click on the owner leaves the keyboard focus in the dialog (given the time in which a
+    // focus change would have come).
     const QPoint outside = owner.client.bottomRight() - QPoint(20, 60);
     managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(outside.x()), QString::number(outside.y())});
     managed_->Tool("xdotool", {"click", "1"});
     QThread::msleep(300);
-    const QString focus = managed_->Tool("xdotool", {"getwindowfocus"}).trimmed();
-    EXPECT_EQ(Hex(focus), Hex(dialog));
+    EXPECT_EQ(Focus(*managed_), Hex(dialog));
     run.Script("");
     EXPECT_TRUE(run.LastState().startsWith("view=1 "));
   }
 }
 
-// Presses keys on the window with the focus, as the keyboard does, for instance "alt+F4".
-void Keys(const Display& display, const QStringList& keys) {
-  for (const QString& key : keys) {
-    display.Tool("xdotool", {"key", key});
-    QThread::msleep(150);
-  }
-}
+// Presses keys on the window with the focus, as the keyboard does, for instance "alt+F4": typed
+// at once by one xdotool, so that no pause that the program would notice comes between them.
+void Keys(const XServer& display, const QStringList& keys) { display.Tool("xdotool", QStringList{"key"} + keys); }
 
 // Sends a client message of 32-bit data to `to`, with the event mask of the X protocol.
-void SendMessage(const Display& display, std::uint32_t to, std::uint32_t window, const char* type,
+void SendMessage(const XServer& display, std::uint32_t to, std::uint32_t window, const char* type,
                  std::initializer_list<std::uint32_t> data, std::uint32_t mask) {
   xcb_connection_t* connection = xcb_connect(display.Name().toUtf8().constData(), nullptr);
   ASSERT_EQ(xcb_connection_has_error(connection), 0);
@@ -366,19 +278,19 @@ void SendMessage(const Display& display, std::uint32_t to, std::uint32_t window,
 }
 
 // The close that the window manager sends a window for its close button or a task bar's Close.
-void CloseAsTheWindowManagerDoes(const Display& display, const QString& window) {
+void CloseAsTheWindowManagerDoes(const XServer& display, const QString& window) {
   SendMessage(display, window.toUInt(), window.toUInt(), "WM_PROTOCOLS", {0xffffffffu, XCB_CURRENT_TIME},
               XCB_EVENT_MASK_NO_EVENT);
 }
 
 // Asks the window manager to close a window, as a task bar's Close does.
-void CloseFromTheTaskBar(const Display& display, const QString& window) {
+void CloseFromTheTaskBar(const XServer& display, const QString& window) {
   SendMessage(display, 0, window.toUInt(), "_NET_CLOSE_WINDOW", {XCB_CURRENT_TIME, 2},  // 2: from a task bar
               XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT);
 }
 
 // The program's windows whose title ends so, newest last.
-QStringList WindowsTitled(const Display& display, const QString& title) {
+QStringList WindowsTitled(const XServer& display, const QString& title) {
   return display.Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(title)})
       .split('\n', Qt::SkipEmptyParts);
 }
@@ -403,11 +315,11 @@ TEST_F(Desktop, AnActivatedCoveredWindowGivesTheFocusToTheScreenOnTop) {
     // And the keyboard works there: Escape leaves the chart, Tab and Space then press the
     // calendar's second button, "Exit".
     Keys(*managed_, {"Escape"});
-    EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=5 "));
+    EXPECT_TRUE(run.StateShows("view=5 ")) << run.LastState().toStdString();
     managed_->Tool("xdotool", {"windowactivate", main});
     EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
     Keys(*managed_, {"Tab", "space"});
-    EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=0 ")) << run.LastState().toStdString();
+    EXPECT_TRUE(run.StateShows("view=0 ")) << run.LastState().toStdString();
     EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(main); }));
   }
 }
@@ -419,34 +331,36 @@ TEST_F(Desktop, TheKeysWorkOnTheRealWindows) {
   ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(main); }));
   // Down the left column to "Frequency Chart", Enter: its calendar.
   Keys(*managed_, {"Down", "Down", "Down", "Down", "Return"});
-  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=5 ")) << run.LastState().toStdString();
+  EXPECT_TRUE(run.StateShows("view=5 ")) << run.LastState().toStdString();
   const QString calendar = run.Window("Frequency Chart - Select Date");
   ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
   Keys(*managed_, {"Home", "Right", "Next"});  // Next is PgDown
-  EXPECT_TRUE(run.StateAfterAWhile().contains(" selected=9 ")) << run.LastState().toStdString();
+  EXPECT_TRUE(run.StateShows(" selected=9 ")) << run.LastState().toStdString();
   // A click on the 22nd of November 1991 (row 4, column 6 of the month grid of draw 9).
   const Placement place = run.Place(calendar);
   const QPoint day(place.client.left() + 40 * 6, place.client.bottom() + 1 - kClientHeight + 36 * 4 + 67);
   managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(day.x()), QString::number(day.y())});
   managed_->Tool("xdotool", {"click", "1"});
-  EXPECT_TRUE(run.StateAfterAWhile().contains(" selected=14 ")) << run.LastState().toStdString();
+  EXPECT_TRUE(run.StateShows(" selected=14 ")) << run.LastState().toStdString();
   // F1: the calendar's help, over it, with the focus.
   Keys(*managed_, {"F1"});
   const QString help = run.Window("Frequency Chart - Select Date Help");
   ASSERT_FALSE(help.isEmpty());
   EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(help); }));
-  Keys(*managed_, {"Escape", "Escape"});
-  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=0 ")) << run.LastState().toStdString();
+  Keys(*managed_, {"Escape"});
+  EXPECT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
+  Keys(*managed_, {"Escape"});
+  EXPECT_TRUE(run.StateShows("view=0 ")) << run.LastState().toStdString();
 
   // Numbers typed on Enter New Data, for the next draw.
   run.Script("button 1006\nbutton 1022\nbutton 1020");
   const QString entry = run.Window("Enter New Data");
   ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(entry); }));
-  Keys(*managed_, {"1", "2", "3", "space", "3", "5", "7", "BackSpace"});
-  EXPECT_TRUE(run.StateAfterAWhile().contains(" entry=0,0,3,12,35 ")) << run.LastState().toStdString();
-  Keys(*managed_, {"2"});
-  QThread::msleep(1300);  // a pause: 2 alone
-  EXPECT_TRUE(run.StateAfterAWhile().contains(" entry=0,2,3,12,35 ")) << run.LastState().toStdString();
+  // 12, 3, 35 and 7, the 7 dropped, and 8: only the end state shows the 8.
+  Keys(*managed_, {"1", "2", "3", "space", "3", "5", "7", "BackSpace", "8"});
+  EXPECT_TRUE(run.StateShows(" entry=0,3,8,12,35 ")) << run.LastState().toStdString();
+  Keys(*managed_, {"2"});  // and a pause: 2 alone
+  EXPECT_TRUE(run.StateShows(" entry=2,3,8,12,35 ")) << run.LastState().toStdString();
 }
 
 TEST_F(Desktop, AClickOnADayPicksItsDrawAtEitherScale) {
@@ -462,7 +376,7 @@ TEST_F(Desktop, AClickOnADayPicksItsDrawAtEitherScale) {
                      place.client.bottom() + 1 - scale * (kClientHeight - (36 * 4 + 67)));
     managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(day.x()), QString::number(day.y())});
     managed_->Tool("xdotool", {"click", "1"});
-    EXPECT_TRUE(run.StateAfterAWhile().contains(" selected=6 ")) << run.LastState().toStdString();
+    EXPECT_TRUE(run.StateShows(" selected=6 ")) << run.LastState().toStdString();
   }
 }
 
@@ -483,14 +397,14 @@ TEST_F(Desktop, ClosingWithNumbersNotSavedAsksFirst) {
   EXPECT_EQ(run.Place(question).owner, Hex(entry));
   Keys(*managed_, {"Escape"});
   EXPECT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").size() == 1; }));
-  EXPECT_TRUE(run.StateAfterAWhile().contains(" entry=12,16,18,22,29 ")) << run.LastState().toStdString();
+  EXPECT_TRUE(run.StateShows(" entry=12,16,18,22,29 ")) << run.LastState().toStdString();
 
   // Alt+F4 again, and D for Discard: back on the calendar, nothing saved.
   Keys(*managed_, {"alt+F4"});
   ASSERT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").size() == 2; }));
   Keys(*managed_, {"d"});
   EXPECT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Enter New Data").isEmpty(); }));
-  EXPECT_TRUE(run.StateAfterAWhile().startsWith("view=7 ")) << run.LastState().toStdString();
+  EXPECT_TRUE(run.StateShows("view=7 ")) << run.LastState().toStdString();
   EXPECT_FALSE(QFile::exists(run.Files().DataFile()));
 
   // The task bar's Close of the main window, which the screens cover: the same question, and

@@ -11,10 +11,14 @@ fail() {
   exit 1
 }
 
+# Skipped where a tool is missing, except in CI, where every tool is to be there.
 skip_without() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || { echo "skipped: needs $tool" >&2; exit 77; }
+    command -v "$tool" >/dev/null && continue
+    [ -z "${CI:-}" ] || fail "needs $tool"
+    echo "skipped: needs $tool" >&2
+    exit 77
   done
 }
 

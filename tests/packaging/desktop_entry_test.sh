@@ -14,15 +14,22 @@ command=$(desktop_value "$entry" Exec)
 class=$(desktop_value "$entry" StartupWMClass)
 [ -n "$command" ] && [ -n "$class" ] || fail "the entry has no Exec or StartupWMClass"
 
-# Xvfb takes a free display and tells its number once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-cleanups+=("kill $!")
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+# Xvfb takes a free display and tells its number once it accepts connections; -noreset keeps it
+# from starting anew (and refusing connections meanwhile) whenever its last client leaves.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+cleanups+=("kill $server")
+for _ in $(seq 300); do [ -s "$work/display" ] || ! kill -0 "$server" 2>/dev/null && break; sleep 0.1; done
 [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
 export DISPLAY=:$(cat "$work/display")
 openbox >"$work/openbox.log" 2>&1 &
-cleanups+=("kill $!")
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+manager=$!
+cleanups+=("kill $manager")
+for _ in $(seq 300); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || ! kill -0 "$manager" 2>/dev/null && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log"; fail "openbox did not start"; }
 
 mkdir -m 700 "$work/runtime"
 (cd "$work" && PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" exec $command) &

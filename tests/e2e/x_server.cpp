@@ -1,0 +1,110 @@
+#include "e2e/x_server.h"
+
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+namespace tavimar::testing {
+namespace {
+
+constexpr int kStartMilliseconds = 30000;
+
+// What a program that ended or failed said, for the test's message.
+QString Said(QProcess& process) {
+  const QString output = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
+  return output.trimmed().isEmpty() ? QString("(nothing)") : output.trimmed();
+}
+
+}  // namespace
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds) {
+  const QDeadlineTimer deadline(milliseconds);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+QString MissingTools(const QStringList& tools) {
+  QStringList missing;
+  for (const QString& tool : tools) {
+    if (QStandardPaths::findExecutable(tool).isEmpty()) missing << tool;
+  }
+  return missing.join(", ");
+}
+
+bool ToolsRequired() { return !qEnvironmentVariableIsEmpty("CI"); }
+
+XServer::XServer(bool windowManager) {
+  problem_ = StartServer();
+  if (problem_.isEmpty() && windowManager) problem_ = StartWindowManager();
+}
+
+XServer::~XServer() {
+  for (QProcess* process : {&manager_, &server_}) {
+    if (process->state() == QProcess::NotRunning) continue;
+    process->terminate();
+    if (!process->waitForFinished(10000)) {
+      process->kill();
+      process->waitForFinished();
+    }
+  }
+}
+
+QString XServer::StartServer() {
+  // -displayfd 1: the server writes its display number to standard output once it is ready.
+  // -noreset: by default an X server starts anew whenever its last client leaves, and a client
+  // that connects meanwhile is refused; a program that ends and the next that starts (or an xprop
+  // that asks before the window manager is there) would meet that.
+  server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+  if (!server_.waitForStarted(kStartMilliseconds)) return "Xvfb did not start: " + server_.errorString();
+  const QDeadlineTimer deadline(kStartMilliseconds);
+  while (!server_.canReadLine()) {
+    if (!server_.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+      return server_.state() == QProcess::NotRunning ? "Xvfb ended: " + Said(server_)
+                                                     : "Xvfb told no display number in 30 s";
+    }
+  }
+  bool number = false;
+  const int display = server_.readLine().trimmed().toInt(&number);
+  if (!number) return "Xvfb told no display number";
+  name_ = QString(":%1").arg(display);
+  return {};
+}
+
+QString XServer::StartWindowManager() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", name_);
+  manager_.setProcessEnvironment(environment);
+  manager_.start("openbox", {});
+  if (!manager_.waitForStarted(kStartMilliseconds)) return "openbox did not start: " + manager_.errorString();
+  // It is at work once it has set its check window on the root window.
+  QString check;
+  const bool up = WaitFor(
+      [&] {
+        check = Tool("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+        return manager_.state() == QProcess::NotRunning || check.contains("window id");
+      },
+      kStartMilliseconds);
+  if (manager_.state() == QProcess::NotRunning) return "openbox ended: " + Said(manager_);
+  if (!up) {
+    return QString("openbox did not take the display %1 in 30 s; it said %2, and xprop %3")
+        .arg(name_, Said(manager_), check.trimmed());
+  }
+  managed_ = true;
+  return {};
+}
+
+QString XServer::Tool(const QString& tool, const QStringList& arguments) const {
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("DISPLAY", name_);
+  process.setProcessEnvironment(environment);
+  process.start(tool, arguments);
+  process.waitForFinished(kStartMilliseconds);
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace tavimar::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace tavimar::testing {
+
+// Polls `done` until it holds; false when `milliseconds` pass first. Generous by default: on a
+// loaded machine an X server, a window manager or the program may be slow to answer.
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000);
+
+// The tools that the tests on a real X server need and this machine lacks, as one text; empty
+// when all are there.
+QString MissingTools(const QStringList& tools);
+// Whether a test whose tools are missing fails instead of being skipped: in CI, where they are
+// always to be there.
+bool ToolsRequired();
+
+// An X server of this test's own (Xvfb), with a window manager (openbox) or without, ended with
+// the object. The server picks a free display number itself and tells it once it accepts
+// connections, so that servers started side by side never share a number.
+class XServer {
+ public:
+  explicit XServer(bool windowManager);
+  ~XServer();
+  XServer(const XServer&) = delete;
+  XServer& operator=(const XServer&) = delete;
+
+  // Empty once the server (and the window manager) is up; else what went wrong, with what the
+  // failing program said.
+  const QString& Problem() const { return problem_; }
+  bool Managed() const { return managed_; }
+  const QString& Name() const { return name_; }  // ":N"
+
+  // Runs an X client (xdotool, xprop, ...) on this display and gives what it printed.
+  QString Tool(const QString& tool, const QStringList& arguments) const;
+
+ private:
+  QString StartServer();
+  QString StartWindowManager();
+
+  QProcess server_;
+  QProcess manager_;
+  QString name_;
+  QString problem_;
+  bool managed_ = false;
+};
+
+}  // namespace tavimar::testing
