@@ -16,17 +16,20 @@
 #include "program/command_line.h"
 #include "program/composition.h"
 #include "program/draw_exchange.h"
-#include "qt/data_location.h"
-#include "qt/display_check.h"
-#include "qt/history_access.h"
+#include "qt/data_folder.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
-#include "qt/process_signals.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
-#include "qt/single_instance.h"
+#include "qt/signal_listener.h"
 #include "qt/user_message.h"
 #include "shell/shell.h"
+#include "system/data_location.h"
+#include "system/display_check.h"
+#include "system/history_access.h"
+#include "system/process_signals.h"
+#include "system/single_instance.h"
+#include "system/standard_error.h"
 #include "version.h"
 
 namespace {
@@ -44,14 +47,10 @@ void Answer(const CommandLine& commandLine) {
     case CommandLine::Action::Version:
       std::exit(program::WriteAnswer(std::string(kProgramName) + " " + std::string(kProgramVersion) + "\n"));
     case CommandLine::Action::Error:
-      std::fprintf(stderr, "tavimar5: %s\n%s", commandLine.error.c_str(), program::UsageLine().c_str());
+      system::PrintError(commandLine.error);
+      std::fputs(program::UsageLine().c_str(), stderr);
       std::exit(2);
   }
-}
-
-bool DisplayAvailable() {
-  return qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || qEnvironmentVariableIsSet("DISPLAY") ||
-         qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
 }
 
 // Notices of Qt that are no news to the user: the offscreen platform's whenever a window is
@@ -73,48 +72,46 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char** argv) {
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
-  if (!DisplayAvailable() && !commandLine.statistics && !commandLine.exportPath && !commandLine.importPath) {
-    if (!commandLine.scriptPath) {
-      std::fputs("tavimar5: no display to show the windows on (DISPLAY is not set); --script runs without one\n",
-                 stderr);
+  const bool verb = commandLine.statistics || commandLine.exportPath || commandLine.importPath;
+  // The windows need a display; a script can do without one, a command-line verb needs none.
+  if (!verb) {
+    const system::DisplayChoice display = system::ChooseDisplay(commandLine.scriptPath.has_value());
+    if (display.kind == system::DisplayChoice::Kind::Problem) {
+      system::PrintError(display.problem);
       return 1;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (display.kind == system::DisplayChoice::Kind::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   // Qt takes the class of every window from the application's name (and the instance from the
   // program's file name), so the desktop entry can group them.
   QCoreApplication::setApplicationName(QString::fromUtf8(kWindowClass.data(), kWindowClass.size()));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
-  const auto settled = qt::SettleDataLocation(commandLine.dataFile);
-  if (const auto* error = std::get_if<qt::DataLocationError>(&settled)) {
-    std::fprintf(stderr, "tavimar5: %s\n", error->message.c_str());
+  const auto settled = system::SettleDataLocation(commandLine.dataFile, qt::DataFolder());
+  if (const auto* error = std::get_if<system::DataLocationError>(&settled)) {
+    system::PrintError(error->message);
     return error->exitCode;
   }
-  const qt::DataLocation& data = std::get<qt::DataLocation>(settled);
+  const system::DataLocation& data = std::get<system::DataLocation>(settled);
   // --report, --check and --export only read the history and print: no window, no lock.
   if (commandLine.statistics) return program::RunStatistics(*commandLine.statistics, data.file);
   if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath);
   if (commandLine.importPath) {
     // Held until the import is saved: no copy of the program may run on the file meanwhile.
-    std::optional<qt::SingleInstance> lock;
+    std::optional<system::SingleInstance> lock;
     if (data.unusable.empty()) lock.emplace(data.file + ".lock");
-    const qt::HistoryAccess access = qt::SettleHistoryAccess(data, lock ? &*lock : nullptr);
+    const system::HistoryAccess access = system::SettleHistoryAccess(data, lock ? &*lock : nullptr);
     return program::ImportHistory(data.file, *commandLine.importPath, access.readOnly);
-  }
-  if (const auto problem = qt::DisplayProblem()) {
-    std::fprintf(stderr, "tavimar5: %s\n", problem->c_str());
-    return 1;
   }
 
   // From here on a termination request ends the program, and the lock goes.
-  qt::ProcessSignals processSignals;
-  std::optional<qt::SingleInstance> instance;
+  system::ProcessSignals processSignals;
+  std::optional<system::SingleInstance> instance;
   if (data.unusable.empty()) instance.emplace(data.file + ".lock");
   // A second copy started by the user brings the first to the front and ends before it shows
   // anything; a script run next to it works on the same draws without saving.
-  if (instance && instance->Result() == qt::SingleInstance::Outcome::AlreadyRunning && !commandLine.scriptPath) {
-    std::fprintf(stderr, "tavimar5: already running on %s; brought it to the front\n", data.file.c_str());
+  if (instance && instance->Result() == system::SingleInstance::Outcome::AlreadyRunning && !commandLine.scriptPath) {
+    system::PrintError("already running on " + data.file + "; brought it to the front");
     instance->BringOwnerToFront();
     return 0;
   }
@@ -130,13 +127,13 @@ int main(int argc, char** argv) {
 
   const program::Composition program = program::Compose();
   const qt::MessageOutput output = commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box;
-  const qt::HistoryAccess access = qt::SettleHistoryAccess(data, instance ? &*instance : nullptr);
+  const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
   // A termination request ends the program from the first box on: while the windows are not up
   // yet by ending what waits, afterwards by closing the main window at once.
   shell::Shell* running = nullptr;
   qt::QtPlatform* shown = nullptr;
-  processSignals.Listen(
-      app,
+  qt::ListenToSignals(
+      app, processSignals,
       [&running] {
         if (running == nullptr) {
           QCoreApplication::exit(0);
@@ -149,13 +146,13 @@ int main(int argc, char** argv) {
       });
   for (const std::string& notice : access.notices) {
     qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
-    if (qt::ProcessSignals::EndRequested()) return 0;
+    if (system::ProcessSignals::EndRequested()) return 0;
   }
   qt::HistoryFile historyFile(data.file, output);
   if (!access.readOnly.empty()) historyFile.MakeReadOnly(access.readOnly);
   shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
   state.historySaver = &historyFile;
-  if (qt::ProcessSignals::EndRequested()) return 0;  // while a box said what was wrong with the file
+  if (system::ProcessSignals::EndRequested()) return 0;  // while a box said what was wrong with the file
   qt::QtPlatform platform;
   platform.AcceptHistoryDrops(data.file);
   shell::Shell shell(state, program.handlers, program.catalog, platform);

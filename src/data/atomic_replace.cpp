@@ -7,10 +7,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <limits>
 #include <optional>
-#include <vector>
 
 #include "data/file_descriptor.h"
+#include "data/file_reader.h"
 
 namespace tavimar::data {
 namespace {
@@ -38,21 +39,6 @@ OldFile Inspect(const std::string& path) {
   return {true, S_ISREG(status.st_mode), static_cast<mode_t>(status.st_mode & 07777)};
 }
 
-// The bytes of a regular file of at most a few hundred kilobytes; false with errno set when it
-// cannot be read.
-bool ReadAll(const std::string& path, std::vector<std::uint8_t>& bytes) {
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.Valid()) return false;
-  std::uint8_t buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(fd.Get(), buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) return false;
-    if (count == 0) return true;
-    bytes.insert(bytes.end(), buffer, buffer + count);
-  }
-}
-
 // One replacement, step by step; the error of the step that failed makes the reason.
 class Replacement {
  public:
@@ -61,7 +47,8 @@ class Replacement {
 
   WriteOutcome Run(std::initializer_list<std::span<const std::uint8_t>> parts) {
     if (old_.regular && ((old_.permissions & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)) {
-      return {false, path_ + " is read-only, and a read-only file is never replaced"};
+      return {false, path_ + " is read-only, and a read-only file is never replaced",
+              "it is read-only, and a read-only file is never replaced"};
     }
     if (!Take(WriteStep::Create, [&] { return Create(); })) return Failed("cannot create " + aside_);
     if (!Take(WriteStep::Write,
@@ -130,9 +117,13 @@ class Replacement {
     if (::unlink(backupPath_.c_str()) != 0 && errno != ENOENT) return false;
     if (::link(path_.c_str(), backupPath_.c_str()) == 0) return true;
     if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) return false;
-    std::vector<std::uint8_t> old;
-    if (!ReadAll(path_, old)) return false;
-    const WriteOutcome copied = ReplaceFileAtomically(backupPath_, old, {options_.syncToDisk, {}});
+    // The old file is the program's own, of at most a few hundred kilobytes.
+    const WholeFile old = ReadWholeFile(path_, std::numeric_limits<std::size_t>::max());
+    if (old.error || !old.regular) {
+      errno = old.error ? old.error.value() : EINVAL;
+      return false;
+    }
+    const WriteOutcome copied = ReplaceFileAtomically(backupPath_, old.bytes, {options_.syncToDisk, {}});
     if (!copied.written) errno = EIO;
     return copied.written && ::chmod(backupPath_.c_str(), old_.permissions) == 0;
   }
@@ -145,7 +136,7 @@ class Replacement {
   WriteOutcome Failed(const std::string& what) {
     file_.reset();
     if (created_) ::unlink(aside_.c_str());
-    return {false, what + ": " + error_.message()};
+    return {false, what + ": " + error_.message(), error_.message()};
   }
 
   const std::string& path_;

@@ -29,8 +29,9 @@ struct ReplaceOptions {
 };
 
 struct WriteOutcome {
-  bool written = false;  // the file now holds the new bytes
-  std::string reason;    // when not written: why, in plain words
+  bool written = false;    // the file now holds the new bytes
+  std::string reason;      // when not written: why, in plain words, naming the file the step failed on
+  std::string cause = {};  // and the cause alone: "No space left on device", "it is a folder"
 };
 
 // The file written aside for `path` before it takes the old file's place.

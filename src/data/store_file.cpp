@@ -9,12 +9,12 @@
 #include <optional>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 #include "data/built_in_history.h"
 #include "data/checksum_trailer.h"
 #include "data/decode_history.h"
-#include "data/file_descriptor.h"
+#include "data/file_reader.h"
+#include "data/file_writer.h"
 
 namespace tavimar::data {
 namespace {
@@ -22,54 +22,6 @@ namespace {
 constexpr int kDamagedNameAttempts = 1000;
 
 std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
-
-struct FileBytes {
-  bool missing = false;
-  bool regular = true;  // false: something else than a file stands in its place
-  std::vector<std::uint8_t> bytes;
-  std::string unreadable;  // why the file cannot be read, if it cannot
-};
-
-// The whole file, but never more than the longest history takes plus a byte: a longer file is
-// refused for its length all the same. Opened without waiting, so that a pipe in the file's place
-// cannot hold up start-up; only a regular file is read.
-FileBytes ReadFile(const std::string& path) {
-  FileBytes file;
-  const FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (!fd.Valid()) {
-    if (errno == ENOENT) {
-      file.missing = true;
-    } else {
-      file.unreadable = "it cannot be read (" + ErrorText(errno) + ")";
-    }
-    return file;
-  }
-  struct stat status {};
-  if (::fstat(fd.Get(), &status) != 0) {
-    file.unreadable = "it cannot be read (" + ErrorText(errno) + ")";
-    return file;
-  }
-  if (!S_ISREG(status.st_mode)) {
-    file.regular = false;
-    file.unreadable = S_ISDIR(status.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
-    return file;
-  }
-  constexpr std::size_t kLimit = BlockSize(kMaxDrawCount) + kTrailerBytes + 1;
-  file.bytes.resize(kLimit);
-  std::size_t size = 0;
-  while (size < kLimit) {
-    const ssize_t count = ::read(fd.Get(), file.bytes.data() + size, kLimit - size);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) {
-      file.unreadable = "it cannot be read (" + ErrorText(errno) + ")";
-      break;
-    }
-    if (count == 0) break;
-    size += static_cast<std::size_t>(count);
-  }
-  file.bytes.resize(size);
-  return file;
-}
 
 // Where a file that is not usable was put, or why it could not be.
 struct SetAside {
@@ -108,12 +60,19 @@ std::string BackupPathOf(const std::string& path) { return path + ".bak"; }
 
 StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move(path)), options_(std::move(options)) {}
 
+// The whole file is read, but never more than the longest history takes plus a byte: a longer
+// file is refused for its length all the same. Only a regular file is read, so that a pipe in the
+// file's place cannot hold up start-up.
 StoredHistory ReadStoreFile(const std::string& path) {
-  FileBytes file = ReadFile(path);
-  if (file.missing) return {true, file.regular, std::nullopt, {}};
-  if (!file.unreadable.empty()) return {false, file.regular, std::nullopt, std::move(file.unreadable)};
+  constexpr std::size_t kLimit = BlockSize(kMaxDrawCount) + kTrailerBytes + 1;
+  const WholeFile file = ReadWholeFile(path, kLimit);
+  if (file.missing) return {true, true, std::nullopt, {}};
+  if (!file.regular) {
+    return {false, false, std::nullopt, file.folder ? "it is a folder, not a file" : "it is not a regular file"};
+  }
+  if (file.error) return {false, true, std::nullopt, "it cannot be read (" + file.error.message() + ")"};
   DecodedHistory decoded = DecodeHistory(file.bytes);
-  return {false, file.regular, std::move(decoded.history), std::move(decoded.reason)};
+  return {false, true, std::move(decoded.history), std::move(decoded.reason)};
 }
 
 void StoreFile::MakeReadOnly(std::string why) {
@@ -145,12 +104,12 @@ LoadedHistory StoreFile::Load() {
 }
 
 WriteOutcome StoreFile::Save(const DrawHistory& history) const {
-  if (!refusal_.empty()) return {false, refusal_};
+  if (!refusal_.empty()) return {false, refusal_, refusal_};
   // Written in its parts, the archive straight from the history, so that the block is never made.
   const std::array<std::uint8_t, kArchiveOffset> head = history.BlockHead();
   const std::span<const std::uint8_t> archive = history.ArchiveBytes();
   const std::array<std::uint8_t, kTrailerBytes> trailer = TrailerOf({head, archive});
-  return ReplaceFileAtomically(path_, {head, archive, trailer}, options_, BackupPathOf(path_));
+  return WriteWholeFile(path_, {head, archive, trailer}, {options_, BackupPathOf(path_), {}});
 }
 
 }  // namespace tavimar::data

@@ -1,15 +1,14 @@
 #include "program/answer_output.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
+#include "data/file_writer.h"
+#include "system/standard_error.h"
 
 namespace tavimar::program {
 
 int WriteAnswer(std::string_view text) {
-  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0 ||
-      std::ferror(stdout) != 0) {
-    std::fprintf(stderr, "tavimar5: cannot write to standard output: %s\n", std::strerror(errno));
+  const std::string standardOutput(data::kStandardStream);
+  if (const data::WriteOutcome written = data::WriteWholeFile(standardOutput, text); !written.written) {
+    system::PrintError(written.reason);
     return 2;
   }
   return 0;

@@ -1,20 +1,13 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
-#include <string_view>
 
 namespace tavimar::program {
 
-// Writes `text` to `destination`: "-" for `standardOutput`; a device or a pipe that exists, as it
-// is; else a file replaced whole (following a link to it), so that a write that fails leaves an
-// older file of that name whole. Empty when written, else why not, in plain words.
-std::string WriteExport(std::string_view text, const std::string& destination, std::FILE* standardOutput);
-
 // --export: the history kept in `dataFile` (the built-in one while there is no such file) in the
-// exchange format to `destination`, as WriteExport writes. A file that does not hold a sound
-// history is left as it is and nothing is written. What went wrong goes to standard error; the
-// result is the exit code, 0 or 2.
+// exchange format to `destination` (data::WriteWholeFile: "-" for standard output). A file that
+// does not hold a sound history is left as it is and nothing is written. What went wrong goes to
+// standard error; the result is the exit code, 0 or 2.
 int ExportHistory(const std::string& dataFile, const std::string& destination);
 
 // --import: replaces the history kept in `dataFile` with the draws of the exchange-format file

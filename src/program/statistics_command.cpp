@@ -1,13 +1,13 @@
 #include "program/statistics_command.h"
 
 #include <charconv>
-#include <cstdio>
 #include <vector>
 
 #include "data/store_file.h"
 #include "program/answer_output.h"
 #include "report/number_check.h"
 #include "report/report.h"
+#include "system/standard_error.h"
 
 namespace tavimar::program {
 
@@ -51,7 +51,7 @@ int RunStatistics(const StatisticsRequest& request, const std::string& dataFile)
   // Another copy may be running on the file: a file that cannot be used is only reported on.
   file.MakeReadOnly("statistics only read the draw history");
   data::LoadedHistory loaded = file.Load();
-  if (!loaded.problem.empty()) std::fprintf(stderr, "tavimar5: %s\n", loaded.problem.c_str());
+  if (!loaded.problem.empty()) system::PrintError(loaded.problem);
   return WriteAnswer(StatisticsOutput(request, data::DrawStore(std::move(loaded.history))));
 }
 

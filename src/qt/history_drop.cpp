@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <utility>
 
+#include "data/draw_import.h"
 #include "shell/history_import.h"
 
 namespace tavimar::qt {
@@ -77,14 +78,15 @@ void HistoryDrop::Import(const QString& path) {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
   };
-  shell::ImportFile read = shell::ReadImportFile(QFile::encodeName(path).toStdString());
+  data::ImportFile read = data::ReadImportFile(QFile::encodeName(path).toStdString());
   if (!read.error.empty()) return tell(QMessageBox::Warning, Sentence(shell::NotImportedText(read.error)));
   const data::DrawHistory& current = shell_.State().store.History();
-  shell::ImportCheck check = shell::CheckImport(current, std::move(read.parsed));
+  data::ImportCheck check = data::CheckImport(current, std::move(read.parsed));
   if (!check.error.empty()) {
     return tell(QMessageBox::Warning, Sentence(shell::RefusedFileText(fileName, check.error)));
   }
-  if (check.same) return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(fileName, current.DrawCount())));
+  if (check.same)
+    return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(fileName, current.DrawCount())));
 
   auto* question = new QMessageBox(
       QMessageBox::Question, mainWindow_.windowTitle(),

@@ -1,8 +1,5 @@
 #include "qt/script_runner.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
@@ -11,26 +8,29 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <optional>
+#include <string>
 #include <variant>
+#include <vector>
 
+#include "data/file_writer.h"
 #include "qt/images.h"
 #include "qt/key_press.h"
-#include "qt/process_signals.h"
 #include "qt/script_line.h"
-#include "qt/whole_file.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
+#include "system/process_signals.h"
 
 namespace tavimar::qt {
 namespace {
 
-void PrintLine(const std::string& line) {
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
+// The lines on standard output; the message that says why they did not get there, if they did not.
+QString PrintLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append(1, '\n');
+  const data::WriteOutcome written = data::WriteWholeFile(std::string(data::kStandardStream), text);
+  return written.written ? QString() : QString::fromStdString(written.reason);
 }
 
 // A number a command takes, or the message that says why the word is none.
@@ -59,10 +59,12 @@ QString SavePng(const QImage& image, const QString& path) {
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) return QString("cannot write %1: the picture cannot be made a PNG").arg(path);
-  if (const std::optional<QString> reason = WriteWholeFile(path, png)) {
-    return QString("cannot write %1: %2").arg(path, *reason);
-  }
-  return {};
+  const std::string file = QFile::encodeName(path).toStdString();
+  data::WholeFileOptions options;
+  options.giveUp = system::ProcessSignals::EndRequested;
+  const data::WriteOutcome written =
+      data::WriteWholeFile(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), options);
+  return written.written ? QString() : QFile::decodeName(data::WriteFailureText(file, written).c_str());
 }
 
 }  // namespace
@@ -71,30 +73,27 @@ ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString pa
     : shell_(shell), platform_(platform), path_(std::move(path)), shownName_(path_ == "-" ? "<stdin>" : path_) {}
 
 bool ScriptRunner::Start() {
-  // Without waiting: a pipe with no writer yet is waited on by the event loop, not in open().
-  fd_ = path_ == "-" ? STDIN_FILENO
-                     : ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd_ < 0) {
-    const int error = errno;
-    std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_), std::strerror(error));
+  // Read as it comes: a pipe with no writer yet is waited on by the event loop, not in open().
+  reader_.emplace(QFile::encodeName(path_).toStdString());
+  if (!reader_->Opened()) {
+    std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_),
+                 reader_->Error().message().c_str());
     return false;
   }
   platform_.FollowWindowManagerFocus(false);
   platform_.SetMessageOutput(MessageOutput::StandardError);
-  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
+  notifier_ = new QSocketNotifier(reader_->Descriptor(), QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, &ScriptRunner::ReadAvailable);
   return true;
 }
 
 void ScriptRunner::ReadAvailable() {
   char buffer[4096];
-  const ssize_t count = ::read(fd_, buffer, sizeof buffer);
-  if (count > 0) {
-    pending_.append(buffer, count);
-  } else if (count < 0 && (errno == EINTR || errno == EAGAIN)) {
-    return;
+  const std::optional<std::size_t> count = reader_->ReadAvailable(buffer, sizeof buffer);
+  if (!count) return;  // nothing after all
+  if (*count > 0) {
+    pending_.append(buffer, static_cast<qsizetype>(*count));
   } else {
-    readError_ = count < 0 ? errno : 0;
     atEnd_ = true;
   }
   // Read no further while a whole line, or more than a line may hold, waits to be run.
@@ -114,7 +113,7 @@ void ScriptRunner::RunNextLine() {
   scheduled_ = false;
   if (done_) return;
   // Once the program is ending (a close, a termination signal), the script has nothing to act on.
-  if (!shell_.Running() || ProcessSignals::EndRequested()) {
+  if (!shell_.Running() || system::ProcessSignals::EndRequested()) {
     done_ = true;
     return;
   }
@@ -132,9 +131,9 @@ void ScriptRunner::RunNextLine() {
     notifier_->setEnabled(true);  // wait for the rest of the line
     return;
   }
-  if (end < 0 && readError_ != 0) {
+  if (end < 0 && reader_->Error()) {
     ++lineNumber_;
-    Fail(QString("cannot read the script: %1").arg(std::strerror(readError_)));
+    Fail(QString("cannot read the script: %1").arg(QString::fromStdString(reader_->Error().message())));
     return;
   }
   if (end < 0 && pending_.isEmpty()) {
@@ -152,13 +151,9 @@ void ScriptRunner::RunNextLine() {
   }
   if (line.kind == ScriptLine::Kind::Command) {
     const QString error = Perform(line);
-    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-      Fail(QString("cannot write to standard output: %1").arg(std::strerror(errno)));
-      return;
-    }
     // A command that fails because the program is ending (a signal closed the windows) is no
     // fault of the script.
-    if (!error.isEmpty() && !ProcessSignals::EndRequested()) {
+    if (!error.isEmpty() && !system::ProcessSignals::EndRequested()) {
       Fail(error);
       return;
     }
@@ -287,24 +282,16 @@ QString ScriptRunner::Click(const ScriptLine& line) {
 }
 
 QString ScriptRunner::State(const ScriptLine&) {
-  PrintLine(shell::StateLine(shell_.State(), shell_.Find(shell::ViewState::EnterNewData) != nullptr));
-  return {};
+  return PrintLines({shell::StateLine(shell_.State(), shell_.Find(shell::ViewState::EnterNewData) != nullptr)});
 }
 
-QString ScriptRunner::Texts(const ScriptLine&) {
-  for (const std::string& text : shell::TextLines(Target().Texts())) PrintLine(text);
-  return {};
-}
+QString ScriptRunner::Texts(const ScriptLine&) { return PrintLines(shell::TextLines(Target().Texts())); }
 
-QString ScriptRunner::Menus(const ScriptLine&) {
-  for (const std::string& text : shell::MenuLines(Target())) PrintLine(text);
-  return {};
-}
+QString ScriptRunner::Menus(const ScriptLine&) { return PrintLines(shell::MenuLines(Target())); }
 
 QString ScriptRunner::Dialog(const ScriptLine& line) {
   if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
-  for (const std::string& text : shell::DialogLines(*shell_.OpenDialog())) PrintLine(text);
-  return {};
+  return PrintLines(shell::DialogLines(*shell_.OpenDialog()));
 }
 
 QString ScriptRunner::Ok(const ScriptLine& line) {

@@ -5,7 +5,9 @@
 #include <QSocketNotifier>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+#include "data/file_reader.h"
 #include "qt/qt_platform.h"
 #include "qt/script_line.h"
 #include "shell/shell.h"
@@ -57,11 +59,10 @@ class ScriptRunner final : public QObject {
   QtPlatform& platform_;
   QString path_;
   QString shownName_;
-  int fd_ = -1;
+  std::optional<data::FileReader> reader_;
   QSocketNotifier* notifier_ = nullptr;
   QByteArray pending_;
   bool atEnd_ = false;
-  int readError_ = 0;          // the errno that ended the reading, 0 at the end of the script
   bool skipLineFeed_ = false;  // the last line ended with CR: an LF right after it ends nothing
   bool scheduled_ = false;
   bool done_ = false;

@@ -1,18 +1,17 @@
 #include "qt/user_message.h"
 
 #include <QMessageBox>
-#include <cstdio>
 
 #include "qt/text.h"
 #include "shell/screen_table.h"
+#include "system/standard_error.h"
 
 namespace tavimar::qt {
 namespace {
 
 bool Printed(MessageOutput output, const QString& text) {
   if (output != MessageOutput::StandardError) return false;
-  std::fprintf(stderr, "tavimar5: %s\n", qPrintable(text));
-  std::fflush(stderr);
+  system::PrintError(text.toLocal8Bit().toStdString());
   return true;
 }
 

@@ -4,28 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "data/draw_csv.h"
 #include "data/draw_history.h"
 #include "shell/app_state.h"
 
 namespace tavimar::shell {
-
-// A file of the exchange format, checked against the history it would replace.
-struct ImportCheck {
-  std::optional<data::DrawHistory> replacement;  // the file's history, when it is sound
-  bool same = false;                             // it is the history in use, byte for byte
-  std::string error;                             // else the file's first fault: "line 5: ... (column 4)"
-};
-ImportCheck CheckImport(const data::DrawHistory& current, data::CsvDraws parsed);
-
-// The draws of a file to import (ParseDrawCsv), or why the file cannot be read. `path` "-" is
-// standard input. The file is read and parsed a piece at a time, so that it never stands in
-// memory whole.
-struct ImportFile {
-  data::CsvDraws parsed;
-  std::string error;  // the file cannot be read; `parsed` holds nothing then
-};
-ImportFile ReadImportFile(const std::string& path);
 
 // What the user is told: "imported 1 204 draws (332 more than before)"; that nothing was imported
 // and why, or for the fault of a file; that a file holds the history in use already; and the

@@ -248,9 +248,10 @@ TEST(HistoryFile, ASaveOverAFolderPutInTheFilesPlaceChangesNothing) {
   EXPECT_TRUE(state.startsWith("view=13 ")) << state.toStdString();
   EXPECT_TRUE(state.contains(" count=872 ")) << state.toStdString();
   EXPECT_TRUE(state.endsWith(" entry=1,16,18,22,29 valid=1")) << state.toStdString();
-  EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
-                  .contains(QString("tavimar5: The draw could not be saved: cannot replace %1: Is a directory.")
-                                .arg(run.DataFile())));
+  EXPECT_TRUE(
+      QString::fromUtf8(program.readAllStandardError())
+          .contains(
+              QString("tavimar5: The draw could not be saved: cannot write %1: it is a folder.").arg(run.DataFile())));
   EXPECT_TRUE(QFileInfo(run.DataFile()).isDir());
   EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
 }

@@ -47,7 +47,7 @@ TEST(ScriptWrites, AWriteThatFailsSaysWhyAndEndsTheScript) {
   };
   const Case cases[] = {
       {"/dev/full", "No space left on device"},
-      {run.Path("folder"), "Filename refers to a directory"},
+      {run.Path("folder"), "it is a folder"},
       {run.Path("missing/x.png"), "No such file or directory"},
   };
   for (const char* command : {"shot", "window"}) {

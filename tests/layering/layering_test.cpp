@@ -28,9 +28,10 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"analyses", {"shell", "data", "resources", "gdi"}},
     {"dates", {"shell", "data", "resources", "gdi"}},
     {"report", {"analyses", "data"}},
-    {"program", {"report", "analyses", "dates", "shell", "data", "resources", "gdi"}},
-    {"qt", {"shell", "data", "resources", "gdi"}},
-    {"main.cpp", {"program", "qt", "analyses", "dates", "shell", "data", "resources", "gdi"}},
+    {"system", {"data"}},
+    {"program", {"system", "report", "analyses", "dates", "shell", "data", "resources", "gdi"}},
+    {"qt", {"system", "shell", "data", "resources", "gdi"}},
+    {"main.cpp", {"program", "qt", "system", "analyses", "dates", "shell", "data", "resources", "gdi"}},
 };
 const std::set<std::string> kMayIncludeQt = {"qt", "main.cpp"};
 
@@ -109,6 +110,7 @@ TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
   write("shell/shell.h", "#include \"gdi/surface.h\"\n#include <QString>\n");
   write("analyses/chart.cpp", "  #  include \"dates/calendar.h\"\n#include \"shell/shell.h\"\n");
   write("qt/widget.cpp", "#include <QWidget>\n#include \"program/composition.h\"\n");
+  write("system/lock.cpp", "#include \"data/store.h\"\n#include \"shell/shell.h\"\n#include <QLockFile>\n");
   write("main.cpp", "#include <QApplication>\n#include \"program/composition.h\"\n");
   write("stray/file.h", "\n");
   std::vector<std::string> violations = Violations(tree);
@@ -119,6 +121,8 @@ TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
                             "qt/widget.cpp:2: includes \"program/composition.h\" from a layer above or beside it",
                             "shell/shell.h:2: includes Qt's <QString>",
                             "stray/file.h: in no layer",
+                            "system/lock.cpp:2: includes \"shell/shell.h\" from a layer above or beside it",
+                            "system/lock.cpp:3: includes Qt's <QLockFile>",
                         }));
   fs::remove_all(tree);
 }

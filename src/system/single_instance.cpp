@@ -1,4 +1,4 @@
-#include "qt/single_instance.h"
+#include "system/single_instance.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,9 +9,9 @@
 #include <cstring>
 #include <fstream>
 
-#include "qt/process_signals.h"
+#include "system/process_signals.h"
 
-namespace tavimar::qt {
+namespace tavimar::system {
 namespace {
 
 // A copy that is ending removes its file; a copy that opened that file just before must try again.
@@ -113,4 +113,4 @@ void SingleInstance::BringOwnerToFront() const {
   if (outcome_ == Outcome::AlreadyRunning && owner_ > 0 && IsThisProgram(owner_)) ::kill(owner_, kFrontSignal);
 }
 
-}  // namespace tavimar::qt
+}  // namespace tavimar::system

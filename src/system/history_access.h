@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "qt/data_location.h"
-#include "qt/single_instance.h"
+#include "system/data_location.h"
+#include "system/single_instance.h"
 
-namespace tavimar::qt {
+namespace tavimar::system {
 
 // What a run may do with its draw-history file, as start-up finds the file and its lock.
 struct HistoryAccess {
@@ -19,4 +19,4 @@ struct HistoryAccess {
 // `instance` is null when there is no file to lock.
 HistoryAccess SettleHistoryAccess(const DataLocation& data, const SingleInstance* instance);
 
-}  // namespace tavimar::qt
+}  // namespace tavimar::system

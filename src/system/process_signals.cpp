@@ -1,12 +1,11 @@
-#include "qt/process_signals.h"
+#include "system/process_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <QSocketNotifier>
 #include <cerrno>
 
-namespace tavimar::qt {
+namespace tavimar::system {
 namespace {
 
 constexpr int kAnswered[] = {SIGTERM, SIGHUP, kFrontSignal};
@@ -51,23 +50,15 @@ ProcessSignals::~ProcessSignals() {
   ::close(pipe_[1]);
 }
 
-void ProcessSignals::Listen(QCoreApplication& app, std::function<void()> onEnd, std::function<void()> onFront) {
-  if (pipe_[0] < 0) return;
-  onEnd_ = std::move(onEnd);
-  onFront_ = std::move(onFront);
-  auto* notifier = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, &app);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [this] { Dispatch(); });
-}
-
-void ProcessSignals::Dispatch() const {
+void ProcessSignals::Dispatch(const std::function<void()>& onEnd, const std::function<void()>& onFront) const {
   unsigned char number = 0;
   while (::read(pipe_[0], &number, 1) == 1) {
     if (number == kFrontSignal) {
-      onFront_();
+      onFront();
     } else {
-      onEnd_();
+      onEnd();
     }
   }
 }
 
-}  // namespace tavimar::qt
+}  // namespace tavimar::system

@@ -1,17 +1,16 @@
-#include "qt/data_location.h"
+#include "system/data_location.h"
 
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QStandardPaths>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include "version.h"
 
-namespace tavimar::qt {
+namespace tavimar::system {
 namespace {
 
 // Plain POSIX calls rather than std::filesystem: its code would be the largest part of what
@@ -21,9 +20,8 @@ namespace {
 constexpr int kMostLinksFollowed = 40;
 
 // The folder is named by the program, not by the application's name, which is the windows' class.
-std::string DefaultFile() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation).toStdString() + "/" +
-         std::string(kProgramName) + "/draws.dat";
+std::string DefaultFile(const std::string& dataFolder) {
+  return dataFolder + "/" + std::string(kProgramName) + "/draws.dat";
 }
 
 // The path from the root, or nothing (errno set) when the working folder cannot be found.
@@ -90,9 +88,10 @@ std::string WhyNotWritable(const std::string& folder) {
 
 }  // namespace
 
-std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::optional<std::string>& requested) {
+std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::optional<std::string>& requested,
+                                                                 const std::string& dataFolder) {
   if (requested && requested->empty()) return DataLocationError{"--data needs a file name", 2};
-  const std::string named = requested ? *requested : DefaultFile();
+  const std::string named = requested ? *requested : DefaultFile(dataFolder);
   std::optional<std::string> absolute = Absolute(named);
   if (!absolute) {
     return DataLocationError{
@@ -132,4 +131,4 @@ std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::opti
   return location;
 }
 
-}  // namespace tavimar::qt
+}  // namespace tavimar::system

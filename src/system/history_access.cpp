@@ -1,6 +1,6 @@
-#include "qt/history_access.h"
+#include "system/history_access.h"
 
-namespace tavimar::qt {
+namespace tavimar::system {
 
 HistoryAccess SettleHistoryAccess(const DataLocation& data, const SingleInstance* instance) {
   HistoryAccess access;
@@ -37,4 +37,4 @@ HistoryAccess SettleHistoryAccess(const DataLocation& data, const SingleInstance
   return access;
 }
 
-}  // namespace tavimar::qt
+}  // namespace tavimar::system

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tavimar::qt {
+namespace tavimar::system {
 
 // One running copy per draw-history file, held by a lock file beside it. The lock is the
 // kernel's record lock on that file, so it ends with its process however the process ends: a
@@ -42,4 +42,4 @@ class SingleInstance {
   std::string problem_;
 };
 
-}  // namespace tavimar::qt
+}  // namespace tavimar::system

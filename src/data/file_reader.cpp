@@ -1,0 +1,113 @@
+#include "data/file_reader.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tavimar::data {
+namespace {
+
+constexpr std::size_t kPieceBytes = 65536;
+
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+FileReader::FileReader(const std::string& path) {
+  if (path == kStandardStream) {
+    fd_ = STDIN_FILENO;
+  } else {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    owned_ = fd_ >= 0;
+    if (fd_ < 0) {
+      error_ = LastError();
+      return;
+    }
+  }
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0) {
+    error_ = LastError();
+    return;
+  }
+  regular_ = S_ISREG(status.st_mode);
+  folder_ = S_ISDIR(status.st_mode);
+}
+
+FileReader::~FileReader() {
+  if (owned_) ::close(fd_);
+}
+
+std::optional<std::size_t> FileReader::ReadAvailable(void* into, std::size_t room) {
+  if (!Opened() || ended_ || error_) return 0;
+  for (;;) {
+    const ssize_t count = ::read(fd_, into, room);
+    if (count > 0) return static_cast<std::size_t>(count);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return std::nullopt;
+    if (count < 0) {
+      error_ = LastError();
+    } else {
+      ended_ = true;
+    }
+    return 0;
+  }
+}
+
+std::size_t FileReader::Fill(void* into, std::size_t room) {
+  auto* const bytes = static_cast<char*>(into);
+  std::size_t total = 0;
+  while (total < room && Opened() && !ended_ && !error_) {
+    // A pipe opened without waiting reads as ended until a writer comes: wait for what it brings.
+    if (!regular_) {
+      pollfd wait{fd_, POLLIN, 0};
+      if (::poll(&wait, 1, -1) < 0 && errno != EINTR) {
+        error_ = LastError();
+        break;
+      }
+    }
+    if (const std::optional<std::size_t> count = ReadAvailable(bytes + total, room - total)) total += *count;
+  }
+  return total;
+}
+
+std::optional<std::size_t> FileReader::ReadAvailable(std::string& bytes, std::size_t room) {
+  const std::size_t size = bytes.size();
+  bytes.resize(size + room);
+  const std::optional<std::size_t> count = ReadAvailable(bytes.data() + size, room);
+  bytes.resize(size + count.value_or(0));
+  return count;
+}
+
+std::size_t FileReader::Fill(std::string& bytes, std::size_t room) {
+  const std::size_t size = bytes.size();
+  bytes.resize(size + room);
+  const std::size_t count = Fill(bytes.data() + size, room);
+  bytes.resize(size + count);
+  return count;
+}
+
+WholeFile ReadWholeFile(const std::string& path, std::size_t most) {
+  WholeFile file;
+  FileReader reader(path);
+  if (!reader.Opened()) {
+    file.missing = reader.Missing();
+    file.error = reader.Error();
+    return file;
+  }
+  file.regular = reader.Regular();
+  file.folder = reader.Folder();
+  if (!file.regular) return file;
+  for (std::size_t size = 0; size < most && !reader.Ended() && !reader.Error();) {
+    file.bytes.resize(std::min(most, size + kPieceBytes));
+    size += reader.Fill(file.bytes.data() + size, file.bytes.size() - size);
+    file.bytes.resize(size);
+  }
+  file.error = reader.Error();
+  return file;
+}
+
+}  // namespace tavimar::data

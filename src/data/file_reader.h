@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace tavimar::data {
+
+// The name by which the program's files stand for standard input and standard output.
+inline constexpr std::string_view kStandardStream = "-";
+
+// A file read a piece at a time as it comes: a regular file, a device, a pipe, or standard input
+// ("-"). Opened without waiting for anything, so that a pipe with no program writing to it yet
+// holds up no open(); standard input is read as it is, since its flags belong to the shell and
+// the terminal as well and are never changed.
+class FileReader {
+ public:
+  explicit FileReader(const std::string& path);
+  ~FileReader();
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  bool Opened() const { return fd_ >= 0; }
+  bool Missing() const { return !Opened() && error_ == std::errc::no_such_file_or_directory; }
+  bool Regular() const { return regular_; }
+  bool Folder() const { return folder_; }
+  // The descriptor to wait on in an event loop.
+  int Descriptor() const { return fd_; }
+  // Why it could not be opened, or read on; none while all went well.
+  const std::error_code& Error() const { return error_; }
+  bool Ended() const { return ended_; }
+
+  // Reads at most `room` bytes of what is there now into `into`: their count, 0 at the end or a
+  // failure (Error), or none while a pipe has nothing yet.
+  std::optional<std::size_t> ReadAvailable(void* into, std::size_t room);
+  // Reads into `into` until `room` bytes came, the file ended or its reading failed, waiting on
+  // a pipe or device as long as it takes: the count.
+  std::size_t Fill(void* into, std::size_t room);
+  // The same, appending to `bytes`.
+  std::optional<std::size_t> ReadAvailable(std::string& bytes, std::size_t room);
+  std::size_t Fill(std::string& bytes, std::size_t room);
+
+ private:
+  int fd_ = -1;
+  bool owned_ = false;
+  bool regular_ = false;
+  bool folder_ = false;
+  bool ended_ = false;
+  std::error_code error_;
+};
+
+// A regular file read whole, but never more than `most` bytes of it: a longer one gives its first
+// `most` bytes. Anything else in the file's place (a folder, a device, a pipe) is not read.
+struct WholeFile {
+  bool missing = false;
+  bool regular = true;  // false: something else than a regular file stands in its place
+  bool folder = false;
+  std::vector<std::uint8_t> bytes;
+  std::error_code error;  // it could not be opened or read
+};
+WholeFile ReadWholeFile(const std::string& path, std::size_t most);
+
+}  // namespace tavimar::data

@@ -1,0 +1,86 @@
+#include "data/file_writer.h"
+
+#include <fcntl.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "data/file_descriptor.h"
+#include "data/file_reader.h"
+
+namespace tavimar::data {
+namespace {
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+WriteOutcome Failure(const std::string& destination, std::string cause) {
+  WriteOutcome outcome{false, {}, std::move(cause)};
+  outcome.reason = WriteFailureText(destination, outcome);
+  return outcome;
+}
+
+// Writes everything into `fd` as it is, blocking while the reader is slow.
+WriteOutcome WriteInto(int fd, const std::string& destination,
+                       std::initializer_list<std::span<const std::uint8_t>> parts, const WholeFileOptions& options) {
+  for (std::span<const std::uint8_t> part : parts) {
+    while (!part.empty()) {
+      const ssize_t count = ::write(fd, part.data(), part.size());
+      if (count < 0 && errno == EINTR) {
+        if (options.giveUp && options.giveUp()) return Failure(destination, "the program was asked to end");
+        continue;
+      }
+      if (count < 0) return Failure(destination, ErrorText(errno));
+      if (count == 0) return Failure(destination, ErrorText(ENOSPC));
+      part = part.subspan(static_cast<std::size_t>(count));
+    }
+  }
+  return {true, {}, {}};
+}
+
+// A device or a pipe. Opening waits for nothing; once open, the writes wait for the reader.
+WriteOutcome WriteToDevice(const std::string& destination, std::initializer_list<std::span<const std::uint8_t>> parts,
+                           const WholeFileOptions& options) {
+  const FileDescriptor device(::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!device.Valid()) {
+    return Failure(destination, errno == ENXIO ? "it is a pipe that no program reads from" : ErrorText(errno));
+  }
+  // The descriptor is this write's own: taking its waiting back changes no one else's.
+  if (const int flags = ::fcntl(device.Get(), F_GETFL);
+      flags < 0 || ::fcntl(device.Get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return Failure(destination, ErrorText(errno));
+  }
+  return WriteInto(device.Get(), destination, parts, options);
+}
+
+}  // namespace
+
+WriteOutcome WriteWholeFile(const std::string& destination, std::initializer_list<std::span<const std::uint8_t>> parts,
+                            const WholeFileOptions& options) {
+  if (destination == kStandardStream) return WriteInto(STDOUT_FILENO, destination, parts, options);
+  std::string path = destination;
+  if (struct stat status{}; ::stat(destination.c_str(), &status) == 0) {
+    if (S_ISDIR(status.st_mode)) return Failure(destination, "it is a folder");
+    // Renaming a file over a device or a pipe would replace it.
+    if (!S_ISREG(status.st_mode)) return WriteToDevice(destination, parts, options);
+    // The file a link leads to is replaced, not the link.
+    char resolved[PATH_MAX];
+    if (::realpath(destination.c_str(), resolved) != nullptr) path = resolved;
+  }
+  return ReplaceFileAtomically(path, parts, options.replace, options.backupPath);
+}
+
+WriteOutcome WriteWholeFile(const std::string& destination, std::string_view text, const WholeFileOptions& options) {
+  return WriteWholeFile(destination, {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())},
+                        options);
+}
+
+std::string WriteFailureText(const std::string& destination, const WriteOutcome& outcome) {
+  if (destination == kStandardStream) return "cannot write to standard output: " + outcome.cause;
+  return "cannot write " + destination + ": " + outcome.cause;
+}
+
+}  // namespace tavimar::data

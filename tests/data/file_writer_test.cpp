@@ -1,0 +1,130 @@
+// Writing a whole file: to standard output, over a file, through a link, to a device.
+#include "data/file_writer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace tavimar::data {
+namespace {
+
+using testing::ReadBytes;
+using testing::TempFolder;
+
+std::string ReadText(const std::string& path) {
+  const auto bytes = ReadBytes(path);
+  return {bytes.begin(), bytes.end()};
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  testing::WriteBytes(path, {text.begin(), text.end()});
+}
+
+// What the writer tells the user when `text` does not get to `destination`; empty when it does.
+std::string Failure(const std::string& destination, const std::string& text) {
+  const WriteOutcome outcome = WriteWholeFile(destination, text);
+  return outcome.written ? std::string() : WriteFailureText(destination, outcome);
+}
+
+TEST(WriteWholeFile, WritesANewFileOrReplacesAnOldOneWhole) {
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.csv");
+  EXPECT_EQ(Failure(path, "draw,n1\n"), "");
+  EXPECT_EQ(ReadText(path), "draw,n1\n");
+  EXPECT_EQ(Failure(path, "n1,n2,n3,n4,n5\n1,2,3,4,5\n"), "");
+  EXPECT_EQ(ReadText(path), "n1,n2,n3,n4,n5\n1,2,3,4,5\n");
+  EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.csv"});
+}
+
+// A link stays a link, and the file it leads to gets the text.
+TEST(WriteWholeFile, WritesThroughALink) {
+  const TempFolder folder;
+  WriteText(folder.Path("kept.csv"), "old\n");
+  std::filesystem::create_symlink("kept.csv", folder.Path("link.csv"));
+  EXPECT_EQ(Failure(folder.Path("link.csv"), "new\n"), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.csv")));
+  EXPECT_EQ(ReadText(folder.Path("kept.csv")), "new\n");
+}
+
+TEST(WriteWholeFile, AWriteThatFailsSaysWhyAndLeavesTheOldFileWhole) {
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.csv");
+  WriteText(path, "the old export\n");
+  // The file written aside cannot be made where a folder of its name stands.
+  std::filesystem::create_directory(path + ".new");
+  const WriteOutcome blocked = WriteWholeFile(path, "new\n");
+  EXPECT_FALSE(blocked.written);
+  EXPECT_EQ(blocked.reason, "cannot create " + path + ".new: Is a directory");
+  EXPECT_EQ(WriteFailureText(path, blocked), "cannot write " + path + ": Is a directory");
+  EXPECT_EQ(ReadText(path), "the old export\n");
+
+  EXPECT_EQ(Failure(folder.Path("none/draws.csv"), "new\n"),
+            "cannot write " + folder.Path("none/draws.csv") + ": No such file or directory");
+  EXPECT_EQ(Failure(folder.Path("draws.csv.new"), "new\n"),
+            "cannot write " + folder.Path("draws.csv.new") + ": it is a folder");
+}
+
+// A device is written as it is, never replaced by a file.
+TEST(WriteWholeFile, WritesIntoADevice) {
+  struct stat before {};
+  ASSERT_EQ(::stat("/dev/null", &before), 0);
+  EXPECT_EQ(Failure("/dev/null", "draws\n"), "");
+  struct stat after {};
+  ASSERT_EQ(::stat("/dev/null", &after), 0);
+  EXPECT_TRUE(S_ISCHR(after.st_mode));
+  EXPECT_EQ(after.st_rdev, before.st_rdev);
+  EXPECT_EQ(Failure("/dev/full", "draws\n"), "cannot write /dev/full: No space left on device");
+}
+
+// Standard output (descriptor 1) as `fd` for as long as it lives.
+class StandardOutputTo {
+ public:
+  explicit StandardOutputTo(int fd) : saved_(::dup(STDOUT_FILENO)) {
+    std::fflush(stdout);
+    ::dup2(fd, STDOUT_FILENO);
+  }
+  ~StandardOutputTo() {
+    ::dup2(saved_, STDOUT_FILENO);
+    ::close(saved_);
+  }
+  StandardOutputTo(const StandardOutputTo&) = delete;
+  StandardOutputTo& operator=(const StandardOutputTo&) = delete;
+
+ private:
+  int saved_;
+};
+
+TEST(WriteWholeFile, DashIsStandardOutput) {
+  const TempFolder folder;
+  const std::string path = folder.Path("out");
+  const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(out, 0);
+  std::string written;
+  {
+    const StandardOutputTo redirected(out);
+    written = Failure("-", "n1,n2,n3,n4,n5\n");
+  }
+  ::close(out);
+  EXPECT_EQ(written, "");
+  EXPECT_EQ(ReadText(path), "n1,n2,n3,n4,n5\n");
+
+  const int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  {
+    const StandardOutputTo redirected(full);
+    written = Failure("-", "n1,n2,n3,n4,n5\n");
+  }
+  ::close(full);
+  EXPECT_EQ(written, "cannot write to standard output: No space left on device");
+}
+
+}  // namespace
+}  // namespace tavimar::data
