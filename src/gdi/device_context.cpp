@@ -145,9 +145,7 @@ void DeviceContext::TextOut(int x, int y, std::string_view text, int count) {
 
 void DeviceContext::BitBlt(int x, int y, const Surface& bitmap) {
   const Rect target = Rect{x, y, x + bitmap.Width(), y + bitmap.Height()}.Intersect(clip_);
-  for (int ty = target.top; ty < target.bottom; ++ty) {
-    for (int tx = target.left; tx < target.right; ++tx) surface_.Set(tx, ty, bitmap.At(tx - x, ty - y));
-  }
+  if (!target.Empty()) surface_.Paste(bitmap, x, y, target);
 }
 
 }  // namespace tavimar::gdi

@@ -32,6 +32,28 @@ void Surface::FillRect(const Rect& area, Colour colour) {
   }
 }
 
+void Surface::Paste(const Surface& source, int x, int y, const Rect& area) {
+  // Two indexed surfaces whose colours fit one table: each of the source's indices is looked up
+  // once, where a pixel first needs it, so that the colours come into the table in the order that
+  // setting pixel after pixel gives them.
+  if (Indexed() && source.Indexed() && colours_.size() + source.colours_.size() <= kMostIndexedColours) {
+    std::array<std::int16_t, kMostIndexedColours> mapped;
+    mapped.fill(-1);
+    for (int ty = area.top; ty < area.bottom; ++ty) {
+      const std::uint8_t* from = source.indices_.data() + source.Index(area.left - x, ty - y);
+      std::uint8_t* to = indices_.data() + Index(area.left, ty);
+      for (int tx = area.left; tx < area.right; ++tx, ++from, ++to) {
+        if (mapped[*from] < 0) mapped[*from] = IndexOf(source.colours_[*from]);
+        *to = static_cast<std::uint8_t>(mapped[*from]);
+      }
+    }
+    return;
+  }
+  for (int ty = area.top; ty < area.bottom; ++ty) {
+    for (int tx = area.left; tx < area.right; ++tx) Set(tx, ty, source.At(tx - x, ty - y));
+  }
+}
+
 bool operator==(const Surface& a, const Surface& b) {
   if (a.width_ != b.width_ || a.height_ != b.height_) return false;
   for (int y = 0; y < a.height_; ++y) {

@@ -43,6 +43,9 @@ class Surface {
   void Fill(Colour colour);
   // Sets every pixel of `area` that lies inside the surface.
   void FillRect(const Rect& area, Colour colour);
+  // Copies `source` with its top left at (x, y), into the part `area` of this surface, which must
+  // lie inside it and inside the copy: pixel for pixel as Set of At would.
+  void Paste(const Surface& source, int x, int y, const Rect& area);
 
   // For showing it: while Indexed(), each row's colour indices, Stride() bytes after the previous
   // row's, and the colours they index; else the 32-bit pixels, Stride() pixels a row.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace tavimar::gdi {
 namespace {
 
@@ -38,6 +40,27 @@ TEST(Surface, ColoursPaintedOverMakeRoomForNewOnes) {
   EXPECT_TRUE(surface.Indexed());
   for (int n = 0; n < 200; ++n) ASSERT_EQ(surface.At(n % 16, n / 16), Numbered(3 * 200 + n)) << n;
   EXPECT_EQ(surface.At(15, 15), kWhite);
+}
+
+// A paste gives what setting each pixel from the source gives: the same pixels and the same
+// table of colours, in the same order, whether the colours fit one table or not.
+TEST(Surface, PasteIsSettingEachPixelFromTheSource) {
+  Surface source(12, 9, kWhite);
+  for (int n = 0; n < 12 * 9; ++n) source.Set(n % 12, n / 12, Numbered((n * 7) % 16));
+  for (const int coloursBefore : {3, 250}) {
+    SCOPED_TRACE(coloursBefore);
+    Surface pasted(20, 16, kBlack);
+    for (int n = 0; n < coloursBefore; ++n) pasted.Set(n % 20, n / 20, Numbered(100 + n));
+    Surface set = pasted;
+    const Rect area{4, 2, 14, 10};  // the source put at (3, 1), cut on every side
+    pasted.Paste(source, 3, 1, area);
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) set.Set(x, y, source.At(x - 3, y - 1));
+    }
+    EXPECT_EQ(pasted, set);
+    EXPECT_EQ(pasted.Indexed(), set.Indexed());
+    EXPECT_TRUE(std::ranges::equal(pasted.Colours(), set.Colours()));
+  }
 }
 
 }  // namespace
