@@ -1,66 +1,53 @@
-// The yardstick for the analyser's start-up: a bare Qt window of the main window's shape, with
-// the same menu popups and items on a plain menu bar and the same eleven push buttons at the same
-// places, shown, painted once and then ended, as the analyser ends on an empty script. What the
-// analyser needs beyond this is its own cost.
+// The yardstick for the analyser's start-up: a bare Qt 6 window of the main window's shape and
+// nothing of the program: a menu bar of two popups and eleven push buttons on a client area of
+// 638 x 440. It is shown and ended as the analyser ends on an empty script: the script's end is
+// seen on the event loop, the window goes at the next turn and the program at the one after, so
+// that whatever Qt does meanwhile (painting, on some platforms) both do. What the analyser needs
+// beyond this is its own cost.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTimer>
-#include <QVBoxLayout>
-#include <QWidget>
-
-#include "qt/text.h"
-#include "resources/menus.h"
-#include "shell/screen_geometry.h"
-#include "shell/screen_table.h"
-
-namespace {
-
-using namespace tavimar;
-using qt::ToQString;
-
-void AddEntries(QMenu& menu, const std::vector<resources::MenuEntry>& entries) {
-  for (const resources::MenuEntry& entry : entries) {
-    if (entry.IsPopup()) {
-      AddEntries(*menu.addMenu(ToQString(entry.caption)), entry.entries);
-    } else {
-      menu.addAction(ToQString(entry.caption));
-    }
-  }
-}
-
-// Ends the program once the widget it watches has been painted.
-class QuitAfterPaint final : public QObject {
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) QTimer::singleShot(0, &QCoreApplication::quit);
-    return QObject::eventFilter(watched, event);
-  }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const shell::ScreenDefinition& main = shell::ScreenDefinitionOf(shell::ViewState::MainWindow);
-  QWidget window;
-  window.setWindowTitle(ToQString(main.title));
-  auto* menuBar = new QMenuBar(&window);
-  for (const resources::MenuEntry& popup : resources::FindMenu(main.menuName)->popups) {
-    AddEntries(*menuBar->addMenu(ToQString(popup.caption)), popup.entries);
-  }
+  QMainWindow window;
+  window.setWindowTitle("Bare Window");
+  QMenu* about = window.menuBar()->addMenu("&About");
+  about->addAction("About...");
+  QMenu* help = window.menuBar()->addMenu("&Help");
+  for (const char* item : {"Index", "Using Help", "Keys"}) help->addAction(item);
   auto* client = new QWidget(&window);
-  client->setFixedSize(shell::kClientWidth, shell::kClientHeight);
-  for (const shell::ButtonDefinition& definition : main.buttons) {
-    auto* button = new QPushButton(ToQString(definition.caption), client);
-    button->setGeometry(definition.left, definition.top, definition.width, definition.height);
+  client->setFixedSize(638, 440);
+  // Two columns of five and one between them, in the lower half, as large as the analyser's.
+  const char* const captions[] = {
+      "Button Number One", "Button Number Two",   "Button Number Three", "Button Number Four", "Button Number Five",
+      "Button Number Six", "Button Number Seven", "Button Number Eight", "Button Number Nine", "Button Number Ten"};
+  for (int i = 0; i < 10; ++i) {
+    auto* button = new QPushButton(captions[i], client);
+    button->setGeometry(i < 5 ? 10 + 20 * i : 399 - 20 * (i - 5), 250 + 35 * (i % 5), 229, 35);
   }
-  auto* layout = new QVBoxLayout(&window);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setMenuBar(menuBar);
-  layout->addWidget(client);
-  QuitAfterPaint quit;
-  client->installEventFilter(&quit);
+  auto* exit = new QPushButton("Exit", client);
+  exit->setGeometry(259, 250, 120, 70);
+  window.setCentralWidget(client);
   window.show();
-  return QApplication::exec();
+
+  // An empty script: its end is read once the event loop runs.
+  const int script = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  QSocketNotifier notifier(script, QSocketNotifier::Read);
+  QObject::connect(&notifier, &QSocketNotifier::activated, &notifier, [&] {
+    notifier.setEnabled(false);
+    QTimer::singleShot(0, &window, [&window] {
+      window.close();
+      QTimer::singleShot(0, &QCoreApplication::quit);
+    });
+  });
+  const int status = QApplication::exec();
+  ::close(script);
+  return status;
 }

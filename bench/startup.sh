@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Start-up of the analyser beside a bare Qt window of the same shape (bench/bare_window.cpp):
-# both shown on the offscreen platform and ended at once, the analyser on an empty script.
-# Prints the median times, their ratio, the median peak memory (max RSS) of each and the
-# difference. Targets: a ratio of at most 1.10 and at most 1024 KiB more.
+# Start-up of the analyser beside a bare Qt window of the same shape (bench/bare_window.cpp,
+# which links none of the program's code): both shown and ended at once, the analyser on an
+# empty script, in A/B pairs so that a change of load meets both alike. Prints the median times,
+# the median of the pairs' ratios, and the median peak memory (max RSS) of each.
 #
-#   bench/startup.sh [BUILD_FOLDER]     (default: build; RUNS=50 by default)
+#   bench/startup.sh [--x] [BUILD_FOLDER]     (default: build; PAIRS=30 by default)
 #
-# Times come from hyperfine when it is there or can be installed, else from a loop of our own;
-# peak memory from GNU time.
+# Offscreen by default (target: ratio at most 1.10); with --x on an X server of its own (Xvfb)
+# with a window manager (openbox) (target: ratio at most 1.03). Either way at most 1024 KiB more
+# peak memory. Times and peak memory come from GNU time, one run each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+mode=offscreen
+if [ "${1:-}" = --x ]; then
+  mode=x
+  shift
+fi
 build=${1:-build}
-runs=${RUNS:-50}
+pairs=${PAIRS:-30}
 analyser=$build/src/tavimar5
 bare=$build/bench/bare_window
 for program in "$analyser" "$bare"; do
@@ -23,61 +29,69 @@ install() {
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "$@" >/dev/null 2>&1
 }
-command -v hyperfine >/dev/null || install hyperfine || true
 [ -x /usr/bin/time ] || install time || { echo "startup.sh: GNU time (/usr/bin/time) is needed" >&2; exit 2; }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+cleanups=("rm -rf '$work'")
+trap 'for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do eval "${cleanups[i]}" || true; done' EXIT
 mkdir -m 700 "$work/runtime"
-export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work/runtime"
-unset DISPLAY WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$work/runtime"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+if [ $mode = x ]; then
+  command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xprop >/dev/null ||
+    install xvfb openbox x11-utils || { echo "startup.sh: --x needs Xvfb, openbox and xprop" >&2; exit 2; }
+  # -displayfd: a free display, told once it accepts connections; -noreset: no start anew
+  # whenever the last client leaves.
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  cleanups+=("kill $!")
+  for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; echo "startup.sh: Xvfb did not start" >&2; exit 2; }
+  export DISPLAY=:$(cat "$work/display")
+  openbox >"$work/openbox.log" 2>&1 &
+  cleanups+=("kill $!")
+  for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "startup.sh: openbox did not start" >&2; exit 2; }
+  target=1.03
+else
+  export QT_QPA_PLATFORM=offscreen
+  target=1.10
+fi
 analyser_command=("$analyser" --data "$work/draws.dat" --script /dev/null)
 bare_command=("$bare")
 
+# One run: "MILLISECONDS KIB".
+run() {
+  local start end
+  start=$EPOCHREALTIME
+  /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1 || { echo "startup.sh: $* failed" >&2; exit 2; }
+  end=$EPOCHREALTIME
+  echo "$(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) * 1000 }') $(tail -n 1 "$work/rss")"
+}
+
+# A warm-up of each, then the pairs, their order alternating.
+run "${analyser_command[@]}" >/dev/null
+run "${bare_command[@]}" >/dev/null
+for ((i = 0; i < pairs; ++i)); do
+  if ((i % 2 == 0)); then
+    a=$(run "${analyser_command[@]}")
+    b=$(run "${bare_command[@]}")
+  else
+    b=$(run "${bare_command[@]}")
+    a=$(run "${analyser_command[@]}")
+  fi
+  echo "$a $b"
+done >"$work/pairs"
+
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+analyser_ms=$(awk '{ print $1 }' "$work/pairs" | median)
+bare_ms=$(awk '{ print $3 }' "$work/pairs" | median)
+ratio=$(awk '{ printf "%.4f\n", $1 / $3 }' "$work/pairs" | median)
+analyser_kib=$(awk '{ print $2 }' "$work/pairs" | median)
+bare_kib=$(awk '{ print $4 }' "$work/pairs" | median)
 
-# Milliseconds per run, interleaved so that a change of load meets both alike.
-loop_times() {
-  local i start end
-  for ((i = 0; i < runs; ++i)); do
-    for which in analyser bare; do
-      local -n command=${which}_command
-      start=$EPOCHREALTIME
-      "${command[@]}" >/dev/null 2>&1
-      end=$EPOCHREALTIME
-      echo "$which $(awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f", (e - s) * 1000 }')"
-    done
-  done >"$work/times"
-  analyser_ms=$(awk '$1 == "analyser" { print $2 }' "$work/times" | median)
-  bare_ms=$(awk '$1 == "bare" { print $2 }' "$work/times" | median)
-}
-
-if command -v hyperfine >/dev/null; then
-  # Both orders, so that a change of load during the runs meets both alike.
-  hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/first.csv" \
-    "${analyser_command[*]}" "${bare_command[*]}" >/dev/null 2>&1
-  hyperfine -N --warmup 5 --runs "$runs" --export-csv "$work/second.csv" \
-    "${bare_command[*]}" "${analyser_command[*]}" >/dev/null 2>&1
-  median_ms() { awk -F, -v a="$1" -v b="$2" 'FNR == 1 { ++file } (file == 1 && FNR == a) || (file == 2 && FNR == b) {
-    sum += $4 } END { printf "%.2f", sum * 500 }' "$work/first.csv" "$work/second.csv"; }
-  analyser_ms=$(median_ms 2 3)
-  bare_ms=$(median_ms 3 2)
-  timer="hyperfine, $runs runs each in either order"
-else
-  loop_times
-  timer="a loop of $runs runs each"
-fi
-
-peak() {
-  local i
-  for ((i = 0; i < runs; ++i)); do
-    /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -n 1
-  done | median
-}
-analyser_kib=$(peak "${analyser_command[@]}")
-bare_kib=$(peak "${bare_command[@]}")
-
-awk -v a="$analyser_ms" -v b="$bare_ms" -v am="$analyser_kib" -v bm="$bare_kib" -v timer="$timer" 'BEGIN {
-  printf "start-up (median, %s): analyser %.2f ms, bare window %.2f ms, ratio %.3f (target <= 1.100)\n", timer, a, b, a / b
+awk -v mode="$mode" -v n="$pairs" -v a="$analyser_ms" -v b="$bare_ms" -v r="$ratio" -v t="$target" \
+  -v am="$analyser_kib" -v bm="$bare_kib" 'BEGIN {
+  printf "start-up, %s, medians of %d pairs: analyser %.2f ms, bare window %.2f ms, ratio %.3f (target <= %s)\n",
+    mode, n, a, b, r, t
   printf "max RSS (median): analyser %d KiB, bare window %d KiB, difference %+d KiB (target <= +1024)\n", am, bm, am - bm
 }'

@@ -5,8 +5,7 @@
 
 #include "data/store_file.h"
 #include "program/answer_output.h"
-#include "report/number_check.h"
-#include "report/report.h"
+#include "program/statistics_part.h"
 #include "system/standard_error.h"
 
 namespace tavimar::program {
@@ -41,18 +40,18 @@ std::variant<report::Format, std::string> ParseFormat(std::string_view name) {
   return "--format is text, csv or json, not \"" + std::string(name) + "\"";
 }
 
-std::string StatisticsOutput(const StatisticsRequest& request, const data::DrawStore& store) {
-  if (request.check) return report::FormatCheck(report::CheckNumbers(store, *request.check), request.format);
-  return report::FormatReport(report::ComputeReport(store), request.format);
-}
-
 int RunStatistics(const StatisticsRequest& request, const std::string& dataFile) {
   data::StoreFile file(dataFile);
   // Another copy may be running on the file: a file that cannot be used is only reported on.
   file.MakeReadOnly("statistics only read the draw history");
+  const StatisticsLoader statistics;
+  if (!statistics.Part()) {
+    system::PrintError(statistics.Problem());
+    return 2;
+  }
   data::LoadedHistory loaded = file.Load();
   if (!loaded.problem.empty()) system::PrintError(loaded.problem);
-  return WriteAnswer(StatisticsOutput(request, data::DrawStore(std::move(loaded.history))));
+  return WriteAnswer(statistics.Part()->output(request, data::DrawStore(std::move(loaded.history))));
 }
 
 }  // namespace tavimar::program

@@ -7,7 +7,7 @@
 
 #include "data/draw_record.h"
 #include "data/draw_store.h"
-#include "report/output.h"
+#include "report/format.h"
 
 namespace tavimar::program {
 
@@ -22,12 +22,9 @@ std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view l
 // The format of "--format csv", or what is wrong with it.
 std::variant<report::Format, std::string> ParseFormat(std::string_view name);
 
-// What the request prints for the history of `store`.
-std::string StatisticsOutput(const StatisticsRequest& request, const data::DrawStore& store);
-
-// Prints it for the history kept in `dataFile` on standard output and returns the exit code. A
-// file that cannot be used is dealt with as at start-up, told of on standard error, and the
-// built-in history is reported on.
+// Prints what the request gives (StatisticsOutput, from the statistics part) for the history kept
+// in `dataFile` on standard output and returns the exit code. A file that cannot be used is dealt
+// with as at start-up, told of on standard error, and the built-in history is reported on.
 int RunStatistics(const StatisticsRequest& request, const std::string& dataFile);
 
 }  // namespace tavimar::program

@@ -2,13 +2,6 @@
 
 namespace tavimar::report {
 
-std::optional<Format> FormatNamed(std::string_view name) {
-  if (name == "text") return Format::Text;
-  if (name == "csv") return Format::Csv;
-  if (name == "json") return Format::Json;
-  return std::nullopt;
-}
-
 std::string FormatReport(const Report& report, Format format) {
   switch (format) {
     case Format::Text:

@@ -103,5 +103,22 @@ TEST(Statistics, ABadCheckEndsWithTheReason) {
       << bad.err.toStdString();
 }
 
+// The statistics are a part of the program loaded on first use: a program found without it says
+// so, and the windows do not need it.
+TEST(Statistics, AProgramWithoutItsStatisticsPartSaysSo) {
+  const ProgramRun run;
+  const QString program = run.Path("tavimar5");
+  ASSERT_TRUE(QFile::copy(TAVIMAR5_PROGRAM, program));
+  const ScriptResult report = ProgramRun::RunProgram(program, {"--data", run.DataFile(), "--report"}, {});
+  EXPECT_EQ(report.exitCode, 2);
+  EXPECT_TRUE(report.out.isEmpty());
+  EXPECT_TRUE(report.err.startsWith("tavimar5: cannot load the part " + QFileInfo(program).absolutePath() + "/"))
+      << report.err.toStdString();
+  EXPECT_TRUE(report.err.contains("/tavimar5-statistics.so of the program: ")) << report.err.toStdString();
+  const ScriptResult windows = ProgramRun::RunProgram(program, {"--data", run.DataFile(), "--script", "-"}, "state\n");
+  EXPECT_EQ(windows.exitCode, 0) << windows.err.toStdString();
+  EXPECT_TRUE(windows.out.startsWith("view=0 ")) << windows.out.toStdString();
+}
+
 }  // namespace
 }  // namespace tavimar::testing

@@ -9,7 +9,9 @@ prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
 
 sizes=(16 22 24 32 48 64 128 256)
-expected=(bin/tavimar5 share/applications/tavimar5.desktop share/man/man1/tavimar5.1)
+part=$(cd "$prefix" && find . -name tavimar5-statistics.so | sed 's|^\./||')
+[ -n "$part" ] || fail "no statistics part installed"
+expected=(bin/tavimar5 "$part" share/applications/tavimar5.desktop share/man/man1/tavimar5.1)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/tavimar5.png"); done
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "no single AppStream file in share/metainfo"
@@ -36,4 +38,7 @@ mkdir -m 700 "$work/runtime"
 state=$(printf 'button 1000\nstate\nshot frequencies.png\n' | run --script -) || fail "the script ended with $?"
 case $state in "view=1 "*) ;; *) fail "state printed '$state'" ;; esac
 [ "$(png_size frequencies.png)" = 638x440 ] || fail "the shot is $(png_size frequencies.png)"
+# The statistics, from the part the installed program loads on first use.
+check=$(run --check 3,9,17,22,30) || fail "--check ended with $?"
+case $check in "Tavimar 5 draws that matched 3 9 17 22 30: 872 draws"*) ;; *) fail "--check printed '$check'" ;; esac
 echo "installed and ran from $prefix"
