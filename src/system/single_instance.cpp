@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fstream>
 
+#include "data/file_reader.h"
 #include "system/process_signals.h"
+#include "version.h"
 
 namespace tavimar::system {
 namespace {
@@ -47,9 +49,9 @@ void WriteOwnPid(int fd) {
 
 // Only a copy of this program is asked to come to the front.
 bool IsThisProgram(pid_t pid) {
-  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-  std::string name;
-  return std::getline(comm, name) && name == "tavimar5";
+  const data::WholeFile comm = data::ReadWholeFile("/proc/" + std::to_string(pid) + "/comm", 64);
+  const std::string name = std::string(kProgramName) + "\n";
+  return !comm.error && std::equal(comm.bytes.begin(), comm.bytes.end(), name.begin(), name.end());
 }
 
 }  // namespace
