@@ -299,6 +299,49 @@ TEST_F(EnterNewData, ATypedNumberDrawsWhatAClickOnItDraws) {
   EXPECT_EQ(program_.Texts(kNewData), clicked.Texts(kNewData));
 }
 
+// Typing after a click redraws the grid with the click long done: it is not applied again, and
+// one outside the grid's bounds is not applied at all.
+TEST_F(EnterNewData, TypingAfterAClickAppliesNoClick) {
+  struct Case {
+    const char* what;
+    int slot;
+    gdi::Point click;
+    std::vector<std::string> keys;
+    std::vector<int> slots;
+  };
+  const Case cases[] = {
+      {"6 clicked out, then the last pick taken back", 208, {79, 353}, {"Back"}, {0, 0, 16, 18, 22}},
+      {"5 clicked in, then 7 typed", 209, {79, 314}, {"7"}, {0, 0, 0, 5, 7}},
+      {"left of the bounds, on 1's row and column by truncation", 209, {30, 150}, {"7"}, {0, 0, 0, 0, 7}},
+      {"above the bounds, on 8's column", 209, {120, 142}, {"1", "2"}, {0, 0, 0, 0, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    Open(program, c.slot);
+    program.Click(kNewData, c.click.x, c.click.y);
+    for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
+    EXPECT_EQ(Slots(program), c.slots);
+    std::vector<int> framed;
+    for (int n : c.slots) {
+      if (n != 0) framed.push_back(n);
+    }
+    EXPECT_EQ(Framed(program), framed);
+  }
+}
+
+// The pause that ends a number comes from the timer of the screen typed on, wherever the focus
+// went meanwhile: the number is chosen and drawn there.
+TEST_F(EnterNewData, ANumberEndedByThePauseIsDrawnOnTheScreenTypedOn) {
+  Open(209);
+  program_.Key(kNewData, shell::Key::Digit1);
+  program_.Click(kEntry, 100, 200);  // the calendar underneath takes the focus and does nothing
+  EXPECT_TRUE(program_.Key(kNewData, shell::Key::Pause));
+  EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0, 0, 1}));
+  EXPECT_EQ(Framed(), std::vector<int>{1});
+  EXPECT_EQ(SlotTexts(), SlotLines({"  0 ", "  0 ", "  0 ", "  0 ", "  1 "}));
+}
+
 TEST_F(EnterNewData, EnterAndSpaceWithNoDigitWaitingAreTheFocusedButtons) {
   Open(208);
   EXPECT_FALSE(program_.Key(kNewData, shell::Key::Enter, 1000));
