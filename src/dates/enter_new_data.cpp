@@ -152,8 +152,8 @@ std::optional<shell::UnsavedInput> UnsavedEntry(const shell::AppState& state) {
   std::ranges::sort(entered);
   std::ranges::sort(stored);
   if (entered == stored) return std::nullopt;
-  shell::UnsavedInput input{"Save the numbers of " + state.dateText + " before closing?", std::nullopt};
-  if (IsCompleteEntry(state.entrySlots)) input.saveButton = kSaveButton;
+  shell::UnsavedInput input{"Save the numbers of " + state.dateText + " before closing?", {}};
+  if (IsCompleteEntry(state.entrySlots)) input.save = SaveNewDataAndExit;
   return input;
 }
 
@@ -190,14 +190,15 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key) 
   }
 }
 
-void SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message) {
+bool SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen) {
   shell::AppState& state = shell.State();
-  if (state.viewState != shell::ViewState::EnterNewData || !state.entryValid) return;
+  if (state.viewState != shell::ViewState::EnterNewData || !state.entryValid) return false;
   if (const auto refusal = SaveEntry(state)) {
     shell.ShowMessage(*refusal, screen);
-    return;
+    return false;
   }
-  shell::ExitSecondLevel(shell, screen, message);
+  shell::ExitSecondLevel(shell, screen, {shell::MessageKind::Button, kSaveButton, {}});
+  return true;
 }
 
 void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
@@ -206,7 +207,10 @@ void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
   screen.paint = PaintEnterNewData;
   screen.redraw = RedrawEntryGrid;
   screen.extra.Add(shell::MessageKind::MouseDown, 0, EntryGridClick);
-  screen.extra.Add(shell::MessageKind::Button, kSaveButton, SaveNewDataAndExit);
+  screen.extra.Add(shell::MessageKind::Button, kSaveButton,
+                   [](shell::Shell& shell, shell::ScreenWindow& receiver, const shell::Message&) {
+                     SaveNewDataAndExit(shell, receiver);
+                   });
   screen.keys = EntryKey;
   screen.unsaved = UnsavedEntry;
 }

@@ -38,10 +38,11 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key);
 // draw as stored (in any order). Saving them is offered when they are five.
 std::optional<shell::UnsavedInput> UnsavedEntry(const shell::AppState& state);
 
-// Button 1000 on this screen: with a valid entry, commits and keeps the draw, then closes as
-// "Exit without Saving" does; when the draw cannot be kept, says why and stays with its input.
-// With an invalid entry it does nothing.
-void SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message);
+// Button 1000 on this screen, and the save of the question before a close: with a valid entry,
+// commits and keeps the draw, then closes as "Exit without Saving" does; when the draw cannot be
+// kept, says why and stays with its input. With an invalid entry it does nothing. Returns
+// whether it kept the draw and closed.
+bool SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen);
 
 void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable& handlers);
 

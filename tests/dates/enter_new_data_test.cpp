@@ -53,7 +53,10 @@ class EnterNewData : public ::testing::Test {
     if (slot == 209) program.Press(kEntry, 1022);
     program.Press(kEntry, 1020);
   }
-  void ClickOn(int number) { program_.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158); }
+  void ClickOn(int number) { ClickOn(program_, number); }
+  static void ClickOn(testing::ProgramHarness& program, int number) {
+    program.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158);
+  }
   std::vector<int> Slots() { return Slots(program_); }
   static std::vector<int> Slots(testing::ProgramHarness& program) {
     const auto& slots = program.State().entrySlots;
@@ -408,8 +411,7 @@ TEST_F(EnterNewData, ClosingWithNumbersNotSavedAsksFirst) {
     testing::ProgramHarness program;
     program.State().historySaver = &saver;
     Open(program, c.slot);
-    for (const int number : c.clicks)
-      program.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158);
+    for (const int number : c.clicks) ClickOn(program, number);
     const std::string date = program.State().dateText;
     program.Shell().RequestClose(program.Window(c.closed));
     testing::RecordingPlatform& platform = program.Platform();
@@ -436,18 +438,26 @@ TEST_F(EnterNewData, ClosingWithNumbersNotSavedAsksFirst) {
   }
 }
 
+// Whether the main window or the screen itself was closing, a refused save closes nothing.
 TEST_F(EnterNewData, ASaveRefusedAtTheQuestionKeepsTheScreenAndItsNumbers) {
-  saver_.failure = "the disk is full";
-  Open(208);
-  ClickOn(6);
-  ClickOn(12);
-  program_.Shell().RequestClose(program_.Window(ViewState::MainWindow));
-  program_.Shell().CloseAnswered(shell::Shell::CloseAnswer::Save);
-  EXPECT_FALSE(program_.Platform().quit);
-  EXPECT_EQ(State().viewState, kNewData);
-  EXPECT_EQ(Slots(), (std::vector<int>{12, 16, 18, 22, 29}));
-  ASSERT_EQ(program_.Platform().messages.size(), 1u);
-  EXPECT_NE(program_.Platform().messages[0].find("the disk is full"), std::string::npos);
+  for (const ViewState closed : {ViewState::MainWindow, kNewData}) {
+    SCOPED_TRACE(Number(closed));
+    FakeSaver saver;
+    saver.failure = "the disk is full";
+    testing::ProgramHarness program;
+    program.State().historySaver = &saver;
+    Open(program, 208);
+    for (const int number : {6, 12}) ClickOn(program, number);
+    program.Shell().RequestClose(program.Window(closed));
+    program.Shell().CloseAnswered(shell::Shell::CloseAnswer::Save);
+    EXPECT_FALSE(program.Platform().quit);
+    EXPECT_EQ(program.State().viewState, kNewData);
+    EXPECT_NE(program.Shell().Find(kNewData), nullptr);
+    EXPECT_EQ(Slots(program), (std::vector<int>{12, 16, 18, 22, 29}));
+    EXPECT_EQ(saver.calls, 1);
+    ASSERT_EQ(program.Platform().messages.size(), 1u);
+    EXPECT_NE(program.Platform().messages[0].find("the disk is full"), std::string::npos);
+  }
 }
 
 TEST_F(EnterNewData, ExitWithoutSavingAndAClosedCalendarAskNothing) {
