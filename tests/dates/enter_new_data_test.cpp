@@ -62,6 +62,16 @@ class EnterNewData : public ::testing::Test {
     const auto& slots = program.State().entrySlots;
     return {slots.begin(), slots.end()};
   }
+  // The slots hold these numbers, and the grid has a Red frame around each number in them and
+  // around no other.
+  static void ExpectEntry(testing::ProgramHarness& program, const std::vector<int>& slots) {
+    EXPECT_EQ(Slots(program), slots);
+    std::vector<int> framed;
+    for (int n : slots) {
+      if (n != 0) framed.push_back(n);
+    }
+    EXPECT_EQ(Framed(program), framed);
+  }
   // The texts of the five slot boxes, left to right.
   std::vector<std::string> SlotTexts() {
     std::vector<std::string> texts;
@@ -169,12 +179,7 @@ TEST_F(EnterNewData, ClicksTakeNumbersOutAndPutThemInSorted) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.click);
     ClickOn(step.click);
-    EXPECT_EQ(Slots(), step.slots);
-    std::vector<int> framed;
-    for (int n : step.slots) {
-      if (n != 0) framed.push_back(n);
-    }
-    EXPECT_EQ(Framed(), framed);
+    ExpectEntry(program_, step.slots);
     EXPECT_EQ(Validity(), step.validity);
     EXPECT_EQ(State().entryValid, std::string(step.validity) == "VALID");
     // The line drawn last is the only one listed: each covers the other's start.
@@ -281,12 +286,7 @@ TEST_F(EnterNewData, TypedNumbersAreChosenAndTakenBackAsClicksDo) {
     testing::ProgramHarness program;
     Open(program, c.slot);
     for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
-    EXPECT_EQ(Slots(program), c.slots);
-    std::vector<int> framed;
-    for (int n : c.slots) {
-      if (n != 0) framed.push_back(n);
-    }
-    EXPECT_EQ(Framed(program), framed);
+    ExpectEntry(program, c.slots);
   }
 }
 
@@ -324,12 +324,7 @@ TEST_F(EnterNewData, TypingAfterAClickAppliesNoClick) {
     Open(program, c.slot);
     program.Click(kNewData, c.click.x, c.click.y);
     for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
-    EXPECT_EQ(Slots(program), c.slots);
-    std::vector<int> framed;
-    for (int n : c.slots) {
-      if (n != 0) framed.push_back(n);
-    }
-    EXPECT_EQ(Framed(program), framed);
+    ExpectEntry(program, c.slots);
   }
 }
 
