@@ -9,15 +9,32 @@ namespace tavimar::dates {
 namespace {
 
 using Kind = CalendarStep::Kind;
+using shell::Key;
 
-constexpr std::array<CalendarStep, kLastStepButton - kFirstStepButton + 1> kButtonSteps = {{
-    {Kind::Back, 1},   // 1021 "1 Draw Back"
-    {Kind::Ahead, 1},  // 1022 "1 Draw Ahead"
-    {Kind::Back, 8},   // 1023 "8 Draws Back"
-    {Kind::Ahead, 8},  // 1024 "8 Draws Ahead"
-    {Kind::First},     // 1025 "First Draw"
-    {Kind::Last},      // 1026 "Last Draw"
+// The calendar's navigation buttons, each with the key that presses it and its step.
+struct StepButton {
+  int id;
+  Key key;
+  CalendarStep step;
+};
+
+constexpr std::array<StepButton, kLastStepButton - kFirstStepButton + 1> kStepButtons = {{
+    {1021, Key::Left, {Kind::Back, 1}},       // "1 Draw Back"
+    {1022, Key::Right, {Kind::Ahead, 1}},     // "1 Draw Ahead"
+    {1023, Key::PageUp, {Kind::Back, 8}},     // "8 Draws Back"
+    {1024, Key::PageDown, {Kind::Ahead, 8}},  // "8 Draws Ahead"
+    {1025, Key::Home, {Kind::First}},         // "First Draw"
+    {1026, Key::End, {Kind::Last}},           // "Last Draw"
 }};
+
+// The shared table takes the buttons as one range of ids.
+constexpr bool IdsRunFromFirstToLast() {
+  for (std::size_t i = 0; i < kStepButtons.size(); ++i) {
+    if (kStepButtons[i].id != kFirstStepButton + static_cast<int>(i)) return false;
+  }
+  return true;
+}
+static_assert(IdsRunFromFirstToLast());
 
 constexpr std::array<int, kGoItems> kMenuStepDraws = {100, 200, 500, 1000};
 
@@ -30,9 +47,15 @@ std::optional<int> MenuStepDraws(int command, int firstItem) {
 }  // namespace
 
 std::optional<CalendarStep> CalendarStepOfButton(int id) {
-  const int index = id - kFirstStepButton;
-  if (index < 0 || index >= static_cast<int>(kButtonSteps.size())) return std::nullopt;
-  return kButtonSteps[static_cast<std::size_t>(index)];
+  const auto button = std::ranges::find(kStepButtons, id, &StepButton::id);
+  if (button == kStepButtons.end()) return std::nullopt;
+  return button->step;
+}
+
+std::optional<int> StepButtonOfKey(Key key) {
+  const auto button = std::ranges::find(kStepButtons, key, &StepButton::key);
+  if (button == kStepButtons.end()) return std::nullopt;
+  return button->id;
 }
 
 std::optional<CalendarStep> CalendarStepOfCommand(int command) {

@@ -4,6 +4,7 @@
 
 #include "data/draw_selection.h"
 #include "data/draw_store.h"
+#include "shell/keys.h"
 
 namespace tavimar::dates {
 
@@ -26,6 +27,10 @@ inline constexpr int kGoItems = 4;
 // 401..404), if the id is one.
 std::optional<CalendarStep> CalendarStepOfButton(int id);
 std::optional<CalendarStep> CalendarStepOfCommand(int command);
+
+// The calendar button that a key presses, if any: Left and Right, PageUp and PageDown, Home and
+// End for one, eight and all draws back and ahead.
+std::optional<int> StepButtonOfKey(shell::Key key);
 
 // The chart and graph calendars: SelectedDraw moves within 0 .. SelectableDraws - 1; a step past
 // either end stops at it.

@@ -32,25 +32,6 @@ void Step(shell::Shell& shell, const CalendarStep& step) {
 }
 
 // The keys of a calendar each press the navigation button of the same step.
-std::optional<int> StepButtonOfKey(shell::Key key) {
-  switch (key) {
-    case shell::Key::Left:
-      return 1021;  // "1 Draw Back"
-    case shell::Key::Right:
-      return 1022;  // "1 Draw Ahead"
-    case shell::Key::PageUp:
-      return 1023;  // "8 Draws Back"
-    case shell::Key::PageDown:
-      return 1024;  // "8 Draws Ahead"
-    case shell::Key::Home:
-      return 1025;  // "First Draw"
-    case shell::Key::End:
-      return 1026;  // "Last Draw"
-    default:
-      return std::nullopt;
-  }
-}
-
 bool CalendarKey(shell::Shell& shell, shell::ScreenWindow& calendar, shell::Key key) {
   const std::optional<int> button = StepButtonOfKey(key);
   // The data-entry calendar has no "First Draw": Home is nothing there.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/draw_record.h"
 #include "data/recent_draws.h"
 #include "dates/entry_grid.h"
 #include "dates/entry_save.h"
@@ -26,6 +27,9 @@ using shell::TextAt;
 
 constexpr int kSaveButton = 1000;
 
+// A ClickPoint x that no grid cell matches: the redraw then applies no click.
+constexpr int kNoClickX = 1000;
+
 constexpr std::string_view kValidLine = "    Data is VALID and CAN be Saved     ";
 constexpr std::string_view kInvalidLine = "Data is INVALID and CAN'T be Saved";
 
@@ -40,16 +44,32 @@ void FrameNumber(gdi::DeviceContext& dc, int number, gdi::Colour colour) {
   shell::FrameBox(dc, CellLeft(cell) + 6, CellTop(cell) + 5, CellLeft(cell) + 32, CellTop(cell) + 31, 4, colour);
 }
 
-// A point inside the hit area of a number's cell: its box's middle.
-gdi::Point PointOfNumber(int number) {
-  const GridCell cell = CellOfNumber(number);
-  return {CellLeft(cell) + 18, CellTop(cell) + 17};
+// Chooses the number or takes it back, for a click on its cell and a typed number alike, and
+// keeps the order in which the numbers in the slots were picked.
+void ToggleEntry(shell::AppState& state, int number) {
+  const EntryToggle toggle = ToggleEntryNumber(state.entrySlots, number);
+  if (toggle.removed) {
+    std::erase(state.entryPicks, number);
+  } else if (toggle.slots != state.entrySlots) {
+    state.entryPicks.push_back(static_cast<std::uint8_t>(number));
+  }
+  state.entrySlots = toggle.slots;
 }
 
-// A number typed or taken back on the keyboard goes where a click on its cell goes.
-void ToggleByKey(shell::Shell& shell, int number) {
-  shell.State().clickPoint = PointOfNumber(number);
-  shell.SendToMainWindow(shell::kRedrawEntryGridCommand);
+// A click the grid took in is applied once. A typed number redraws the grid too, and must find
+// no click waiting: neither one applied before nor one outside the bounds that the truncating
+// divisions would still place in a cell.
+void ApplyClick(shell::AppState& state) {
+  if (!InEntryGridBounds(state.clickPoint)) return;
+  if (const auto cell = CellAtPoint(state.clickPoint)) ToggleEntry(state, NumberOfCell(*cell));
+  state.clickPoint.x = kNoClickX;
+}
+
+// A number typed or taken back on the keyboard changes the entry itself; the grid is then
+// redrawn on the screen the key reached.
+void ToggleByKey(shell::Shell& shell, shell::ScreenWindow& screen, int number) {
+  ToggleEntry(shell.State(), number);
+  shell.Redraw(screen);
 }
 
 }  // namespace
@@ -72,7 +92,7 @@ void PaintEnterNewData(shell::PaintContext& context) {
   dc.SetTextColor(palette::Navy);
   shell::FillBox(dc, 305, 238, 630, 326, 5, palette::Red);
   // The grid redraw that ends the paint must not apply the last click again.
-  context.state.clickPoint.x = 1000;
+  context.state.clickPoint.x = kNoClickX;
   TextAt(dc, 342, 254, "Use Left Mouse Button to Select or");
   TextAt(dc, 345, 274, "Deselect Numbers. Unwanted Old");
   TextAt(dc, 334, 294, "Numbers Should be First Deselected.");
@@ -97,24 +117,18 @@ void RedrawEntryGrid(shell::PaintContext& context) {
   gdi::DeviceContext& dc = context.dc;
   shell::AppState& state = context.state;
   dc.SetBkColor(palette::LightGray);
-  if (const auto cell = CellAtPoint(state.clickPoint)) {
-    const int number = NumberOfCell(*cell);
-    const EntryToggle toggle = ToggleEntryNumber(state.entrySlots, number);
-    if (toggle.removed) {
-      FrameNumber(dc, number, palette::LightGray);
-      std::erase(state.entryPicks, number);
-    } else if (toggle.slots != state.entrySlots) {
-      state.entryPicks.push_back(static_cast<std::uint8_t>(number));
-    }
-    state.entrySlots = toggle.slots;
-  }
+  ApplyClick(state);
   dc.SetTextColor(palette::Blue);
   for (int s = 1; s <= data::kNumbersPerDraw; ++s) {
     TextAt(dc, SlotLeft(s) + 6, 77,
            ' ' + shell::RightAligned(state.entrySlots[static_cast<std::size_t>(s - 1)], 2) + ' ');
   }
-  for (const std::uint8_t number : state.entrySlots) {
-    if (number != 0) FrameNumber(dc, number, palette::Red);
+  // The frames follow the slots. A LightGray frame lies on LightGray or on the Red frame of a
+  // number just taken back, inside its cell's box and clear of its text, so it erases that
+  // mark and changes nothing else.
+  for (int number = 1; number <= data::kHighestNumber; ++number) {
+    const bool chosen = std::ranges::find(state.entrySlots, number) != state.entrySlots.end();
+    FrameNumber(dc, number, chosen ? palette::Red : palette::LightGray);
   }
   state.entryValid = IsCompleteEntry(state.entrySlots);
   if (state.entryValid) {
@@ -138,18 +152,18 @@ std::optional<shell::UnsavedInput> UnsavedEntry(const shell::AppState& state) {
   std::ranges::sort(entered);
   std::ranges::sort(stored);
   if (entered == stored) return std::nullopt;
-  shell::UnsavedInput input{"Save the numbers of " + state.dateText + " before closing?", std::nullopt};
-  if (IsCompleteEntry(state.entrySlots)) input.saveButton = kSaveButton;
+  shell::UnsavedInput input{"Save the numbers of " + state.dateText + " before closing?", {}};
+  if (IsCompleteEntry(state.entrySlots)) input.save = SaveNewDataAndExit;
   return input;
 }
 
-bool EntryKey(shell::Shell& shell, shell::ScreenWindow&, shell::Key key) {
+bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key) {
   shell::AppState& state = shell.State();
   if (state.viewState != shell::ViewState::EnterNewData) return false;
   if (const std::optional<int> digit = shell::DigitOf(key)) {
     const TypedDigit typed = TypeDigit(state.entryDigit, *digit);
     state.entryDigit = typed.waiting;
-    for (const int number : typed.numbers) ToggleByKey(shell, number);
+    for (const int number : typed.numbers) ToggleByKey(shell, screen, number);
     return true;
   }
   switch (key) {
@@ -160,7 +174,7 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow&, shell::Key key) {
       if (!state.entryDigit) return false;
       const std::optional<int> number = EndTyping(*state.entryDigit);
       state.entryDigit.reset();
-      if (number) ToggleByKey(shell, *number);
+      if (number) ToggleByKey(shell, screen, *number);
       return true;
     }
     case shell::Key::Backspace:
@@ -168,7 +182,7 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow&, shell::Key key) {
       if (state.entryDigit) {
         state.entryDigit.reset();
       } else if (!state.entryPicks.empty()) {
-        ToggleByKey(shell, state.entryPicks.back());
+        ToggleByKey(shell, screen, state.entryPicks.back());
       }
       return true;
     default:
@@ -176,14 +190,15 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow&, shell::Key key) {
   }
 }
 
-void SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message) {
+bool SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen) {
   shell::AppState& state = shell.State();
-  if (state.viewState != shell::ViewState::EnterNewData || !state.entryValid) return;
+  if (state.viewState != shell::ViewState::EnterNewData || !state.entryValid) return false;
   if (const auto refusal = SaveEntry(state)) {
     shell.ShowMessage(*refusal, screen);
-    return;
+    return false;
   }
-  shell::ExitSecondLevel(shell, screen, message);
+  shell::ExitSecondLevel(shell, screen, {shell::MessageKind::Button, kSaveButton, {}});
+  return true;
 }
 
 void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
@@ -192,7 +207,10 @@ void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
   screen.paint = PaintEnterNewData;
   screen.redraw = RedrawEntryGrid;
   screen.extra.Add(shell::MessageKind::MouseDown, 0, EntryGridClick);
-  screen.extra.Add(shell::MessageKind::Button, kSaveButton, SaveNewDataAndExit);
+  screen.extra.Add(shell::MessageKind::Button, kSaveButton,
+                   [](shell::Shell& shell, shell::ScreenWindow& receiver, const shell::Message&) {
+                     SaveNewDataAndExit(shell, receiver);
+                   });
   screen.keys = EntryKey;
   screen.unsaved = UnsavedEntry;
 }

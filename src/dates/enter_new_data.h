@@ -18,8 +18,9 @@ void OpenEnterNewData(shell::AppState& state);
 
 void PaintEnterNewData(shell::PaintContext& context);
 
-// Applies the ClickPoint to the slots, if it falls on a number, and draws the slots, the frames
-// around the chosen numbers and the validity line; works out EntryValid.
+// Applies the ClickPoint to the slots, once, if the grid took it in and it falls on a number, and
+// draws the slots, the frames around the chosen numbers and the validity line; works out
+// EntryValid.
 void RedrawEntryGrid(shell::PaintContext& context);
 
 // The left button on the screen: records the ClickPoint, and has the entry grid redrawn when the
@@ -29,17 +30,19 @@ void EntryGridClick(shell::Shell& shell, shell::ScreenWindow& screen, const shel
 // The keys of the screen: a number 1..35 typed (one or two digits, then Enter, Space or a pause
 // where one digit could be followed by another) chooses it or takes it back as a click on it
 // does; Backspace takes back a digit still waiting for a second, or else the number picked last.
-// Enter and Space with no digit waiting are the focused button's.
+// Each changes the entry and then has the grid redrawn. Enter and Space with no digit waiting
+// are the focused button's.
 bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key);
 
 // What a close of the screen would lose: the numbers entered, when they are not those of the
 // draw as stored (in any order). Saving them is offered when they are five.
 std::optional<shell::UnsavedInput> UnsavedEntry(const shell::AppState& state);
 
-// Button 1000 on this screen: with a valid entry, commits and keeps the draw, then closes as
-// "Exit without Saving" does; when the draw cannot be kept, says why and stays with its input.
-// With an invalid entry it does nothing.
-void SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen, const shell::Message& message);
+// Button 1000 on this screen, and the save of the question before a close: with a valid entry,
+// commits and keeps the draw, then closes as "Exit without Saving" does; when the draw cannot be
+// kept, says why and stays with its input. With an invalid entry it does nothing. Returns
+// whether it kept the draw and closed.
+bool SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen);
 
 void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable& handlers);
 

@@ -13,7 +13,7 @@ QMessageBox* CloseQuestion(const shell::UnsavedInput& input, QWidget& screen) {
   box->setWindowModality(Qt::WindowModal);
   // The captions are set, not left to the desktop's theme, which may call Discard otherwise.
   QPushButton* save = nullptr;
-  if (input.saveButton) {
+  if (input.save) {
     save = box->addButton(QMessageBox::Save);
     save->setText(QMessageBox::tr("&Save"));
   }

@@ -29,11 +29,15 @@ using PaintRoutine = std::function<void(PaintContext&)>;
 // A screen's answer to a key: runs as a handler does and returns whether the key was its.
 using KeyHandler = std::function<bool(Shell& shell, ScreenWindow& receiver, Key key)>;
 
-// What closing a screen would lose: the question to ask before, and the button that keeps the
-// input, if it can be kept as it is.
+// Keeps a screen's input as its save button does, which also closes the screen; returns whether
+// it did. A save that was refused leaves the screen with its input, and has told the user why.
+using SaveAction = std::function<bool(Shell& shell, ScreenWindow& screen)>;
+
+// What closing a screen would lose: the question to ask before, and the save that keeps the
+// input, if it can be kept as it is (empty otherwise).
 struct UnsavedInput {
   std::string question;
-  std::optional<int> saveButton;
+  SaveAction save;
 };
 
 // What sets one screen apart from the others: what its opener sets besides the ViewState, its

@@ -60,44 +60,45 @@ void Shell::MouseDown(ScreenWindow& window, gdi::Point point) {
 
 void Shell::RequestClose(ScreenWindow& window) {
   if (closing_) return;  // the question is up
-  if (ScreenWindow* holder = HoldingUnsavedInput(window)) {
-    closing_ = window.Screen();
-    platform_.AskBeforeClosing(*catalog_[holder->Screen()].unsaved(state_), *holder);
+  const std::optional<HeldInput> held = HeldInputOf(window);
+  if (!held) {
+    CloseNow(window);
     return;
   }
-  CloseNow(window);
+  closing_ = PendingClose{window.Screen(), held->holder->Screen(), held->input.save};
+  platform_.AskBeforeClosing(held->input, *held->holder);
 }
 
-ScreenWindow* Shell::HoldingUnsavedInput(ScreenWindow& window) {
+std::optional<Shell::HeldInput> Shell::HeldInputOf(ScreenWindow& window) {
   // The main window takes every screen with it; a screen's close is its Exit, which closes no
   // more than itself.
   for (const auto& candidate : windows_) {
     const bool closes = window.Screen() == ViewState::MainWindow || candidate.get() == &window;
     const auto& unsaved = catalog_[candidate->Screen()].unsaved;
-    if (closes && unsaved && unsaved(state_)) return candidate.get();
+    if (!closes || !unsaved) continue;
+    if (std::optional<UnsavedInput> input = unsaved(state_)) return HeldInput{candidate.get(), std::move(*input)};
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 void Shell::CloseAnswered(CloseAnswer answer) {
-  const std::optional<ViewState> closing = std::exchange(closing_, std::nullopt);
-  ScreenWindow* window = closing ? Find(*closing) : nullptr;
-  if (window == nullptr || answer == CloseAnswer::Cancel) return;
+  const std::optional<PendingClose> pending = std::exchange(closing_, std::nullopt);
+  if (!pending || answer == CloseAnswer::Cancel || Find(pending->closing) == nullptr) return;
   if (answer == CloseAnswer::Save) {
-    ScreenWindow* holder = HoldingUnsavedInput(*window);
-    if (holder != nullptr) {
-      const std::optional<UnsavedInput> input = catalog_[holder->Screen()].unsaved(state_);
-      if (!input->saveButton) return;
-      const ViewState held = holder->Screen();
-      PressButton(*holder, *input->saveButton);
-      // A save that was refused keeps the screen and its input, and says why.
-      if (Find(held) != nullptr) return;
-      if (*closing == held) return;  // the save closed it
-      window = Find(*closing);
-      if (window == nullptr) return;
-    }
+    // A save that was refused keeps the screen and its input, and has said why.
+    ScreenWindow* holder = Find(pending->holder);
+    if (holder != nullptr && !SaveHeldInput(*holder, pending->save)) return;
   }
-  CloseNow(*window);
+  // A save closed the screen that held the input; what else was to close goes now.
+  if (ScreenWindow* window = Find(pending->closing)) CloseNow(*window);
+}
+
+bool Shell::SaveHeldInput(ScreenWindow& holder, const SaveAction& save) {
+  if (!save) return false;  // Save was not offered
+  SetFocus(holder);
+  const bool saved = save(*this, holder);
+  FinishEvent();
+  return saved;
 }
 
 void Shell::CloseNow(ScreenWindow& window) {

@@ -87,8 +87,15 @@ class Shell {
   void Deliver(ScreenWindow& receiver, const Message& message);
   void OpenHelp(ScreenWindow& window);
   void CloseNow(ScreenWindow& window);
-  // The window, or one of the screens it owns, that holds input a close would lose.
-  ScreenWindow* HoldingUnsavedInput(ScreenWindow& window);
+  // The window, or one of the screens it owns, that holds input a close would lose, and what it
+  // would lose.
+  struct HeldInput {
+    ScreenWindow* holder;
+    UnsavedInput input;
+  };
+  std::optional<HeldInput> HeldInputOf(ScreenWindow& window);
+  // Runs the holder's save as an input event on it; whether the input was kept.
+  bool SaveHeldInput(ScreenWindow& holder, const SaveAction& save);
   // Ends an input event: runs the pending paints and shows what was drawn.
   void FinishEvent();
   void Paint(ScreenWindow& window, const ScreenWindow::PaintRequest& request);
@@ -101,7 +108,14 @@ class Shell {
   std::vector<std::unique_ptr<ScreenWindow>> closed_;   // kept until the event that closed them ends
   ScreenWindow* focused_ = nullptr;
   const resources::DialogResource* dialog_ = nullptr;
-  std::optional<ViewState> closing_;  // the window whose close waits for the user's answer
+  // A close that waits for the user's answer: the window to close, the screen that holds the
+  // input, and the save that keeps it (empty when it cannot be kept as it is).
+  struct PendingClose {
+    ViewState closing;
+    ViewState holder;
+    SaveAction save;
+  };
+  std::optional<PendingClose> closing_;
 };
 
 // The handler of a screen's internal redraw command: the receiver redraws in place.

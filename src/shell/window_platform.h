@@ -33,7 +33,7 @@ class WindowPlatform {
   // Tells the user, over `parent`, of something that went wrong (a draw that could not be saved).
   virtual void ShowMessage(std::string_view text, ScreenWindow& parent) = 0;
   // Asks, over the screen that holds the input, whether to save it before closing: Save (offered
-  // only with a save button), Discard or Cancel. The platform calls Shell::CloseAnswered.
+  // only when the input has a save), Discard or Cancel. The platform calls Shell::CloseAnswered.
   virtual void AskBeforeClosing(const UnsavedInput& input, ScreenWindow& screen) = 0;
   // The main window is gone: end the program.
   virtual void Quit() = 0;

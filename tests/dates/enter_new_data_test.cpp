@@ -53,11 +53,24 @@ class EnterNewData : public ::testing::Test {
     if (slot == 209) program.Press(kEntry, 1022);
     program.Press(kEntry, 1020);
   }
-  void ClickOn(int number) { program_.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158); }
+  void ClickOn(int number) { ClickOn(program_, number); }
+  static void ClickOn(testing::ProgramHarness& program, int number) {
+    program.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158);
+  }
   std::vector<int> Slots() { return Slots(program_); }
   static std::vector<int> Slots(testing::ProgramHarness& program) {
     const auto& slots = program.State().entrySlots;
     return {slots.begin(), slots.end()};
+  }
+  // The slots hold these numbers, and the grid has a Red frame around each number in them and
+  // around no other.
+  static void ExpectEntry(testing::ProgramHarness& program, const std::vector<int>& slots) {
+    EXPECT_EQ(Slots(program), slots);
+    std::vector<int> framed;
+    for (int n : slots) {
+      if (n != 0) framed.push_back(n);
+    }
+    EXPECT_EQ(Framed(program), framed);
   }
   // The texts of the five slot boxes, left to right.
   std::vector<std::string> SlotTexts() {
@@ -166,12 +179,7 @@ TEST_F(EnterNewData, ClicksTakeNumbersOutAndPutThemInSorted) {
   for (const Step& step : steps) {
     SCOPED_TRACE(step.click);
     ClickOn(step.click);
-    EXPECT_EQ(Slots(), step.slots);
-    std::vector<int> framed;
-    for (int n : step.slots) {
-      if (n != 0) framed.push_back(n);
-    }
-    EXPECT_EQ(Framed(), framed);
+    ExpectEntry(program_, step.slots);
     EXPECT_EQ(Validity(), step.validity);
     EXPECT_EQ(State().entryValid, std::string(step.validity) == "VALID");
     // The line drawn last is the only one listed: each covers the other's start.
@@ -278,12 +286,7 @@ TEST_F(EnterNewData, TypedNumbersAreChosenAndTakenBackAsClicksDo) {
     testing::ProgramHarness program;
     Open(program, c.slot);
     for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
-    EXPECT_EQ(Slots(program), c.slots);
-    std::vector<int> framed;
-    for (int n : c.slots) {
-      if (n != 0) framed.push_back(n);
-    }
-    EXPECT_EQ(Framed(program), framed);
+    ExpectEntry(program, c.slots);
   }
 }
 
@@ -297,6 +300,44 @@ TEST_F(EnterNewData, ATypedNumberDrawsWhatAClickOnItDraws) {
   EXPECT_EQ(Slots(), (std::vector<int>{12, 16, 18, 22, 29}));
   EXPECT_TRUE(program_.Surface(kNewData) == clicked.Surface(kNewData));
   EXPECT_EQ(program_.Texts(kNewData), clicked.Texts(kNewData));
+}
+
+// Typing after a click redraws the grid with the click long done: it is not applied again, and
+// one outside the grid's bounds is not applied at all.
+TEST_F(EnterNewData, TypingAfterAClickAppliesNoClick) {
+  struct Case {
+    const char* what;
+    int slot;
+    gdi::Point click;
+    std::vector<std::string> keys;
+    std::vector<int> slots;
+  };
+  const Case cases[] = {
+      {"6 clicked out, then the last pick taken back", 208, {79, 353}, {"Back"}, {0, 0, 16, 18, 22}},
+      {"5 clicked in, then 7 typed", 209, {79, 314}, {"7"}, {0, 0, 0, 5, 7}},
+      {"left of the bounds, on 1's row and column by truncation", 209, {30, 150}, {"7"}, {0, 0, 0, 0, 7}},
+      {"above the bounds, on 8's column", 209, {120, 142}, {"1", "2"}, {0, 0, 0, 0, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    Open(program, c.slot);
+    program.Click(kNewData, c.click.x, c.click.y);
+    for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
+    ExpectEntry(program, c.slots);
+  }
+}
+
+// The pause that ends a number comes from the timer of the screen typed on, wherever the focus
+// went meanwhile: the number is chosen and drawn there.
+TEST_F(EnterNewData, ANumberEndedByThePauseIsDrawnOnTheScreenTypedOn) {
+  Open(209);
+  program_.Key(kNewData, shell::Key::Digit1);
+  program_.Click(kEntry, 100, 200);  // the calendar underneath takes the focus and does nothing
+  EXPECT_TRUE(program_.Key(kNewData, shell::Key::Pause));
+  EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0, 0, 1}));
+  EXPECT_EQ(Framed(), std::vector<int>{1});
+  EXPECT_EQ(SlotTexts(), SlotLines({"  0 ", "  0 ", "  0 ", "  0 ", "  1 "}));
 }
 
 TEST_F(EnterNewData, EnterAndSpaceWithNoDigitWaitingAreTheFocusedButtons) {
@@ -365,8 +406,7 @@ TEST_F(EnterNewData, ClosingWithNumbersNotSavedAsksFirst) {
     testing::ProgramHarness program;
     program.State().historySaver = &saver;
     Open(program, c.slot);
-    for (const int number : c.clicks)
-      program.Click(kNewData, 41 * ((number - 1) / 7) + 79, 39 * ((number - 1) % 7) + 158);
+    for (const int number : c.clicks) ClickOn(program, number);
     const std::string date = program.State().dateText;
     program.Shell().RequestClose(program.Window(c.closed));
     testing::RecordingPlatform& platform = program.Platform();
@@ -393,18 +433,26 @@ TEST_F(EnterNewData, ClosingWithNumbersNotSavedAsksFirst) {
   }
 }
 
+// Whether the main window or the screen itself was closing, a refused save closes nothing.
 TEST_F(EnterNewData, ASaveRefusedAtTheQuestionKeepsTheScreenAndItsNumbers) {
-  saver_.failure = "the disk is full";
-  Open(208);
-  ClickOn(6);
-  ClickOn(12);
-  program_.Shell().RequestClose(program_.Window(ViewState::MainWindow));
-  program_.Shell().CloseAnswered(shell::Shell::CloseAnswer::Save);
-  EXPECT_FALSE(program_.Platform().quit);
-  EXPECT_EQ(State().viewState, kNewData);
-  EXPECT_EQ(Slots(), (std::vector<int>{12, 16, 18, 22, 29}));
-  ASSERT_EQ(program_.Platform().messages.size(), 1u);
-  EXPECT_NE(program_.Platform().messages[0].find("the disk is full"), std::string::npos);
+  for (const ViewState closed : {ViewState::MainWindow, kNewData}) {
+    SCOPED_TRACE(Number(closed));
+    FakeSaver saver;
+    saver.failure = "the disk is full";
+    testing::ProgramHarness program;
+    program.State().historySaver = &saver;
+    Open(program, 208);
+    for (const int number : {6, 12}) ClickOn(program, number);
+    program.Shell().RequestClose(program.Window(closed));
+    program.Shell().CloseAnswered(shell::Shell::CloseAnswer::Save);
+    EXPECT_FALSE(program.Platform().quit);
+    EXPECT_EQ(program.State().viewState, kNewData);
+    EXPECT_NE(program.Shell().Find(kNewData), nullptr);
+    EXPECT_EQ(Slots(program), (std::vector<int>{12, 16, 18, 22, 29}));
+    EXPECT_EQ(saver.calls, 1);
+    ASSERT_EQ(program.Platform().messages.size(), 1u);
+    EXPECT_NE(program.Platform().messages[0].find("the disk is full"), std::string::npos);
+  }
 }
 
 TEST_F(EnterNewData, ExitWithoutSavingAndAClosedCalendarAskNothing) {

@@ -36,7 +36,7 @@ class RecordingPlatform final : public shell::WindowPlatform {
   void ShowMessage(std::string_view text, shell::ScreenWindow&) override { messages.emplace_back(text); }
   void AskBeforeClosing(const shell::UnsavedInput& input, shell::ScreenWindow& screen) override {
     questions.push_back(input.question);
-    questionOffersSave = input.saveButton.has_value();
+    questionOffersSave = static_cast<bool>(input.save);
     questionOver = Number(screen.Screen());
   }
   void Quit() override { quit = true; }
