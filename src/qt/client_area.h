@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -18,8 +19,11 @@ class ClientArea final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  static constexpr int kBandRows = 32;
+
   const gdi::Surface& surface_;
   std::function<void(int, int)> onPress_;
+  QImage band_;  // the 32-bit pixels of a band of rows of an indexed surface, as they are shown
 };
 
 }  // namespace tavimar::qt
