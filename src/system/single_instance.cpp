@@ -39,14 +39,6 @@ bool IsOwnFile(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::geteuid();
 }
 
-// The lock holds whether or not this succeeds; the text is only for people.
-void WriteOwnPid(int fd) {
-  const std::string pid = std::to_string(::getpid()) + "\n";
-  if (::ftruncate(fd, 0) == 0) {
-    [[maybe_unused]] const ssize_t written = ::write(fd, pid.data(), pid.size());
-  }
-}
-
 // Only a copy of this program is asked to come to the front.
 bool IsThisProgram(pid_t pid) {
   const data::WholeFile comm = data::ReadWholeFile("/proc/" + std::to_string(pid) + "/comm", 64);
@@ -96,7 +88,9 @@ bool SingleInstance::TryLock() {
   if (::fcntl(fd_, F_SETLK, &lock) == 0) {
     if (!SameFile(fd_, path_)) return false;
     outcome_ = Outcome::First;
-    WriteOwnPid(fd_);
+    // The file stays empty: the kernel says who holds it, and a file with data in it would make
+    // its removal at the end wait for the file system. What a crash left in it goes.
+    [[maybe_unused]] const int emptied = ::ftruncate(fd_, 0);
     return true;
   }
   if (errno != EACCES && errno != EAGAIN) {

@@ -9,7 +9,7 @@ namespace tavimar::system {
 // One running copy per draw-history file, held by a lock file beside it. The lock is the
 // kernel's record lock on that file, so it ends with its process however the process ends: a
 // file left behind by a crash, empty, unreadable or full of junk, never stops the next copy.
-// The file names the process that holds it, for people; the kernel says who holds it.
+// The file stays empty: the kernel says who holds it.
 class SingleInstance {
  public:
   enum class Outcome {
