@@ -1,5 +1,7 @@
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <cstdint>
@@ -17,13 +19,21 @@ class BlockedCloseFilter final : public QAbstractNativeEventFilter {
   BlockedCloseFilter(std::function<bool(WindowId)> isBlocked, std::function<void(WindowId)> onClose);
 
   // Whether X is the platform, so that the filter has anything to do.
-  bool Active() const { return deleteWindow_ != 0; }
+  bool Active() const { return connection_ != nullptr; }
 
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
+  // The atoms, asked for at construction and taken at the first client message, so that start-up
+  // waits for no answer of the server.
+  void TakeAtoms();
+
   std::function<bool(WindowId)> isBlocked_;
   std::function<void(WindowId)> onClose_;
+  xcb_connection_t* connection_ = nullptr;
+  xcb_intern_atom_cookie_t protocolsAsked_{};
+  xcb_intern_atom_cookie_t deleteWindowAsked_{};
+  bool atomsTaken_ = false;
   std::uint32_t protocols_ = 0;     // the atom WM_PROTOCOLS
   std::uint32_t deleteWindow_ = 0;  // the atom WM_DELETE_WINDOW
 };
