@@ -10,6 +10,7 @@
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "data/draw_csv.h"
+#include "data/number_set.h"
 
 namespace tavimar::data {
 namespace {
@@ -191,17 +192,16 @@ std::size_t ReadPlainDraw(std::string_view text, std::string_view lead, DrawReco
     if (begin[i] != lead[i]) return 0;
   }
   const char* p = begin + lead.size();
-  std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
+  NumberSet numbers;
   for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
     // Whether a number has one digit or two is a toss-up, so it is worked out without a branch.
     const unsigned first = static_cast<unsigned char>(p[0]) - unsigned{'0'};
     const unsigned second = static_cast<unsigned char>(p[1]) - unsigned{'0'};
     if (first > 9) return 0;
     const bool two = second <= 9;
-    const unsigned n = two ? first * 10 + second : first;
+    const int n = static_cast<int>(two ? first * 10 + second : first);
     p += two ? 2 : 1;
-    if (n < 1 || n > unsigned{kHighestNumber} || (seen >> n & 1) != 0) return 0;
-    seen |= std::uint64_t{1} << n;
+    if (numbers.Insert(n) != NumberSet::Insertion::Added) return 0;
     record.numbers[k] = static_cast<std::uint8_t>(n);
     if (k + 1 < std::size_t{kNumbersPerDraw} && *p++ != ',') return 0;
   }
@@ -294,14 +294,18 @@ std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasH
                           draw() + ", which falls on " + std::string(weekday) + " " + IsoDateText(date));
     }
   }
-  std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
+  NumberSet numbers;
   for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
     const std::string_view field = records.Field(leading + k);
     const int number = WholeNumber(field);
-    if (number < 1 || number > kHighestNumber)
-      return fault(leading + k, Shown(field) + " is not a whole number from 1 to 35");
-    if ((seen >> number & 1) != 0) return fault(leading + k, std::to_string(number) + " appears twice in this draw");
-    seen |= std::uint64_t{1} << number;
+    switch (numbers.Insert(number)) {
+      case NumberSet::Insertion::OutOfRange:
+        return fault(leading + k, Shown(field) + " is not a whole number from 1 to 35");
+      case NumberSet::Insertion::Repeated:
+        return fault(leading + k, std::to_string(number) + " appears twice in this draw");
+      case NumberSet::Insertion::Added:
+        break;
+    }
     record.numbers[k] = static_cast<std::uint8_t>(number);
   }
   return std::nullopt;
