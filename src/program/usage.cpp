@@ -10,41 +10,36 @@
 namespace tavimar::program {
 namespace {
 
-struct Option {
-  std::string_view names;  // the short form first, if there is one
-  std::string_view value;  // what follows the option; empty for none
-  std::string_view text;
-  bool insteadOfPrevious = false;  // one or the other: the synopsis shows them in one bracket
-};
-
-// The options, in the order of the synopsis and of the list. A new option is one row here and
-// its reading in ParseCommandLine.
+// A new option is one row here; ParseCommandLine reads it by its effect.
 constexpr Option kOptions[] = {
-    {"-h, --help", "", "show this text"},
-    {"-V, --version", "", "show the version"},
+    {"-h, --help", "", "show this text", OptionEffect::Help},
+    {"-V, --version", "", "show the version", OptionEffect::Version},
     {"--data", "FILE",
      "the draw-history file to use (default: draws.dat in the per-user data folder); one copy of the program runs "
-     "per file: a second one brings it to the front, and a --script run beside it saves no draw"},
+     "per file: a second one brings it to the front, and a --script run beside it saves no draw",
+     OptionEffect::DataFile},
     {"--script", "FILE",
      "perform the commands of FILE (- for standard input), one a line, on the window that holds the focus, then "
-     "end; runs without a display if there is none"},
+     "end; runs without a display if there is none",
+     OptionEffect::ScriptFile},
     {"--report", "",
      "print the statistics of the draws against what chance alone gives: each number's counts, skips and ratings, "
      "the even/odd and low/high splits and the sums; needs no display",
-     true},
+     OptionEffect::Report, true},
     {"--check", "LIST",
      "print how many draws matched 0 to 5 of the five numbers in LIST (as in 3,9,17,22,30) against chance, and the "
      "draws with 3 or more; needs no display",
-     true},
-    {"--format", "FMT", "text (the default), csv or json: the form of --report and --check"},
+     OptionEffect::Check, true},
+    {"--format", "FMT", "text (the default), csv or json: the form of --report and --check", OptionEffect::Format},
     {"--export", "FILE",
      "write the draw history to FILE (- for standard output) as CSV, one draw a line with its date, then end; "
-     "needs no display"},
+     "needs no display",
+     OptionEffect::ExportFile},
     {"--import", "FILE",
      "replace the draw history with the draws of the CSV file FILE (- for standard input), in the form --export "
      "writes or five numbers a line, then end; needs no display; the draw-history file it replaces is kept as "
      "its .bak, and while a copy of the program runs on it nothing is imported",
-     true},
+     OptionEffect::ImportFile, true},
 };
 
 struct Row {
@@ -185,6 +180,8 @@ std::vector<UsageEntry> ScreenEntries() {
 }
 
 }  // namespace
+
+std::span<const Option> ProgramOptions() { return kOptions; }
 
 Usage ProgramUsage() {
   return {
