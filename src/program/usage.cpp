@@ -4,6 +4,7 @@
 #include <span>
 
 #include "shell/screen_table.h"
+#include "shell/script_commands.h"
 #include "shell/view_state.h"
 #include "version.h"
 
@@ -45,22 +46,6 @@ constexpr Option kOptions[] = {
 struct Row {
   std::string_view term;
   std::string_view text;
-};
-
-constexpr Row kScriptCommands[] = {
-    {"focus N|top", "give the focus to the open screen N, or to the newest screen"},
-    {"button ID", "press a button of the screen that holds the focus (ids below)"},
-    {"menu ID", "choose an item of its menu bar (menus lists the ids)"},
-    {"click X Y", "press the left button at X 0..637, Y 0..439 of its client area"},
-    {"state", "print the shared values (below)"},
-    {"texts", "print the texts on its client area: X Y COLOUR \"TEXT\""},
-    {"menus", "print its menu bar: popup \"CAPTION\" and item ID \"CAPTION\" enabled|grayed"},
-    {"dialog, ok", "print the open dialog's caption and texts; press its OK"},
-    {"shot FILE", "save the drawing of its client area as a PNG"},
-    {"window FILE", "save the window with its menu bar and buttons as a PNG"},
-    {"key NAME",
-     "press a key there, or in the dialog open over it: Left, PgDown, F1, Esc, Return, Space, Backspace, 1, ... "
-     "with Alt+, Ctrl+ or Shift+ before it"},
 };
 
 constexpr Row kKeys[] = {
@@ -114,6 +99,15 @@ constexpr Row kExitStatus[] = {
 std::vector<UsageEntry> Entries(std::span<const Row> rows) {
   std::vector<UsageEntry> entries;
   for (const Row& row : rows) entries.push_back({std::string(row.term), std::string(row.text), {}});
+  return entries;
+}
+
+// Each command by its term; a command without one is in the row of the one before it.
+std::vector<UsageEntry> ScriptCommandEntries() {
+  std::vector<UsageEntry> entries;
+  for (const shell::ScriptCommand& command : shell::ScriptCommands()) {
+    if (!command.term.empty()) entries.push_back({std::string(command.term), std::string(command.text), {}});
+  }
   return entries;
 }
 
@@ -194,7 +188,7 @@ Usage ProgramUsage() {
       .sections =
           {
               {"Options", "", OptionEntries(), ""},
-              {"Script commands", "A line that starts with # is a comment.", Entries(kScriptCommands),
+              {"Script commands", "A line that starts with # is a comment.", ScriptCommandEntries(),
                "A bad line is reported as FILE:LINE: what is wrong, and ends the program with exit code 2."},
               {"Keys", "", Entries(kKeys), ""},
               {"State",
