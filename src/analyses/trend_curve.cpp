@@ -1,7 +1,5 @@
 #include "analyses/trend_curve.h"
 
-#include "data/date_texts.h"
-
 namespace tavimar::analyses {
 
 TrendSpan TrendSpanOf(int selectedDraw, int selectableDraws) {
@@ -13,17 +11,6 @@ std::string DrawCountCaption(int span) {
   if (span > kTrendGraphDraws) span = kTrendGraphDraws;
   if (span == 1) return "1 Draw";
   return std::to_string(span) + "  Draws";
-}
-
-std::string ToDateText(const data::DrawDate& date) {
-  std::string text{data::DayName(date.weekday)};
-  text += "  ";
-  text += data::MonthName(date.month);
-  text += ' ';
-  text += data::DayText(date.day);
-  text += ", ";
-  text += data::YearText(date.year);
-  return text;
 }
 
 std::vector<gdi::Point> TrendCurve(const data::DrawStore& store, int selectedDraw, int selectableDraws,

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "data/draw_calendar.h"
 #include "data/draw_store.h"
 #include "gdi/geometry.h"
 
@@ -21,9 +20,6 @@ TrendSpan TrendSpanOf(int selectedDraw, int selectableDraws);
 
 // "1 Draw", or the span followed by "  Draws"; a span longer than the graph reads as "600  Draws".
 std::string DrawCountCaption(int span);
-
-// The date of the last draw plotted: like DateText, but with two blanks after the weekday.
-std::string ToDateText(const data::DrawDate& date);
 
 // Where the curve starts: the zero line, left of the first draw.
 inline constexpr gdi::Point kCurveStart{7, 220};

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "analyses/trend_curve.h"
+#include "data/date_texts.h"
 #include "shell/decimal_text.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
@@ -55,7 +56,7 @@ void PaintTrendGraph(shell::PaintContext& context) {
   dc.SetTextColor(palette::Purple);
   TextAt(dc, 10, 5, DrawCountCaption(span.span));
   TextAt(dc, 140, 5, state.dateText);
-  TextAt(dc, 140, 21, ToDateText(data::DrawDateOf(span.lastDraw)));
+  TextAt(dc, 140, 21, data::LongDate(data::DrawDateOf(span.lastDraw), data::LongDateForm::Wide));
 
   dc.SetTextColor(palette::Blue);
   TextAt(dc, 610, 5, shell::RightAligned(state.testedNumber, 2));

@@ -10,16 +10,18 @@ std::string DayText(int day) {
 
 std::string YearText(int year) { return std::to_string(year); }
 
-std::string DateText(const DrawDate& date) {
+std::string LongDate(const DrawDate& date, LongDateForm form) {
   std::string text{DayName(date.weekday)};
-  text += ' ';
+  text += form == LongDateForm::Wide ? "  " : " ";
   text += MonthName(date.month);
   text += ' ';
-  text += DayText(date.day);
+  text += form == LongDateForm::Plain ? std::to_string(date.day) : DayText(date.day);
   text += ", ";
   text += YearText(date.year);
   return text;
 }
+
+std::string DateText(const DrawDate& date) { return LongDate(date, LongDateForm::Padded); }
 
 std::string DateLine(std::string_view dateText) {
   constexpr std::size_t kWidth = 40;
@@ -39,14 +41,8 @@ std::string DateCountText(std::string_view dateText, int selectedDraw) {
 }
 
 std::string IsoDateText(const DrawDate& date) {
-  // Four digits of year, two of month and day: every draw a history can hold falls in 1991 to 2150.
-  std::string text = "0000-00-00";
-  const auto put = [&text](std::size_t end, std::size_t width, int value) {
-    for (std::size_t i = end; i > end - width; value /= 10) text[--i] = static_cast<char>('0' + value % 10);
-  };
-  put(4, 4, date.year);
-  put(7, 2, date.month);
-  put(10, 2, date.day);
+  std::string text(kIsoDateLength, '\0');
+  WriteIsoDate(text.data(), date);
   return text;
 }
 

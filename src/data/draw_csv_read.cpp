@@ -10,6 +10,7 @@
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "data/draw_csv.h"
+#include "data/number_set.h"
 
 namespace tavimar::data {
 namespace {
@@ -51,19 +52,17 @@ int WholeNumber(std::string_view field) {
   return value;
 }
 
-// Whether a field is the date in ISO 8601, "1991-10-04", compared digit by digit so that no text
-// is made for a date that matches.
+// Whether a field is the date in ISO 8601, "1991-10-04", written into a buffer on the stack so
+// that no text is made for it.
 bool IsIsoDate(std::string_view field, const DrawDate& date) {
-  if (field.size() != 10 || field[4] != '-' || field[7] != '-') return false;
-  const auto number = [field](std::size_t begin, std::size_t length) {
-    return WholeNumber(field.substr(begin, length));
-  };
-  return number(0, 4) == date.year && number(5, 2) == date.month && number(8, 2) == date.day;
+  std::array<char, kIsoDateLength> iso;
+  WriteIsoDate(iso.data(), date);
+  return field == std::string_view(iso.data(), iso.size());
 }
 
 // What a draw's line starts with: the calendar's date of the draw, and the text of the columns
 // before its numbers in a plain line, "872,1997-08-04,Monday,". A file is read in order, so each
-// draw's is stepped to from the one before, mostly by rewriting the day and the weekday.
+// draw's is stepped to from the one before: its digits counted up, its date and weekday rewritten.
 class DrawLead {
  public:
   DrawLead() { WriteAll(); }
@@ -87,15 +86,13 @@ class DrawLead {
       date_ = DrawDateOf(drawIndex);
       return WriteAll();
     }
-    const DrawDate before = date_;
     date_ = NextDrawDate(index_++, date_);
     // The draw's digits counted up in place; a new digit moves the date along.
     std::size_t k = drawLength_ - 1;
     while (k > 0 && text_[k - 1] == '9') text_[--k] = '0';
     if (k == 0) return WriteAll();
     ++text_[k - 1];
-    if (date_.month != before.month) WriteMonth();
-    WriteDay();
+    WriteDate();
   }
 
   void Put(std::size_t at, int value, std::size_t width) {
@@ -108,28 +105,18 @@ class DrawLead {
     Put(0, index_, digits);
     text_[digits] = ',';
     drawLength_ = digits + 1;
-    WriteMonth();
-    WriteDay();
+    WriteDate();
   }
 
-  // "1997-08-" after the draw column.
-  void WriteMonth() {
-    Put(drawLength_, date_.year, 4);
-    text_[drawLength_ + 4] = '-';
-    Put(drawLength_ + 5, date_.month, 2);
-    text_[drawLength_ + 7] = '-';
-  }
-
-  // "04,Monday," after the month.
-  void WriteDay() {
-    std::size_t at = drawLength_ + 8;
-    text_[at] = static_cast<char>('0' + date_.day / 10);
-    text_[at + 1] = static_cast<char>('0' + date_.day % 10);
-    text_[at + 2] = ',';
+  // "1997-08-04,Monday," after the draw column.
+  void WriteDate() {
+    char* const begin = text_.data();
+    char* out = WriteIsoDate(begin + drawLength_, date_);
+    *out++ = ',';
     const std::string_view weekday = dayNames_[static_cast<std::size_t>(date_.weekday)];
-    at += 3 + weekday.copy(text_.data() + at + 3, weekday.size());
-    text_[at] = ',';
-    length_ = at + 1;
+    out += weekday.copy(out, weekday.size());
+    *out++ = ',';
+    length_ = static_cast<std::size_t>(out - begin);
   }
 
   // The names looked up once, not once a line.
@@ -205,17 +192,16 @@ std::size_t ReadPlainDraw(std::string_view text, std::string_view lead, DrawReco
     if (begin[i] != lead[i]) return 0;
   }
   const char* p = begin + lead.size();
-  std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
+  NumberSet numbers;
   for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
     // Whether a number has one digit or two is a toss-up, so it is worked out without a branch.
     const unsigned first = static_cast<unsigned char>(p[0]) - unsigned{'0'};
     const unsigned second = static_cast<unsigned char>(p[1]) - unsigned{'0'};
     if (first > 9) return 0;
     const bool two = second <= 9;
-    const unsigned n = two ? first * 10 + second : first;
+    const int n = static_cast<int>(two ? first * 10 + second : first);
     p += two ? 2 : 1;
-    if (n < 1 || n > unsigned{kHighestNumber} || (seen >> n & 1) != 0) return 0;
-    seen |= std::uint64_t{1} << n;
+    if (numbers.Insert(n) != NumberSet::Insertion::Added) return 0;
     record.numbers[k] = static_cast<std::uint8_t>(n);
     if (k + 1 < std::size_t{kNumbersPerDraw} && *p++ != ',') return 0;
   }
@@ -308,14 +294,18 @@ std::optional<CsvFault> ReadDraw(const CsvRecords& records, Form form, bool hasH
                           draw() + ", which falls on " + std::string(weekday) + " " + IsoDateText(date));
     }
   }
-  std::uint64_t seen = 0;  // bit n: n is among the numbers read so far
+  NumberSet numbers;
   for (std::size_t k = 0; k < std::size_t{kNumbersPerDraw}; ++k) {
     const std::string_view field = records.Field(leading + k);
     const int number = WholeNumber(field);
-    if (number < 1 || number > kHighestNumber)
-      return fault(leading + k, Shown(field) + " is not a whole number from 1 to 35");
-    if ((seen >> number & 1) != 0) return fault(leading + k, std::to_string(number) + " appears twice in this draw");
-    seen |= std::uint64_t{1} << number;
+    switch (numbers.Insert(number)) {
+      case NumberSet::Insertion::OutOfRange:
+        return fault(leading + k, Shown(field) + " is not a whole number from 1 to 35");
+      case NumberSet::Insertion::Repeated:
+        return fault(leading + k, std::to_string(number) + " appears twice in this draw");
+      case NumberSet::Insertion::Added:
+        break;
+    }
     record.numbers[k] = static_cast<std::uint8_t>(number);
   }
   return std::nullopt;

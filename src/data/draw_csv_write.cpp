@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "data/draw_csv.h"
 
@@ -18,12 +19,6 @@ char* PutNumber(char* out, int value) {
   } while (value != 0);
   while (count > 0) *out++ = digits[--count];
   return out;
-}
-
-// Writes `value` in exactly `width` digits, zeros in front.
-char* PutDigits(char* out, int value, int width) {
-  for (int i = width - 1; i >= 0; --i, value /= 10) out[i] = static_cast<char>('0' + value % 10);
-  return out + width;
 }
 
 }  // namespace
@@ -43,11 +38,7 @@ std::string FormatDrawCsv(const DrawHistory& history) {
     const DrawDate date = DrawDateOf(j);
     out = PutNumber(out, j);
     *out++ = ',';
-    out = PutDigits(out, date.year, 4);
-    *out++ = '-';
-    out = PutDigits(out, date.month, 2);
-    *out++ = '-';
-    out = PutDigits(out, date.day, 2);
+    out = WriteIsoDate(out, date);
     *out++ = ',';
     const std::string_view weekday = DayName(date.weekday);
     out += weekday.copy(out, weekday.size());

@@ -6,10 +6,11 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "data/number_set.h"
+
 namespace tavimar::data {
 
 inline constexpr int kNumbersPerDraw = 5;
-inline constexpr int kHighestNumber = 35;
 
 // The five numbers of one draw, number k (1..5) at index k - 1, in stored order (not always
 // ascending). All zeros stand for a draw whose numbers are not known yet.
@@ -26,10 +27,9 @@ struct DrawRecord {
 
 // Five distinct numbers from 1 to 35, in any order.
 constexpr bool IsValidDraw(const DrawRecord& record) {
-  std::uint64_t seen = 0;  // bit n: n is among the numbers so far
+  NumberSet numbers;
   for (const std::uint8_t n : record.numbers) {
-    if (n < 1 || n > kHighestNumber || (seen >> n & 1) != 0) return false;
-    seen |= std::uint64_t{1} << n;
+    if (numbers.Insert(n) != NumberSet::Insertion::Added) return false;
   }
   return true;
 }

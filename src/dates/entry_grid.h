@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "data/draw_record.h"
 #include "gdi/geometry.h"
 
 namespace tavimar::dates {
@@ -45,12 +46,8 @@ struct EntryToggle {
 };
 EntryToggle ToggleEntryNumber(const EntrySlots& slots, int number);
 
-// Five numbers are chosen: no slot is empty.
-constexpr bool IsCompleteEntry(const EntrySlots& slots) {
-  for (const std::uint8_t number : slots) {
-    if (number == 0) return false;
-  }
-  return true;
-}
+// Five numbers are chosen: the slots hold a draw that the store takes, five distinct numbers from
+// 1 to 35.
+constexpr bool IsCompleteEntry(const EntrySlots& slots) { return data::IsValidDraw(data::DrawRecord{slots}); }
 
 }  // namespace tavimar::dates

@@ -19,6 +19,33 @@ std::optional<std::string> ValueOf(std::string_view name, std::span<const char* 
   return std::string(arguments[++i]);
 }
 
+// The option that `name` names, by the names of its row; none for a name of no option.
+const Option* OptionNamed(std::string_view name) {
+  for (const Option& option : ProgramOptions()) {
+    for (std::string_view names = option.names;;) {
+      const std::size_t comma = names.find(", ");
+      if (names.substr(0, comma) == name) return &option;
+      if (comma == std::string_view::npos) break;
+      names.remove_prefix(comma + 2);
+    }
+  }
+  return nullptr;
+}
+
+// The file that an option with a file name sets.
+std::optional<std::string>& FileOf(CommandLine& commandLine, OptionEffect effect) {
+  switch (effect) {
+    case OptionEffect::ScriptFile:
+      return commandLine.scriptPath;
+    case OptionEffect::ExportFile:
+      return commandLine.exportPath;
+    case OptionEffect::ImportFile:
+      return commandLine.importPath;
+    default:
+      return commandLine.dataFile;
+  }
+}
+
 // --report, --check LIST and --format FORMAT as they are read, in any order.
 struct StatisticsOptions {
   bool report = false;
@@ -27,17 +54,19 @@ struct StatisticsOptions {
 };
 
 // Reads the option at `i` into `options`; what is wrong with it, if anything.
-std::optional<std::string> ReadStatisticsOption(std::string_view name, std::span<const char* const> arguments,
-                                                std::size_t& i, StatisticsOptions& options) {
-  if (name == "--report") {
-    if (std::string_view(arguments[i]) != name) return "--report takes no value";
+std::optional<std::string> ReadStatisticsOption(OptionEffect effect, std::string_view name,
+                                                std::span<const char* const> arguments, std::size_t& i,
+                                                StatisticsOptions& options) {
+  if (effect == OptionEffect::Report) {
+    if (std::string_view(arguments[i]) != name) return std::string(name) + " takes no value";
     options.report = true;
     return std::nullopt;
   }
+  const bool check = effect == OptionEffect::Check;
   const auto value = ValueOf(name, arguments, i);
-  if (!value) return std::string(name) + (name == "--check" ? " needs five numbers, as in --check 3,9,17,22,30"
-                                                            : " needs text, csv or json");
-  if (name == "--check") {
+  if (!value)
+    return std::string(name) + (check ? " needs five numbers, as in --check 3,9,17,22,30" : " needs text, csv or json");
+  if (check) {
     auto numbers = ParseCheckNumbers(*value);
     if (auto* error = std::get_if<std::string>(&numbers)) return std::move(*error);
     options.check = std::get<data::DrawRecord>(numbers);
@@ -49,15 +78,14 @@ std::optional<std::string> ReadStatisticsOption(std::string_view name, std::span
   return std::nullopt;
 }
 
-// Puts the options into the command line, unless they do not go together.
-std::optional<std::string> SettleStatistics(const StatisticsOptions& options, CommandLine& commandLine) {
+// Puts the options into the command line, unless they do not go together; `task` is the option
+// of the task given, if any.
+std::optional<std::string> SettleStatistics(const StatisticsOptions& options, const std::string& task,
+                                            CommandLine& commandLine) {
   const bool asked = options.report || options.check;
   if (options.report && options.check) return "--report and --check cannot be used together";
   if (options.format && !asked) return "--format goes with --report or --check";
-  if (asked && (commandLine.scriptPath || commandLine.exportPath || commandLine.importPath)) {
-    const char* task = commandLine.scriptPath ? "--script" : commandLine.exportPath ? "--export" : "--import";
-    return std::string(task) + " cannot be used with --report or --check";
-  }
+  if (asked && !task.empty()) return task + " cannot be used with --report or --check";
   if (asked) commandLine.statistics = StatisticsRequest{options.check, options.format.value_or(report::Format::Text)};
   return std::nullopt;
 }
@@ -67,7 +95,7 @@ std::optional<std::string> SettleStatistics(const StatisticsOptions& options, Co
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine result;
   StatisticsOptions statistics;
-  std::string taskName;  // --script, --export or --import, whichever was given
+  std::string taskName;  // the option of the task given: --script, --export or --import
   const auto fail = [&result](std::string error) {
     result.action = CommandLine::Action::Error;
     result.error = std::move(error);
@@ -76,37 +104,47 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const std::string_view name = argument.substr(0, argument.find('='));
-    if (argument == "-h" || argument == "--help") {
-      result.action = CommandLine::Action::Help;
-      return result;
+    const Option* const option = OptionNamed(name);
+    // -h and -V are only ever the whole argument.
+    const bool ends =
+        option != nullptr && (option->effect == OptionEffect::Help || option->effect == OptionEffect::Version);
+    if (option == nullptr || (ends && argument != name)) {
+      if (argument.starts_with('-') && argument != "-") return fail("unknown option " + std::string(argument));
+      return fail("unexpected argument " + std::string(argument));
     }
-    if (argument == "-V" || argument == "--version") {
-      result.action = CommandLine::Action::Version;
-      return result;
-    }
-    if (name == "--data" || name == "--script" || name == "--export" || name == "--import") {
-      const bool task = name != "--data";
-      auto value = ValueOf(name, arguments, i);
-      if (!value || (task && name != "--script" && value->empty())) return fail(std::string(name) + " needs a file name");
-      if (task) {
-        // Each of these runs the program to its end in a way of its own.
-        if (!taskName.empty() && taskName != name) return fail(taskName + " and " + std::string(name) + " cannot be given together");
-        taskName = name;
+    switch (option->effect) {
+      case OptionEffect::Help:
+        result.action = CommandLine::Action::Help;
+        return result;
+      case OptionEffect::Version:
+        result.action = CommandLine::Action::Version;
+        return result;
+      case OptionEffect::DataFile:
+      case OptionEffect::ScriptFile:
+      case OptionEffect::ExportFile:
+      case OptionEffect::ImportFile: {
+        const bool task = option->effect != OptionEffect::DataFile;
+        auto value = ValueOf(name, arguments, i);
+        // An empty --data is the data location's to refuse; a file to write or read needs a name.
+        const bool named = option->effect == OptionEffect::ExportFile || option->effect == OptionEffect::ImportFile;
+        if (!value || (named && value->empty())) return fail(std::string(name) + " needs a file name");
+        if (task) {
+          if (!taskName.empty() && taskName != name)
+            return fail(taskName + " and " + std::string(name) + " cannot be given together");
+          taskName = name;
+        }
+        FileOf(result, option->effect) = std::move(value);
+        break;
       }
-      (name == "--data"     ? result.dataFile
-       : name == "--script" ? result.scriptPath
-       : name == "--export" ? result.exportPath
-                            : result.importPath) = std::move(value);
-      continue;
+      case OptionEffect::Report:
+      case OptionEffect::Check:
+      case OptionEffect::Format:
+        if (auto error = ReadStatisticsOption(option->effect, name, arguments, i, statistics))
+          return fail(std::move(*error));
+        break;
     }
-    if (name == "--report" || name == "--check" || name == "--format") {
-      if (auto error = ReadStatisticsOption(name, arguments, i, statistics)) return fail(std::move(*error));
-      continue;
-    }
-    if (argument.starts_with('-') && argument != "-") return fail("unknown option " + std::string(argument));
-    return fail("unexpected argument " + std::string(argument));
   }
-  if (auto error = SettleStatistics(statistics, result)) return fail(std::move(*error));
+  if (auto error = SettleStatistics(statistics, taskName, result)) return fail(std::move(*error));
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <vector>
 
+#include "data/number_set.h"
 #include "data/store_file.h"
 #include "program/answer_output.h"
 #include "program/statistics_part.h"
@@ -23,13 +24,21 @@ std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view l
            std::string(list) + "\" has " + std::to_string(items.size());
   }
   data::DrawRecord numbers;
+  data::NumberSet given;
   for (std::size_t k = 0; k < items.size(); ++k) {
     const std::string_view item = items[k];
     int n = 0;
     const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), n);
-    if (item.empty() || error != std::errc() || end != item.data() + item.size() || n < 1 || n > data::kHighestNumber)
-      return "--check: \"" + std::string(item) + "\" is not a number from 1 to 35";
-    if (numbers.Contains(n)) return "--check: " + std::to_string(n) + " is given twice";
+    const auto notANumber = [item] { return "--check: \"" + std::string(item) + "\" is not a number from 1 to 35"; };
+    if (item.empty() || error != std::errc() || end != item.data() + item.size()) return notANumber();
+    switch (given.Insert(n)) {
+      case data::NumberSet::Insertion::OutOfRange:
+        return notANumber();
+      case data::NumberSet::Insertion::Repeated:
+        return "--check: " + std::to_string(n) + " is given twice";
+      case data::NumberSet::Insertion::Added:
+        break;
+    }
     numbers.numbers[k] = static_cast<std::uint8_t>(n);
   }
   return numbers;

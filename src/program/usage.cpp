@@ -4,68 +4,48 @@
 #include <span>
 
 #include "shell/screen_table.h"
+#include "shell/script_commands.h"
 #include "shell/view_state.h"
 #include "version.h"
 
 namespace tavimar::program {
 namespace {
 
-struct Option {
-  std::string_view names;  // the short form first, if there is one
-  std::string_view value;  // what follows the option; empty for none
-  std::string_view text;
-  bool insteadOfPrevious = false;  // one or the other: the synopsis shows them in one bracket
-};
-
-// The options, in the order of the synopsis and of the list. A new option is one row here and
-// its reading in ParseCommandLine.
+// A new option is one row here; ParseCommandLine reads it by its effect.
 constexpr Option kOptions[] = {
-    {"-h, --help", "", "show this text"},
-    {"-V, --version", "", "show the version"},
+    {"-h, --help", "", "show this text", OptionEffect::Help},
+    {"-V, --version", "", "show the version", OptionEffect::Version},
     {"--data", "FILE",
      "the draw-history file to use (default: draws.dat in the per-user data folder); one copy of the program runs "
-     "per file: a second one brings it to the front, and a --script run beside it saves no draw"},
+     "per file: a second one brings it to the front, and a --script run beside it saves no draw",
+     OptionEffect::DataFile},
     {"--script", "FILE",
      "perform the commands of FILE (- for standard input), one a line, on the window that holds the focus, then "
-     "end; runs without a display if there is none"},
+     "end; runs without a display if there is none",
+     OptionEffect::ScriptFile},
     {"--report", "",
      "print the statistics of the draws against what chance alone gives: each number's counts, skips and ratings, "
      "the even/odd and low/high splits and the sums; needs no display",
-     true},
+     OptionEffect::Report, true},
     {"--check", "LIST",
      "print how many draws matched 0 to 5 of the five numbers in LIST (as in 3,9,17,22,30) against chance, and the "
      "draws with 3 or more; needs no display",
-     true},
-    {"--format", "FMT", "text (the default), csv or json: the form of --report and --check"},
+     OptionEffect::Check, true},
+    {"--format", "FMT", "text (the default), csv or json: the form of --report and --check", OptionEffect::Format},
     {"--export", "FILE",
      "write the draw history to FILE (- for standard output) as CSV, one draw a line with its date, then end; "
-     "needs no display"},
+     "needs no display",
+     OptionEffect::ExportFile},
     {"--import", "FILE",
      "replace the draw history with the draws of the CSV file FILE (- for standard input), in the form --export "
      "writes or five numbers a line, then end; needs no display; the draw-history file it replaces is kept as "
      "its .bak, and while a copy of the program runs on it nothing is imported",
-     true},
+     OptionEffect::ImportFile, true},
 };
 
 struct Row {
   std::string_view term;
   std::string_view text;
-};
-
-constexpr Row kScriptCommands[] = {
-    {"focus N|top", "give the focus to the open screen N, or to the newest screen"},
-    {"button ID", "press a button of the screen that holds the focus (ids below)"},
-    {"menu ID", "choose an item of its menu bar (menus lists the ids)"},
-    {"click X Y", "press the left button at X 0..637, Y 0..439 of its client area"},
-    {"state", "print the shared values (below)"},
-    {"texts", "print the texts on its client area: X Y COLOUR \"TEXT\""},
-    {"menus", "print its menu bar: popup \"CAPTION\" and item ID \"CAPTION\" enabled|grayed"},
-    {"dialog, ok", "print the open dialog's caption and texts; press its OK"},
-    {"shot FILE", "save the drawing of its client area as a PNG"},
-    {"window FILE", "save the window with its menu bar and buttons as a PNG"},
-    {"key NAME",
-     "press a key there, or in the dialog open over it: Left, PgDown, F1, Esc, Return, Space, Backspace, 1, ... "
-     "with Alt+, Ctrl+ or Shift+ before it"},
 };
 
 constexpr Row kKeys[] = {
@@ -119,6 +99,15 @@ constexpr Row kExitStatus[] = {
 std::vector<UsageEntry> Entries(std::span<const Row> rows) {
   std::vector<UsageEntry> entries;
   for (const Row& row : rows) entries.push_back({std::string(row.term), std::string(row.text), {}});
+  return entries;
+}
+
+// Each command by its term; a command without one is in the row of the one before it.
+std::vector<UsageEntry> ScriptCommandEntries() {
+  std::vector<UsageEntry> entries;
+  for (const shell::ScriptCommand& command : shell::ScriptCommands()) {
+    if (!command.term.empty()) entries.push_back({std::string(command.term), std::string(command.text), {}});
+  }
   return entries;
 }
 
@@ -186,6 +175,8 @@ std::vector<UsageEntry> ScreenEntries() {
 
 }  // namespace
 
+std::span<const Option> ProgramOptions() { return kOptions; }
+
 Usage ProgramUsage() {
   return {
       .program = kProgramName,
@@ -197,7 +188,7 @@ Usage ProgramUsage() {
       .sections =
           {
               {"Options", "", OptionEntries(), ""},
-              {"Script commands", "A line that starts with # is a comment.", Entries(kScriptCommands),
+              {"Script commands", "A line that starts with # is a comment.", ScriptCommandEntries(),
                "A bad line is reported as FILE:LINE: what is wrong, and ends the program with exit code 2."},
               {"Keys", "", Entries(kKeys), ""},
               {"State",

@@ -1,10 +1,36 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tavimar::program {
+
+// What an option does, by which ParseCommandLine reads it.
+enum class OptionEffect {
+  Help,        // ends the reading: --help is shown
+  Version,     // ends the reading: the version is shown
+  DataFile,    // names the draw-history file
+  ScriptFile,  // the three tasks, each of which runs the program to its end in a way of its own
+  ExportFile,
+  ImportFile,
+  Report,  // the statistics: --report or --check, in a --format
+  Check,
+  Format,
+};
+
+// One option of the command line, as --help lists it and the command line is read by it.
+struct Option {
+  std::string_view names;  // "-h, --help": the short form first, if there is one
+  std::string_view value;  // what follows the option, "FILE"; empty for none
+  std::string_view text;
+  OptionEffect effect;
+  bool insteadOfPrevious = false;  // one or the other: the synopsis shows them in one bracket
+};
+
+// The options, in the order of the synopsis and of the list.
+std::span<const Option> ProgramOptions();
 
 // One row of a list: what is typed or named, and what it means.
 struct UsageEntry {

@@ -18,7 +18,9 @@
 #include "qt/images.h"
 #include "qt/key_press.h"
 #include "qt/script_line.h"
+#include "qt/text.h"
 #include "shell/screen_geometry.h"
+#include "shell/script_commands.h"
 #include "shell/script_formats.h"
 #include "system/process_signals.h"
 
@@ -179,37 +181,42 @@ void ScriptRunner::Fail(const QString& message) {
 }
 
 QString ScriptRunner::Perform(const ScriptLine& parsed) {
-  struct Command {
-    const char* name;
-    int arguments;  // -1: the rest of the line, at least one word
-    const char* form;
-    bool input;  // gives a screen input, which a modal dialog holds back
-    QString (ScriptRunner::*perform)(const ScriptLine&);
-  };
-  static constexpr Command kCommands[] = {
-      {"focus", 1, "a screen number or top", true, &ScriptRunner::Focus},
-      {"button", 1, "a button id", true, &ScriptRunner::Button},
-      {"menu", 1, "a command number", true, &ScriptRunner::Menu},
-      {"click", 2, "X and Y", true, &ScriptRunner::Click},
-      {"state", 0, "no arguments", false, &ScriptRunner::State},
-      {"texts", 0, "no arguments", false, &ScriptRunner::Texts},
-      {"menus", 0, "no arguments", false, &ScriptRunner::Menus},
-      {"dialog", 0, "no arguments", false, &ScriptRunner::Dialog},
-      {"ok", 0, "no arguments", false, &ScriptRunner::Ok},
-      {"shot", -1, "a file name", false, &ScriptRunner::Shot},
-      {"window", -1, "a file name", false, &ScriptRunner::Window},
-      {"key", 1, "a key name such as Left, PgDown, F1, Esc, Return or 1", false, &ScriptRunner::Key},
-  };
-  for (const Command& command : kCommands) {
-    if (parsed.command != QLatin1String(command.name)) continue;
-    const bool countFits =
-        command.arguments < 0 ? !parsed.arguments.isEmpty() : parsed.arguments.size() == command.arguments;
-    if (!countFits) return QString("%1 takes %2").arg(parsed.command, command.form);
+  using Id = shell::ScriptCommandId;
+  for (const shell::ScriptCommand& command : shell::ScriptCommands()) {
+    if (parsed.command != QLatin1String(command.name.data(), static_cast<qsizetype>(command.name.size()))) continue;
+    const bool countFits = command.arguments == shell::kRestOfLine ? !parsed.arguments.isEmpty()
+                                                                   : parsed.arguments.size() == command.arguments;
+    if (!countFits) return QString("%1 takes %2").arg(parsed.command, ToQString(command.form));
     if (command.input && shell_.OpenDialog() != nullptr) {
       return QString("%1: a dialog is open; end it with ok first").arg(parsed.command);
     }
     if (shell_.Focused() == nullptr && shell_.MainWindow() == nullptr) return "no window is open";
-    return (this->*command.perform)(parsed);
+    switch (command.id) {
+      case Id::Focus:
+        return Focus(parsed);
+      case Id::Button:
+        return Button(parsed);
+      case Id::Menu:
+        return Menu(parsed);
+      case Id::Click:
+        return Click(parsed);
+      case Id::State:
+        return State(parsed);
+      case Id::Texts:
+        return Texts(parsed);
+      case Id::Menus:
+        return Menus(parsed);
+      case Id::Dialog:
+        return Dialog(parsed);
+      case Id::Ok:
+        return Ok(parsed);
+      case Id::Shot:
+        return Shot(parsed);
+      case Id::Window:
+        return Window(parsed);
+      case Id::Key:
+        return Key(parsed);
+    }
   }
   return "unknown command " + Quoted(parsed.command);
 }

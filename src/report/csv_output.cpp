@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "report/fair_draw.h"
 #include "report/figure_text.h"
@@ -98,7 +99,7 @@ std::string CheckCsv(const NumberCheck& check) {
   for (int k = 0; k <= data::kNumbersPerDraw; ++k) matched.Add({Int(k), Int(check.matched[k]), Real(check.expected[k])});
   CsvTable hits({"draw", "date", "n1", "n2", "n3", "n4", "n5", "matches"});
   for (const NumberCheck::Hit& hit : check.hits) {
-    std::vector<std::string> row{Int(hit.drawIndex), IsoDate(data::DrawDateOf(hit.drawIndex))};
+    std::vector<std::string> row{Int(hit.drawIndex), data::IsoDateText(data::DrawDateOf(hit.drawIndex))};
     for (const std::uint8_t n : hit.numbers.numbers) row.push_back(Int(n));
     row.push_back(Int(hit.matches));
     hits.Add(row);

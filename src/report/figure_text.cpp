@@ -13,17 +13,6 @@ std::string Fixed(double value, int decimals) {
   return fixed;
 }
 
-std::string IsoDate(const data::DrawDate& date) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
-  return text;
-}
-
-std::string LongDate(const data::DrawDate& date) {
-  return std::string(data::DayName(date.weekday)) + " " + std::string(data::MonthName(date.month)) + " " +
-         std::to_string(date.day) + ", " + std::to_string(date.year);
-}
-
 std::string SpanName(const SpanCounts& span) {
   return span.everyDraw ? "all" : "last " + std::to_string(span.draws);
 }

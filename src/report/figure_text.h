@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/draw_calendar.h"
 #include "data/draw_record.h"
 #include "report/span_counts.h"
 
@@ -12,10 +11,6 @@ namespace tavimar::report {
 
 // Rounded to `decimals`, "-" only before a value that is negative when rounded.
 std::string Fixed(double value, int decimals);
-// "1991-10-04".
-std::string IsoDate(const data::DrawDate& date);
-// "Friday October 4, 1991".
-std::string LongDate(const data::DrawDate& date);
 // "last 208", ... "last 12", "all".
 std::string SpanName(const SpanCounts& span);
 // The five numbers in stored order, with `separator` between them.

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "report/fair_draw.h"
 #include "report/figure_text.h"
@@ -29,8 +30,8 @@ Json Test(const ChiSquaredTest& test, bool scaled) {
 
 Json DrawRange(int draws) {
   return {{"draws", draws},
-          {"first_date", IsoDate(data::DrawDateOf(0))},
-          {"last_date", IsoDate(data::DrawDateOf(draws - 1))}};
+          {"first_date", data::IsoDateText(data::DrawDateOf(0))},
+          {"last_date", data::IsoDateText(data::DrawDateOf(draws - 1))}};
 }
 
 // "3.10" as 3.1; a factor out of its field ("---.--") as null.
@@ -109,7 +110,7 @@ std::string CheckJson(const NumberCheck& check) {
   for (const NumberCheck::Hit& hit : check.hits) {
     Json& entry = hits.emplace_back(Json::object());
     entry["draw"] = hit.drawIndex;
-    entry["date"] = IsoDate(data::DrawDateOf(hit.drawIndex));
+    entry["date"] = data::IsoDateText(data::DrawDateOf(hit.drawIndex));
     Json& numbers = entry["numbers"] = Json::array();
     for (const std::uint8_t n : hit.numbers.numbers) numbers.emplace_back(n);
     entry["matches"] = hit.matches;

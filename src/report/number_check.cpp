@@ -3,32 +3,29 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "data/number_set.h"
 #include "report/fair_draw.h"
 
 namespace tavimar::report {
 namespace {
 
-// Bit n for number n.
-std::uint64_t MaskOf(const data::DrawRecord& record) {
-  std::uint64_t mask = 0;
-  for (const std::uint8_t n : record.numbers) mask |= std::uint64_t{1} << n;
-  return mask;
-}
-
-int MatchesOf(const data::DrawRecord& draw, std::uint64_t chosen) {
+int MatchesOf(const data::DrawRecord& draw, const data::NumberSet& chosen) {
   int matches = 0;
-  for (const std::uint8_t n : draw.numbers) matches += static_cast<int>((chosen >> n) & 1);
+  for (const std::uint8_t n : draw.numbers) matches += chosen.Contains(n) ? 1 : 0;
   return matches;
 }
 
 }  // namespace
 
 NumberCheck CheckNumbers(const data::DrawStore& store, const data::DrawRecord& numbers) {
-  if (!data::IsValidDraw(numbers)) throw std::invalid_argument("CheckNumbers: not five distinct numbers from 1 to 35");
+  data::NumberSet chosen;
+  for (const std::uint8_t n : numbers.numbers) {
+    if (chosen.Insert(n) != data::NumberSet::Insertion::Added)
+      throw std::invalid_argument("CheckNumbers: not five distinct numbers from 1 to 35");
+  }
   NumberCheck check;
   check.numbers = numbers;
   check.draws = store.DrawCount();
-  const std::uint64_t chosen = MaskOf(numbers);
   for (int i = 0; i < check.draws; ++i) {
     const data::DrawRecord& draw = store.Archive(i);
     const int matches = MatchesOf(draw, chosen);

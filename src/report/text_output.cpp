@@ -1,6 +1,7 @@
 // The report and the check as a person reads them in a terminal.
 #include <string>
 
+#include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "report/fair_draw.h"
 #include "report/figure_text.h"
@@ -13,8 +14,8 @@ namespace {
 std::string Heading(const std::string& title) { return title + '\n' + std::string(title.size(), '=') + '\n'; }
 
 std::string DrawsFromTo(int draws) {
-  return std::to_string(draws) + " draws, " + LongDate(data::DrawDateOf(0)) + " to " +
-         LongDate(data::DrawDateOf(draws - 1));
+  return std::to_string(draws) + " draws, " + data::LongDate(data::DrawDateOf(0), data::LongDateForm::Plain) + " to " +
+         data::LongDate(data::DrawDateOf(draws - 1), data::LongDateForm::Plain);
 }
 
 std::string SpanCountsText(const AllSpanCounts& spans) {
@@ -131,8 +132,8 @@ std::string CheckText(const NumberCheck& check) {
   TextTable hits({1, 2});
   hits.Add({"draw", "date", "numbers", "matches"});
   for (const NumberCheck::Hit& hit : check.hits) {
-    hits.Add({std::to_string(hit.drawIndex), LongDate(data::DrawDateOf(hit.drawIndex)), NumbersText(hit.numbers, " "),
-              std::to_string(hit.matches)});
+    hits.Add({std::to_string(hit.drawIndex), data::LongDate(data::DrawDateOf(hit.drawIndex), data::LongDateForm::Plain),
+              NumbersText(hit.numbers, " "), std::to_string(hit.matches)});
   }
   return text + hits.Render(2);
 }

@@ -1,9 +1,8 @@
 #include "shell/random_set.h"
 
-#include <algorithm>
 #include <chrono>
 
-#include "data/draw_record.h"
+#include "data/number_set.h"
 
 namespace tavimar::shell {
 
@@ -16,11 +15,11 @@ int Random(RandomEngine& engine, int n) {
 
 RandomSet GenerateRandomSet(RandomEngine& engine) {
   RandomSet set{};
-  for (auto slot = set.begin(); slot != set.end(); ++slot) {
-    std::uint8_t v = 0;
-    do v = static_cast<std::uint8_t>(Random(engine, data::kHighestNumber) + 1);
-    while (std::find(set.begin(), slot, v) != slot);
-    *slot = v;
+  data::NumberSet drawn;
+  for (std::uint8_t& slot : set) {
+    // A number drawn before is drawn again.
+    do slot = static_cast<std::uint8_t>(Random(engine, data::kHighestNumber) + 1);
+    while (drawn.Insert(slot) != data::NumberSet::Insertion::Added);
   }
   return set;
 }

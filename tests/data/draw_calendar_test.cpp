@@ -135,6 +135,37 @@ TEST(DateTexts, HaveTheirFixedForms) {
   EXPECT_EQ(MonthHeading(5, 1997), eleven + "May  1997" + eleven);  // 31
 }
 
+// One order of the parts in every form: the statistics' plain date, the calendars' DateText and
+// the Trend Graph's wide one, and the ISO date of the exchange format and the statistics.
+TEST(DateTexts, LongAndIsoDatesOfOneDraw) {
+  struct Case {
+    int drawIndex;
+    const char* plain;
+    const char* padded;
+    const char* wide;
+    const char* iso;
+  };
+  const Case cases[] = {
+      {0, "Friday October 4, 1991", "Friday October  4, 1991", "Friday  October  4, 1991", "1991-10-04"},
+      {3, "Tuesday October 15, 1991", "Tuesday October 15, 1991", "Tuesday  October 15, 1991", "1991-10-15"},
+      {871, "Friday August 1, 1997", "Friday August  1, 1997", "Friday  August  1, 1997", "1997-08-01"},
+      {kMaxDrawCount - 1, "Thursday May 28, 2150", "Thursday May 28, 2150", "Thursday  May 28, 2150", "2150-05-28"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.drawIndex);
+    const DrawDate date = DrawDateOf(c.drawIndex);
+    EXPECT_EQ(LongDate(date, LongDateForm::Plain), c.plain);
+    EXPECT_EQ(LongDate(date, LongDateForm::Padded), c.padded);
+    EXPECT_EQ(DateText(date), c.padded);
+    EXPECT_EQ(LongDate(date, LongDateForm::Wide), c.wide);
+    EXPECT_EQ(IsoDateText(date), c.iso);
+    // Written in place, it takes its ten characters and no more.
+    std::string buffer(kIsoDateLength + 2, '#');
+    EXPECT_EQ(WriteIsoDate(buffer.data() + 1, date), buffer.data() + 1 + kIsoDateLength);
+    EXPECT_EQ(buffer, "#" + std::string(c.iso) + "#");
+  }
+}
+
 TEST(DateTexts, LongestDateStillGainsBlanks) {
   std::size_t longest = 0;
   for (int j = 0; j <= 872; ++j) longest = std::max(longest, DateText(DrawDateOf(j)).size());

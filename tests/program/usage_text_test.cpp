@@ -1,11 +1,17 @@
 // The two writers of the usage: the text of --help and the manual page's roff.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "program/help_text.h"
 #include "program/man_page.h"
 #include "program/usage.h"
+#include "shell/script_commands.h"
 
 namespace tavimar::program {
 namespace {
@@ -116,6 +122,72 @@ TEST(ProgramUsage, TheSynopsisNamesEveryOption) {
         << name;
   }
   EXPECT_TRUE(usage.synopsis.starts_with("[-h] [-V] [--data FILE] [--script FILE | --report | ")) << usage.synopsis;
+}
+
+// The cells of a Markdown table's row, "| `a\|b` | text |", as plain text: without the code marks,
+// a "\|" as the "|" it stands for, and trimmed.
+std::vector<std::string> Cells(std::string_view row) {
+  std::vector<std::string> cells;
+  std::string cell;
+  for (std::size_t i = 1; i < row.size(); ++i) {
+    if (row[i] == '\\' && i + 1 < row.size() && row[i + 1] == '|') {
+      cell += row[++i];
+    } else if (row[i] == '|') {
+      const std::size_t first = cell.find_first_not_of(' ');
+      cells.push_back(first == std::string::npos ? "" : cell.substr(first, cell.find_last_not_of(' ') + 1 - first));
+      cell.clear();
+    } else if (row[i] != '`') {
+      cell += row[i];
+    }
+  }
+  return cells;
+}
+
+// The rows of the README's table under "Script commands:", less its header.
+std::vector<UsageEntry> ReadmeScriptCommands() {
+  std::ifstream file(TAVIMAR5_README);
+  std::vector<UsageEntry> rows;
+  bool inSection = false;
+  int tableLine = 0;
+  for (std::string line; std::getline(file, line);) {
+    if (line == "Script commands:") {
+      inSection = true;
+    } else if (inSection && line.starts_with('|')) {
+      // The header and the line under it.
+      if (++tableLine <= 2) continue;
+      const std::vector<std::string> cells = Cells(line);
+      rows.push_back({cells.empty() ? "" : cells[0], cells.size() < 2 ? "" : cells[1], cells.size() > 2 ? "?" : ""});
+    } else if (tableLine > 0) {
+      break;
+    }
+  }
+  return rows;
+}
+
+// The README's table of the script commands is the one that --help prints, so that it cannot
+// tell of a command that is not there, or otherwise than --help.
+TEST(ProgramUsage, TheReadmeListsTheScriptCommandsAsHelpDoes) {
+  const std::vector<UsageEntry> readme = ReadmeScriptCommands();
+  const Usage usage = ProgramUsage();
+  const auto section = std::ranges::find(usage.sections, std::string_view("Script commands"), &UsageSection::heading);
+  ASSERT_NE(section, usage.sections.end());
+  ASSERT_EQ(readme.size(), section->entries.size()) << "the README at " << TAVIMAR5_README;
+  for (std::size_t i = 0; i < readme.size(); ++i) {
+    EXPECT_EQ(readme[i].term, section->entries[i].term);
+    EXPECT_EQ(readme[i].text, section->entries[i].text) << readme[i].term;
+    EXPECT_EQ(readme[i].aside, "") << readme[i].term << ": a third column";
+  }
+  // Every command is named in a term, "dialog, ok" naming two.
+  for (const shell::ScriptCommand& command : shell::ScriptCommands()) {
+    const bool named = std::ranges::any_of(readme, [&command](const UsageEntry& row) {
+      std::istringstream words(row.term);
+      for (std::string word; words >> word;) {
+        if (word.substr(0, word.find_first_of(",|")) == command.name) return true;
+      }
+      return false;
+    });
+    EXPECT_TRUE(named) << command.name;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,104 @@
+// The options of the command line: what each one sets, and the reasons a command line is refused
+// with. (The statistics options have their own cases in statistics_options_test.cpp.)
+#include "program/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavimar::program {
+namespace {
+
+CommandLine Parse(const std::vector<const char*>& arguments) { return ParseCommandLine(arguments); }
+
+std::string Joined(const std::vector<const char*>& arguments) {
+  std::string joined;
+  for (const char* argument : arguments) joined += std::string(joined.empty() ? "" : " ") + '"' + argument + '"';
+  return joined;
+}
+
+TEST(CommandLine, EachOptionSetsItsValue) {
+  struct Case {
+    std::vector<const char*> arguments;
+    CommandLine::Action action;
+    std::optional<std::string> dataFile;
+    std::optional<std::string> scriptPath;
+    std::optional<std::string> exportPath;
+    std::optional<std::string> importPath;
+  };
+  using enum CommandLine::Action;
+  const Case cases[] = {
+      {{}, Run, {}, {}, {}, {}},
+      {{"-h"}, Help, {}, {}, {}, {}},
+      {{"--help"}, Help, {}, {}, {}, {}},
+      {{"-V"}, Version, {}, {}, {}, {}},
+      {{"--version"}, Version, {}, {}, {}, {}},
+      // The first of -h and -V decides, and what comes after it is not read.
+      {{"--data", "a.dat", "-V", "--help", "stray"}, Version, "a.dat", {}, {}, {}},
+      {{"--help", "--bogus"}, Help, {}, {}, {}, {}},
+      {{"--data", "a.dat"}, Run, "a.dat", {}, {}, {}},
+      {{"--data=a.dat", "--data", "b.dat"}, Run, "b.dat", {}, {}, {}},
+      // An empty file name is the data location's to refuse, with the same words.
+      {{"--data", ""}, Run, "", {}, {}, {}},
+      {{"--data="}, Run, "", {}, {}, {}},
+      {{"--script", "-"}, Run, {}, "-", {}, {}},
+      {{"--script=run.txt", "--data", "a.dat"}, Run, "a.dat", "run.txt", {}, {}},
+      {{"--script", "a", "--script", "b"}, Run, {}, "b", {}, {}},
+      {{"--export", "-"}, Run, {}, {}, "-", {}},
+      {{"--export=out.csv"}, Run, {}, {}, "out.csv", {}},
+      {{"--import", "in.csv", "--data=a.dat"}, Run, "a.dat", {}, {}, "in.csv"},
+      // A value may start with a dash.
+      {{"--data", "--x"}, Run, "--x", {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const CommandLine result = Parse(c.arguments);
+    EXPECT_EQ(result.action, c.action);
+    EXPECT_EQ(result.error, "");
+    EXPECT_EQ(result.dataFile, c.dataFile);
+    EXPECT_EQ(result.scriptPath, c.scriptPath);
+    EXPECT_EQ(result.exportPath, c.exportPath);
+    EXPECT_EQ(result.importPath, c.importPath);
+    EXPECT_FALSE(result.statistics);
+  }
+}
+
+TEST(CommandLine, BadOnesAreRefusedWithTheReason) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"-x", "--help"}, "unknown option -x"},
+      {{"--dat", "a.dat"}, "unknown option --dat"},
+      {{"--data-file", "a.dat"}, "unknown option --data-file"},
+      // A name is only ever the whole name, and one that takes no value takes none after "=".
+      {{"--help=yes"}, "unknown option --help=yes"},
+      {{"-V=1"}, "unknown option -V=1"},
+      {{"-hV"}, "unknown option -hV"},
+      {{"stray"}, "unexpected argument stray"},
+      {{"-"}, "unexpected argument -"},
+      {{"--data"}, "--data needs a file name"},
+      {{"--script"}, "--script needs a file name"},
+      {{"--export"}, "--export needs a file name"},
+      {{"--export="}, "--export needs a file name"},
+      {{"--import", ""}, "--import needs a file name"},
+      {{"--export", "-", "--script", "-"}, "--export and --script cannot be given together"},
+      {{"--import=a.csv", "--export", "-"}, "--import and --export cannot be given together"},
+      {{"--script", "a", "--import", "b"}, "--script and --import cannot be given together"},
+      {{"--export", "-", "--check", "1,2,3,4,5"}, "--export cannot be used with --report or --check"},
+      {{"--report", "--import", "a.csv"}, "--import cannot be used with --report or --check"},
+      {{"--data", "a.dat", "stray", "--help"}, "unexpected argument stray"},
+  };
+  for (const Case& c : cases) {
+    const CommandLine result = Parse(c.arguments);
+    EXPECT_EQ(result.action, CommandLine::Action::Error) << c.error;
+    EXPECT_EQ(result.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace tavimar::program
