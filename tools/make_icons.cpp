@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "qt/images.h"
+#include "qt/png_file.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -23,8 +24,13 @@ int main(int argc, char** argv) {
       return 2;
     }
     const QString apps = QString("%1/%2x%2/apps").arg(folder).arg(size);
-    if (!QDir().mkpath(apps) || !tavimar::qt::AppIconImage(size).save(apps + "/" + name, "PNG")) {
-      std::fprintf(stderr, "make_icons: cannot write %s/%s\n", qPrintable(apps), qPrintable(name));
+    if (!QDir().mkpath(apps)) {
+      std::fprintf(stderr, "make_icons: cannot make the folder %s\n", qPrintable(apps));
+      return 1;
+    }
+    if (const QString failure = tavimar::qt::SavePng(tavimar::qt::AppIconImage(size), apps + "/" + name);
+        !failure.isEmpty()) {
+      std::fprintf(stderr, "make_icons: %s\n", qPrintable(failure));
       return 1;
     }
   }

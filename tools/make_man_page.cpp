@@ -1,7 +1,7 @@
 // Writes the program's manual page, from the usage that --help prints too.
 #include <cstdio>
-#include <fstream>
 
+#include "data/file_writer.h"
 #include "program/man_page.h"
 #include "program/usage.h"
 #include "version.h"
@@ -11,11 +11,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_man_page OUTPUT\n");
     return 2;
   }
-  std::ofstream out(argv[1], std::ios::binary);
-  out << tavimar::program::ManPage(tavimar::program::ProgramUsage(), tavimar::kProgramVersion);
-  out.close();
-  if (!out) {
-    std::fprintf(stderr, "make_man_page: cannot write %s\n", argv[1]);
+  const std::string page = tavimar::program::ManPage(tavimar::program::ProgramUsage(), tavimar::kProgramVersion);
+  if (const tavimar::data::WriteOutcome written = tavimar::data::WriteWholeFile(argv[1], page); !written.written) {
+    std::fprintf(stderr, "make_man_page: %s\n", tavimar::data::WriteFailureText(argv[1], written).c_str());
     return 1;
   }
   return 0;

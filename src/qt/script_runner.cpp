@@ -1,6 +1,5 @@
 #include "qt/script_runner.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -17,6 +16,7 @@
 #include "data/file_writer.h"
 #include "qt/images.h"
 #include "qt/key_press.h"
+#include "qt/png_file.h"
 #include "qt/script_line.h"
 #include "qt/text.h"
 #include "shell/screen_geometry.h"
@@ -53,20 +53,6 @@ std::variant<int, QString> NumberArgument(const QString& command, const QString&
 qsizetype LineEnd(const QByteArray& bytes) {
   const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
   return end == bytes.end() ? -1 : end - bytes.begin();
-}
-
-// The image as a PNG file at `path`; a message when it cannot be written.
-QString SavePng(const QImage& image, const QString& path) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!image.save(&buffer, "PNG")) return QString("cannot write %1: the picture cannot be made a PNG").arg(path);
-  const std::string file = QFile::encodeName(path).toStdString();
-  data::WholeFileOptions options;
-  options.giveUp = system::ProcessSignals::EndRequested;
-  const data::WriteOutcome written =
-      data::WriteWholeFile(file, std::string_view(png.constData(), static_cast<std::size_t>(png.size())), options);
-  return written.written ? QString() : QFile::decodeName(data::WriteFailureText(file, written).c_str());
 }
 
 }  // namespace
