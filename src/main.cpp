@@ -30,6 +30,7 @@
 #include "system/process_signals.h"
 #include "system/single_instance.h"
 #include "system/standard_error.h"
+#include "system/standard_streams.h"
 #include "version.h"
 
 namespace {
@@ -70,6 +71,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 int main(int argc, char** argv) {
+  system::SettleStandardStreams();
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
   const bool verb = commandLine.statistics || commandLine.exportPath || commandLine.importPath;

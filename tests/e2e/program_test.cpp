@@ -1,5 +1,6 @@
 // The program's command line, its single instance and its start without a display.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QThread>
@@ -76,6 +77,43 @@ TEST(Program, AnAnswerThatCannotBeWrittenIsAnError) {
     EXPECT_EQ(process.exitCode(), 2);
     EXPECT_TRUE(process.readAllStandardError().contains("cannot write to standard output: No space left on device"));
   }
+}
+
+// Standard output is a pipe whose reader has gone (as in "--export - | head" once head ends).
+void OutputToAClosedPipe() {
+  int ends[2];
+  if (::pipe(ends) != 0) return;
+  ::dup2(ends[1], STDOUT_FILENO);
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
+TEST(Program, AnOutputWhoseReaderHasGoneIsAnError) {
+  const ProgramRun run;
+  for (const QStringList& arguments : {QStringList{"--data", run.DataFile(), "--export", "-"},
+                                       QStringList{"--data", run.DataFile(), "--report"}, QStringList{"--help"}}) {
+    SCOPED_TRACE(arguments.join(' ').toStdString());
+    const ScriptResult result = ProgramRun::RunProgram(TAVIMAR5_PROGRAM, arguments, {}, OutputToAClosedPipe);
+    EXPECT_EQ(result.exitCode, 2);  // -1: ended by a signal
+    EXPECT_EQ(result.err, "tavimar5: cannot write to standard output: Broken pipe\n");
+  }
+}
+
+// Started without standard input and output, the program reads no file of its own as its input
+// and writes none with its output: they are /dev/null.
+TEST(Program, WithoutStandardInputAndOutputTheyAreNothing) {
+  const ProgramRun run;
+  WriteFile(run.Path("script"), "state\nbutton 1006\nbutton 1020\nclick 79 353\nclick 120 314\nbutton 1000\nstate\n");
+  const auto closeInputAndOutput = [] {
+    ::close(STDIN_FILENO);
+    ::close(STDOUT_FILENO);
+  };
+  const ScriptResult result = ProgramRun::RunProgram(
+      TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", run.Path("script")}, {}, closeInputAndOutput);
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(result.err, "");
+  const ScriptResult after = run.Script("button 1006\nbutton 1020\nstate\n");
+  EXPECT_TRUE(after.out.contains(" entry=12,16,18,22,29 ")) << after.out.toStdString();  // the draw was saved
 }
 
 // Whatever line a script is on when SIGTERM comes, the program ends as a close does.
