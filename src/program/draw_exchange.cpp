@@ -12,6 +12,7 @@
 #include "data/file_writer.h"
 #include "data/store_file.h"
 #include "program/answer_output.h"
+#include "program/history_in_use.h"
 #include "shell/history_import.h"
 #include "system/standard_error.h"
 
@@ -22,19 +23,6 @@ using shell::ImportedText;
 using shell::NotImportedText;
 using shell::RefusedFileText;
 using shell::SameHistoryText;
-
-// The history that a run on `dataFile` would use, read without changing anything; none, with
-// `nothing` telling the reason on standard error, when the file is there but does not hold a
-// sound history.
-std::optional<data::DrawHistory> HistoryInUse(const std::string& dataFile,
-                                              const std::function<std::string(std::string_view)>& nothing) {
-  data::StoredHistory stored = data::ReadStoreFile(dataFile);
-  if (stored.missing) return data::BuiltInHistory();
-  if (!stored.history) {
-    system::PrintError(nothing("the draw-history file " + dataFile + " cannot be used: " + stored.reason));
-  }
-  return std::move(stored.history);
-}
 
 // Tells why, with the exit code of a refusal.
 int Refuse(const std::string& why) {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "data/number_set.h"
-#include "data/store_file.h"
 #include "program/answer_output.h"
+#include "program/history_in_use.h"
 #include "program/statistics_part.h"
 #include "system/standard_error.h"
 
@@ -50,17 +50,17 @@ std::variant<report::Format, std::string> ParseFormat(std::string_view name) {
 }
 
 int RunStatistics(const StatisticsRequest& request, const std::string& dataFile) {
-  data::StoreFile file(dataFile);
-  // Another copy may be running on the file: a file that cannot be used is only reported on.
-  file.MakeReadOnly("statistics only read the draw history");
   const StatisticsLoader statistics;
   if (!statistics.Part()) {
     system::PrintError(statistics.Problem());
     return 2;
   }
-  data::LoadedHistory loaded = file.Load();
-  if (!loaded.problem.empty()) system::PrintError(loaded.problem);
-  return WriteAnswer(statistics.Part()->output(request, data::DrawStore(std::move(loaded.history))));
+  // Only read, since another copy may be running on the file; figures of other draws never stand
+  // in for those of a file that cannot be used.
+  std::optional<data::DrawHistory> history =
+      HistoryInUse(dataFile, [](std::string_view why) { return "no statistics: " + std::string(why); });
+  if (!history) return 2;
+  return WriteAnswer(statistics.Part()->output(request, data::DrawStore(std::move(*history))));
 }
 
 }  // namespace tavimar::program

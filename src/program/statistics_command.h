@@ -23,8 +23,9 @@ std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view l
 std::variant<report::Format, std::string> ParseFormat(std::string_view name);
 
 // Prints what the request gives (StatisticsOutput, from the statistics part) for the history kept
-// in `dataFile` on standard output and returns the exit code. A file that cannot be used is dealt
-// with as at start-up, told of on standard error, and the built-in history is reported on.
+// in `dataFile` (the built-in one while there is no such file) on standard output and returns
+// the exit code. A file that cannot be used is left as it is and reported on nothing: the reason
+// goes to standard error, with exit code 2.
 int RunStatistics(const StatisticsRequest& request, const std::string& dataFile);
 
 }  // namespace tavimar::program

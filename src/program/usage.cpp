@@ -93,7 +93,8 @@ constexpr Row kExitStatus[] = {
      "draw-history file cannot be made"},
     {"2",
      "a bad command line or --data argument, a script that cannot be read, a bad script line, output that cannot "
-     "be written, or an --import that changed nothing because of a fault"},
+     "be written, an --import that changed nothing because of a fault, or --report, --check or --export on a "
+     "draw-history file that cannot be used"},
 };
 
 std::vector<UsageEntry> Entries(std::span<const Row> rows) {

@@ -80,16 +80,24 @@ TEST(Statistics, RunsBesideACopyThatHoldsTheFile) {
   ASSERT_TRUE(live.waitForFinished(30000));
 }
 
-// Statistics only read: a file they cannot use is reported on and left where it is.
-TEST(Statistics, LeaveADamagedFileWhereItIs) {
+// Statistics only read: a file they cannot use is left where it is, and no figures of other
+// draws stand in for its own.
+TEST(Statistics, OfADamagedFileAreNoneAndLeaveItWhereItIs) {
   const ProgramRun run;
   QFile damaged(run.DataFile());
   ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
   damaged.write(QByteArray(5405, '\x07'));
   damaged.close();
-  const ScriptResult report = RunWithoutDisplay({"--report", "--data", run.DataFile()});
-  EXPECT_EQ(report.exitCode, 0);
-  EXPECT_TRUE(report.err.contains("so it is left as it is")) << report.err.toStdString();
+  for (const QStringList& asked :
+       {QStringList{"--report"}, QStringList{"--check", "3,9,17,22,30", "--format", "json"}}) {
+    SCOPED_TRACE(asked.join(' ').toStdString());
+    const ScriptResult report = RunWithoutDisplay(asked + QStringList{"--data", run.DataFile()});
+    EXPECT_EQ(report.exitCode, 2);
+    EXPECT_EQ(report.out, "");
+    EXPECT_EQ(report.err, QString("tavimar5: no statistics: the draw-history file %1 cannot be used: it is 5405 bytes "
+                                  "long, but its 1463 draws take 8361 bytes\n")
+                              .arg(run.DataFile()));
+  }
   EXPECT_EQ(QFileInfo(run.DataFile()).size(), 5405);
   EXPECT_FALSE(QFile::exists(run.DataFile() + ".damaged"));
 }
