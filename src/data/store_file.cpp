@@ -66,13 +66,13 @@ StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move
 StoredHistory ReadStoreFile(const std::string& path) {
   constexpr std::size_t kLimit = BlockSize(kMaxDrawCount) + kTrailerBytes + 1;
   const WholeFile file = ReadWholeFile(path, kLimit);
-  if (file.missing) return {true, true, std::nullopt, {}};
+  if (file.missing) return {true, true, false, std::nullopt, {}};
   if (!file.regular) {
-    return {false, false, std::nullopt, file.folder ? "it is a folder, not a file" : "it is not a regular file"};
+    return {false, false, false, std::nullopt, file.folder ? "it is a folder, not a file" : "it is not a regular file"};
   }
-  if (file.error) return {false, true, std::nullopt, "it cannot be read (" + file.error.message() + ")"};
+  if (file.error) return {false, true, true, std::nullopt, "it cannot be read (" + file.error.message() + ")"};
   DecodedHistory decoded = DecodeHistory(file.bytes);
-  return {false, true, std::move(decoded.history), std::move(decoded.reason)};
+  return {false, true, false, std::move(decoded.history), std::move(decoded.reason)};
 }
 
 void StoreFile::MakeReadOnly(std::string why) {
@@ -92,6 +92,8 @@ LoadedHistory StoreFile::Load() {
   };
   if (!stored.regular) {
     leftAsItIs("It is not a file the program can keep aside");
+  } else if (stored.unreadable) {
+    leftAsItIs("It may well be sound");
   } else if (readOnly_) {
     leftAsItIs("This copy of the program may not change it");
   } else if (const SetAside aside = MoveAside(path_); aside.path) {

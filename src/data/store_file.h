@@ -19,6 +19,7 @@ struct LoadedHistory {
 struct StoredHistory {
   bool missing = false;                // there is no file: the built-in history stands for it
   bool regular = true;                 // false: something else than a file stands in its place
+  bool unreadable = false;             // it could not be read: nothing is known of what it holds
   std::optional<DrawHistory> history;  // the file's history when it is sound
   std::string reason;                  // otherwise why it cannot be used, in plain words
 };
@@ -38,10 +39,11 @@ class StoreFile {
   void MakeReadOnly(std::string why);
 
   // Reads and checks the file, without waiting on anything that is not a regular file. A regular
-  // file that cannot be read or fails the check is never used, nor ever overwritten: it is
-  // renamed aside (DamagedPathOf, without replacing an earlier one) and the built-in history is
-  // used. Anything else in the file's place (a device, a pipe, a folder) is left alone. Whenever
-  // the file is not renamed aside, Save refuses to replace it.
+  // file that fails the check is never used, nor ever overwritten: it is renamed aside
+  // (DamagedPathOf, without replacing an earlier one) and the built-in history is used. A file that
+  // cannot be read (no permission, an I/O error) may well be sound, and anything else in the
+  // file's place (a device, a pipe, a folder) is no history: both are left alone. Whenever the file
+  // is not renamed aside, Save refuses to replace it.
   LoadedHistory Load();
 
   // Makes the history the content of the file, atomically (ReplaceFileAtomically), keeping the

@@ -149,6 +149,39 @@ TEST(HistoryFile, ASaveInAReadOnlyFolderChangesNothing) {
   EXPECT_EQ(QDir(copy.Data()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{});
 }
 
+// A file that cannot be read may well be sound: it is left where it is, and nothing replaces it.
+TEST(HistoryFile, AFileThatCannotBeReadIsLeftAsItIs) {
+  const NobodysCopy copy;
+  if (!copy.Ready()) GTEST_SKIP() << "cannot copy the program to a folder of /tmp that anyone may enter";
+  ASSERT_TRUE(QFile::setPermissions(copy.Data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                                     QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
+  const QString data = copy.Data() + "/draws.dat";
+  const ScriptResult made =
+      ProgramRun::RunProgram(copy.Program(), {"--data", data, "--script", "-"}, kSaveAChange.toUtf8());
+  ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
+  const QByteArray sound = ReadFile(data);
+  ASSERT_TRUE(QFile::setPermissions(data, {}));  // nobody may read it
+
+  const ScriptResult result = ProgramRun::RunProgram(copy.Program(), {"--data", data, "--script", "-"},
+                                                     kSaveAChange.toUtf8(), AsAnOrdinaryUser);
+  if (result.exitCode == kCannotBecomeNobody) GTEST_SKIP() << "cannot run the program as user nobody";
+  EXPECT_TRUE(result.err.contains(QString("tavimar5: The draw-history file %1 cannot be used: it cannot be read "
+                                          "(Permission denied). It may well be sound, so it is left as it is, and "
+                                          "no draw is saved in it. The program goes on with its built-in draws.\n")
+                                      .arg(data)))
+      << result.err.toStdString();
+  ExpectRefused(result,
+                QString("the draw-history file %1 could not be used at start-up and is left as it is").arg(data));
+  const ScriptResult exported =
+      ProgramRun::RunProgram(copy.Program(), {"--data", data, "--export", "-"}, {}, AsAnOrdinaryUser);
+  EXPECT_EQ(exported.exitCode, 2);
+  EXPECT_EQ(exported.out, "");
+  QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner);
+  EXPECT_EQ(ReadFile(data), sound);
+  EXPECT_FALSE(QFile::exists(data + ".damaged"));
+}
+
 // A copy that cannot hold the lock could be one of two writing the file: it saves nothing.
 TEST(HistoryFile, WithoutItsLockACopySavesNothing) {
   const ProgramRun run;
