@@ -89,7 +89,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QString::fromUtf8(kWindowClass.data(), kWindowClass.size()));
   QGuiApplication::setDesktopFileName(QString::fromUtf8(kProgramName.data(), kProgramName.size()));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(kProgramVersion.data(), kProgramVersion.size()));
-  const auto settled = system::SettleDataLocation(commandLine.dataFile, qt::DataFolder());
+  const bool onlyReads = commandLine.statistics || commandLine.exportPath;
+  const auto settled = system::SettleDataLocation(commandLine.dataFile, qt::DataFolder(),
+                                                  onlyReads ? system::DataUse::Reading : system::DataUse::Saving);
   if (const auto* error = std::get_if<system::DataLocationError>(&settled)) {
     system::PrintError(error->message);
     return error->exitCode;

@@ -1,5 +1,6 @@
 #include "system/data_location.h"
 
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,20 +77,29 @@ std::string MakeFolders(const std::string& folder) {
 }
 
 // Why no file can be made in the folder, or empty. Trying is the only sure test: permission
-// bits say nothing about a read-only mount, and nothing at all to root.
+// bits say nothing about a read-only mount, and nothing at all to root. The probe has one name,
+// so that one a kill left behind is the one the next try removes first.
 std::string WhyNotWritable(const std::string& folder) {
-  std::string probe = folder + "/.tavimar5-probe-XXXXXX";
-  const int fd = ::mkstemp(probe.data());
+  const std::string probe = folder + "/.tavimar5-probe";
+  ::unlink(probe.c_str());
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return std::strerror(errno);
   ::close(fd);
   ::unlink(probe.c_str());
   return {};
 }
 
+// The path with its folder's links resolved, where the folder is there.
+std::string WithCanonicalFolder(const std::string& folder, const std::string& name) {
+  char canonical[PATH_MAX];
+  if (::realpath(folder.c_str(), canonical) == nullptr) return folder + "/" + name;
+  return std::string(canonical) + (std::strcmp(canonical, "/") == 0 ? "" : "/") + name;
+}
+
 }  // namespace
 
 std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::optional<std::string>& requested,
-                                                                 const std::string& dataFolder) {
+                                                                 const std::string& dataFolder, DataUse use) {
   if (requested && requested->empty()) return DataLocationError{"--data needs a file name", 2};
   const std::string named = requested ? *requested : DefaultFile(dataFolder);
   std::optional<std::string> absolute = Absolute(named);
@@ -117,6 +127,9 @@ std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::opti
     return refuse(path + " " + why + (requested ? "; --data names a file" : ""), 2);
   }
   const std::string folder = FolderOf(path);
+  // A run that only reads makes nothing: a missing folder holds no file, and the built-in draws
+  // stand for it.
+  if (use == DataUse::Reading) return DataLocation{WithCanonicalFolder(folder, name), {}, {}};
   if (const std::string why = MakeFolders(folder); !why.empty()) {
     return refuse("cannot make the folder " + folder + " for the draw history: " + why, 1);
   }
@@ -124,7 +137,7 @@ std::variant<DataLocation, DataLocationError> SettleDataLocation(const std::opti
   if (::realpath(folder.c_str(), canonical) == nullptr) {
     return refuse("cannot find the folder " + folder + ": " + std::strerror(errno), 1);
   }
-  DataLocation location{std::string(canonical) + (std::strcmp(canonical, "/") == 0 ? "" : "/") + name, {}, {}};
+  DataLocation location{WithCanonicalFolder(canonical, name), {}, {}};
   if (const std::string why = WhyNotWritable(folder); !why.empty()) {
     location.saveProblem = "the folder " + folder + " cannot be written (" + why + ")";
   }

@@ -189,6 +189,25 @@ TEST(StartUp, AMissingFolderIsMade) {
   EXPECT_TRUE(QDir(run.Path("new/deeper")).exists());
 }
 
+// A command that only reads makes no folder and no file, not even for a moment: a probe of the
+// folder's writing is a copy's that saves, and that one removes what a kill left of an earlier.
+TEST(StartUp, OnlyACopyThatSavesMakesTheFolderOrTriesIt) {
+  const ProgramRun run;
+  const QString data = run.Path("new/deeper/draws.dat");
+  for (const QStringList& reading :
+       {QStringList{"--report"}, QStringList{"--check", "3,9,17,22,30"}, QStringList{"--export", "-"}}) {
+    SCOPED_TRACE(reading.join(' ').toStdString());
+    const ScriptResult result = RunWithoutDisplay(QStringList{"--data", data} + reading);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QDir(run.Path("new")).exists());
+  }
+  WriteFile(run.Path(".tavimar5-probe"), "left by a kill");
+  EXPECT_EQ(RunWithoutDisplay({"--data", run.DataFile(), "--report"}).exitCode, 0);
+  EXPECT_TRUE(QFile::exists(run.Path(".tavimar5-probe")));
+  EXPECT_EQ(run.Script("state\n").exitCode, 0);
+  EXPECT_FALSE(QFile::exists(run.Path(".tavimar5-probe")));
+}
+
 // A folder in which no file can be made, even by root: a read-only one of this test, or /sys.
 QString UnwritableFolder(const ProgramRun& run) {
   QDir().mkpath(run.Path("read-only"));
