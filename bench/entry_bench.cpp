@@ -34,7 +34,7 @@ BENCHMARK(BM_LoadStoreFileOf30000Draws)->Unit(benchmark::kMicrosecond);
 void BM_SaveStoreFileOf30000Draws(benchmark::State& loop) {
   const testing::TempFolder folder;
   const data::DrawStore store = bench::LongStore(kLongHistory);
-  const data::StoreFile file(folder.Path("draws.dat"), kNoSync);
+  data::StoreFile file(folder.Path("draws.dat"), kNoSync);
   for (auto _ : loop) {
     if (!file.Save(store.History()).written) loop.SkipWithError("cannot save");
   }

@@ -105,13 +105,18 @@ LoadedHistory StoreFile::Load() {
   return {BuiltInHistory(), false, std::move(problem)};
 }
 
-WriteOutcome StoreFile::Save(const DrawHistory& history) const {
+WriteOutcome StoreFile::Save(const DrawHistory& history) {
   if (!refusal_.empty()) return {false, refusal_, refusal_};
   // Written in its parts, the archive straight from the history, so that the block is never made.
   const std::array<std::uint8_t, kArchiveOffset> head = history.BlockHead();
   const std::span<const std::uint8_t> archive = history.ArchiveBytes();
   const std::array<std::uint8_t, kTrailerBytes> trailer = TrailerOf({head, archive});
-  return WriteWholeFile(path_, {head, archive, trailer}, {options_, BackupPathOf(path_), {}});
+  WriteOutcome saved = WriteWholeFile(path_, {head, archive, trailer}, {options_, BackupPathOf(path_), {}});
+  if (!saved.notice.empty()) {
+    saved.notice = toldOfBackup_ ? std::string() : "No backup of the draw history is kept: " + saved.notice + ".";
+    toldOfBackup_ = true;
+  }
+  return saved;
 }
 
 }  // namespace tavimar::data

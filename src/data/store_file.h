@@ -47,14 +47,16 @@ class StoreFile {
   LoadedHistory Load();
 
   // Makes the history the content of the file, atomically (ReplaceFileAtomically), keeping the
-  // file it replaces as BackupPathOf.
-  WriteOutcome Save(const DrawHistory& history) const;
+  // file it replaces as BackupPathOf. Where no backup can be kept at all (a folder has its name),
+  // the first save says so in its notice and every save goes on without one.
+  WriteOutcome Save(const DrawHistory& history);
 
  private:
   std::string path_;
   ReplaceOptions options_;
   bool readOnly_ = false;
   std::string refusal_;  // why Save must not write, if it must not
+  bool toldOfBackup_ = false;
 };
 
 // The names a file that is not usable is kept under: `path`.damaged, or when that is taken

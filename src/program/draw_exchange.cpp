@@ -1,5 +1,11 @@
 #include "program/draw_exchange.h"
 
+#include <limits.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -30,9 +36,27 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
+// Whether `destination` names the draw-history file, by any name, or the place where it would be.
+bool IsTheDataFile(const std::string& destination, const std::string& dataFile) {
+  struct stat file {};
+  struct stat data {};
+  if (::stat(destination.c_str(), &file) == 0) {
+    return ::stat(dataFile.c_str(), &data) == 0 && file.st_dev == data.st_dev && file.st_ino == data.st_ino;
+  }
+  const std::size_t slash = destination.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : destination.substr(0, std::max<std::size_t>(slash, 1));
+  char canonical[PATH_MAX];
+  if (::realpath(folder.c_str(), canonical) == nullptr) return false;
+  const std::string name = destination.substr(slash + 1);
+  return (std::string(canonical) + (std::strcmp(canonical, "/") == 0 ? "" : "/") + name) == dataFile;
+}
+
 }  // namespace
 
 int ExportHistory(const std::string& dataFile, const std::string& destination) {
+  if (destination != data::kStandardStream && IsTheDataFile(destination, dataFile)) {
+    return Refuse("nothing exported: " + destination + " is the draw-history file in use");
+  }
   const std::optional<data::DrawHistory> history =
       HistoryInUse(dataFile, [](std::string_view why) { return "nothing exported: " + std::string(why); });
   if (!history) return 2;
@@ -52,6 +76,7 @@ int ImportHistory(const std::string& dataFile, const std::string& source, const 
   if (check.same) return WriteAnswer(SameHistoryText(shownSource, current->DrawCount()) + "\n");
   const data::WriteOutcome kept = data::StoreFile(dataFile).Save(*check.replacement);
   if (!kept.written) return Refuse(NotImportedText(kept.reason));
+  if (!kept.notice.empty()) system::PrintError(kept.notice);
   return WriteAnswer(ImportedText(check.replacement->DrawCount(), current->DrawCount()) + "\n");
 }
 

@@ -1,5 +1,6 @@
 #include "qt/history_file.h"
 
+#include <QApplication>
 #include <QFile>
 #include <utility>
 
@@ -12,6 +13,12 @@ data::DrawHistory HistoryFile::Load() {
   // The message names the file as the system does: in the encoding of file names.
   if (!loaded.problem.empty()) TellAndWait(output_, QFile::decodeName(loaded.problem.c_str()));
   return std::move(loaded.history);
+}
+
+data::WriteOutcome HistoryFile::Save(const data::DrawHistory& history) {
+  data::WriteOutcome saved = file_.Save(history);
+  if (!saved.notice.empty()) Tell(output_, QFile::decodeName(saved.notice.c_str()), QApplication::activeWindow());
+  return saved;
 }
 
 }  // namespace tavimar::qt

@@ -20,7 +20,8 @@ class HistoryFile final : public shell::HistorySaver {
   data::DrawHistory Load();
   // From now on the file is only read: a save is refused with `why`.
   void MakeReadOnly(std::string why) { file_.MakeReadOnly(std::move(why)); }
-  data::WriteOutcome Save(const data::DrawHistory& history) override { return file_.Save(history); }
+  // What a save has to tell though it kept the draws (no backup could be kept) is told here.
+  data::WriteOutcome Save(const data::DrawHistory& history) override;
 
  private:
   data::StoreFile file_;

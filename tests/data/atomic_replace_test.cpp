@@ -56,8 +56,8 @@ TEST(ReplaceFileAtomically, SyncsTheNewFileBeforeTheRenameAndTheFolderAfter) {
                                  }};
     ASSERT_TRUE(ReplaceFileAtomically(folder.Path("draws.dat"), kNewer, options).written);
     using enum WriteStep;
-    const std::vector<WriteStep> expected = sync ? std::vector{Create, Write, SyncFile, Close, Rename, SyncFolder}
-                                                 : std::vector{Create, Write, Close, Rename};
+    const std::vector<WriteStep> expected = sync ? std::vector{Create, Write, SyncFile, Name, Close, Rename, SyncFolder}
+                                                 : std::vector{Create, Write, Name, Close, Rename};
     EXPECT_EQ(steps, expected);
   }
 }
@@ -71,10 +71,11 @@ TEST(ReplaceFileAtomically, AWriteInterruptedAtEveryStepLeavesOneWholeFile) {
     const char* reason;  // after the folder
   };
   const Case cases[] = {
-      {WriteStep::Create, false, "cannot create {}draws.dat.new: No space left on device"},
-      {WriteStep::Write, false, "cannot write {}draws.dat.new: No space left on device"},
-      {WriteStep::SyncFile, false, "cannot write {}draws.dat.new: No space left on device"},
-      {WriteStep::Close, false, "cannot write {}draws.dat.new: No space left on device"},
+      {WriteStep::Create, false, "cannot create a new copy of {}draws.dat: No space left on device"},
+      {WriteStep::Write, false, "cannot write the new copy of {}draws.dat: No space left on device"},
+      {WriteStep::SyncFile, false, "cannot write the new copy of {}draws.dat: No space left on device"},
+      {WriteStep::Name, false, "cannot write the new copy of {}draws.dat: No space left on device"},
+      {WriteStep::Close, false, "cannot write the new copy of {}draws.dat: No space left on device"},
       {WriteStep::Rename, false, "cannot replace {}draws.dat: No space left on device"},
       {WriteStep::SyncFolder, true, ""},
   };
@@ -113,7 +114,7 @@ TEST(ReplaceFileAtomically, SaysWhyTheSystemRefusedAndTouchesNothing) {
   const std::string missing = folder.Path("missing/draws.dat");
   const WriteOutcome noFolder = ReplaceFileAtomically(missing, kNewer);
   EXPECT_FALSE(noFolder.written);
-  EXPECT_EQ(noFolder.reason, "cannot create " + missing + ".new: No such file or directory");
+  EXPECT_EQ(noFolder.reason, "cannot create a new copy of " + missing + ": No such file or directory");
 }
 
 mode_t PermissionsOf(const std::string& path) {
@@ -175,9 +176,11 @@ TEST(ReplaceFileAtomically, FollowsNoLinkAndTakesNoFileItDidNotMake) {
     EXPECT_FALSE(std::filesystem::is_symlink(path + ".bak"));
     EXPECT_EQ(ReadBytes(path + ".bak"), kOlder);
   }
-  // A file written aside by a copy that was killed is no one's: it goes.
-  WriteBytes(AsidePathOf(path), {42});
-  EXPECT_TRUE(ReplaceFileAtomically(path, kOlder).written);
+  // What a copy that was killed left aside is no one's: it goes. (No process has a number that
+  // large.)
+  WriteBytes(path + ".new-999999999", {42});
+  WriteBytes(path + ".bak.new-999999999", {42});
+  EXPECT_TRUE(ReplaceFileAtomically(path, kOlder, {}, path + ".bak").written);
   EXPECT_EQ(ReadBytes(path), kOlder);
   EXPECT_EQ(folder.Names(), (std::set<std::string>{"draws.dat", "draws.dat.bak"}));
 }

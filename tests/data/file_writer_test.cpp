@@ -58,18 +58,17 @@ TEST(WriteWholeFile, AWriteThatFailsSaysWhyAndLeavesTheOldFileWhole) {
   const TempFolder folder;
   const std::string path = folder.Path("draws.csv");
   WriteText(path, "the old export\n");
-  // The file written aside cannot be made where a folder of its name stands.
-  std::filesystem::create_directory(path + ".new");
+  // The new file cannot take its name for the rename where a folder of that name stands.
+  std::filesystem::create_directory(AsidePathOf(path));
   const WriteOutcome blocked = WriteWholeFile(path, "new\n");
   EXPECT_FALSE(blocked.written);
-  EXPECT_EQ(blocked.reason, "cannot create " + path + ".new: Is a directory");
+  EXPECT_EQ(blocked.reason, "cannot write the new copy of " + path + ": Is a directory");
   EXPECT_EQ(WriteFailureText(path, blocked), "cannot write " + path + ": Is a directory");
   EXPECT_EQ(ReadText(path), "the old export\n");
 
   EXPECT_EQ(Failure(folder.Path("none/draws.csv"), "new\n"),
             "cannot write " + folder.Path("none/draws.csv") + ": No such file or directory");
-  EXPECT_EQ(Failure(folder.Path("draws.csv.new"), "new\n"),
-            "cannot write " + folder.Path("draws.csv.new") + ": it is a folder");
+  EXPECT_EQ(Failure(AsidePathOf(path), "new\n"), "cannot write " + AsidePathOf(path) + ": it is a folder");
 }
 
 // A device is written as it is, never replaced by a file.

@@ -77,10 +77,10 @@ TEST(StoreFile, ASaveInterruptedAtEveryStepLeavesALoadableFile) {
     const TempFolder folder;
     const std::string path = folder.Path("draws.dat");
     ASSERT_TRUE(StoreFile(path).Save(older.History()).written);
-    const StoreFile interrupted(path, {true, [failing](WriteStep step) {
-                                         return step == failing ? std::make_error_code(std::errc::io_error)
-                                                                : std::error_code();
-                                       }});
+    StoreFile interrupted(path, {true, [failing](WriteStep step) {
+                                   return step == failing ? std::make_error_code(std::errc::io_error)
+                                                          : std::error_code();
+                                 }});
     const bool written = interrupted.Save(newer.History()).written;
     EXPECT_EQ(written, failing == SyncFolder);
 

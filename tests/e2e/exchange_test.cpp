@@ -4,7 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <memory>
+#include <vector>
 
+#include "data/built_in_history.h"
 #include "data/decode_history.h"
 #include "data/draw_csv.h"
 #include "data/store_file.h"
@@ -73,11 +77,48 @@ TEST(Export, AWriteThatFailsSaysWhyWithExitCode2) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("an older export\n");
   old.close();
-  ASSERT_TRUE(QDir().mkdir(run.Path("draws.csv.new")));
-  const ScriptResult blocked = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
+  const ScriptResult blocked =
+      run.RunBytes({"--data", run.DataFile(), "--export", run.Path("draws.csv")}, {}, LimitFilesTo4096Bytes);
   EXPECT_EQ(blocked.exitCode, 2);
-  EXPECT_TRUE(blocked.err.startsWith("tavimar5: cannot write " + run.Path("draws.csv"))) << blocked.err.toStdString();
+  EXPECT_EQ(blocked.err, "tavimar5: cannot write " + run.Path("draws.csv") + ": File too large\n");
   EXPECT_EQ(ReadFile(run.Path("draws.csv")), "an older export\n");
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.csv"});  // nothing left aside
+}
+
+// Writers of one file side by side each replace it whole, and leave nothing aside.
+TEST(Export, ExportsToOneFileAtOnceAllSucceed) {
+  const ProgramRun run;
+  const QString out = run.Path("out.csv");
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<std::unique_ptr<QProcess>> exports;
+    for (int i = 0; i < 6; ++i) {
+      exports.push_back(std::make_unique<QProcess>());
+      exports.back()->setProcessEnvironment(OffscreenEnvironment());
+      exports.back()->start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--export", out});
+    }
+    for (const auto& process : exports) {
+      ASSERT_TRUE(process->waitForFinished(30000));
+      EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    EXPECT_EQ(ReadFile(out), QByteArray::fromStdString(data::FormatDrawCsv(data::BuiltInHistory())));
+    EXPECT_EQ(FilesOf(run), QStringList{"out.csv"});
+  }
+}
+
+// The draw-history file in use is no place for an export: it would replace the draws with text.
+TEST(Export, OntoTheDrawHistoryFileInUseIsRefused) {
+  const ProgramRun run;
+  ASSERT_EQ(run.Script("button 1006\nbutton 1020\nclick 79 353\nclick 79 158\nbutton 1000\n").exitCode, 0);
+  const QByteArray kept = ReadFile(run.DataFile());
+  ASSERT_TRUE(QFile::link(run.DataFile(), run.Path("another-name.dat")));
+  for (const QString& onto : {run.DataFile(), run.Path("another-name.dat")}) {
+    SCOPED_TRACE(onto.toStdString());
+    const ScriptResult result = run.Run({"--data", run.DataFile(), "--export", onto});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "tavimar5: nothing exported: " + onto + " is the draw-history file in use\n");
+    EXPECT_EQ(ReadFile(run.DataFile()), kept);
+  }
 }
 
 void WriteText(const QString& path, const QByteArray& text) {

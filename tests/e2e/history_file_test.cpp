@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 
@@ -202,12 +203,6 @@ TEST(HistoryFile, WithoutItsLockACopySavesNothing) {
 
 // A disk that fills up while the file is written: it may grow to 4096 bytes only (SIGXFSZ
 // ignored, as a full disk gives no signal either).
-void LimitFilesTo4096Bytes() {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{4096, 4096};
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
   const ProgramRun run;
   ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);  // the older file, with the change
@@ -221,10 +216,60 @@ TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(StateLine(result).startsWith("view=13 ")) << StateLine(result).toStdString();
   EXPECT_TRUE(result.err.contains(
-      QString("tavimar5: The draw could not be saved: cannot write %1.new: File too large.").arg(run.DataFile())))
+      QString("tavimar5: The draw could not be saved: cannot write the new copy of %1: File too large.")
+          .arg(run.DataFile())))
       << result.err.toStdString();
   EXPECT_EQ(ReadFile(run.DataFile()), older);
   EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+}
+
+// The backup is made under a name of its own and then takes the older one's place: a backup that
+// cannot be made (a full disk) stops the save, and the older backup stays.
+TEST(HistoryFile, ABackupThatCannotBeMadeStopsTheSaveAndKeepsTheOlderOne) {
+  const ProgramRun run;
+  ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);
+  const QString addADraw =
+      "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) + "button 1000\nstate\n";
+  ASSERT_EQ(run.Script(addADraw).exitCode, 0);
+  const QByteArray file = ReadFile(run.DataFile());
+  const QByteArray backup = ReadFile(run.DataFile() + ".bak");
+  ASSERT_NE(file, backup);
+
+  QProcessEnvironment environment = OffscreenEnvironment();
+  environment.insert("LD_PRELOAD", LINK_FAILURE_SHIM);
+  environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");  // the shim before the sanitizer
+  QProcess program;
+  program.setProcessEnvironment(environment);
+  program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
+  program.write(addADraw.toUtf8());
+  program.closeWriteChannel();
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
+                  .contains(QString("tavimar5: The draw could not be saved: cannot keep the old file as %1.bak: No "
+                                    "space left on device.")
+                                .arg(run.DataFile())));
+  EXPECT_EQ(ReadFile(run.DataFile()), file);
+  EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), backup);
+  EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
+}
+
+// A folder in the backup's place can hold no backup: the draws are saved without one, and the user
+// is told once.
+TEST(HistoryFile, AFolderInTheBackupsPlaceIsSaidOnceAndTheDrawsAreSaved) {
+  const ProgramRun run;
+  ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);
+  ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".bak"));
+  const QString addTwoDraws = "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) +
+                              "button 1000\nbutton 1022\nbutton 1020\n" + ClickOn({2, 9, 17, 25, 31}) +
+                              "button 1000\nstate\n";
+  const ScriptResult result = run.Script(addTwoDraws);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(StateLine(result).contains(" count=874 ")) << StateLine(result).toStdString();
+  EXPECT_EQ(result.err, QString("tavimar5: No backup of the draw history is kept: the old file cannot be kept as "
+                                "%1.bak, which is a folder.\n")
+                            .arg(run.DataFile()));
+  EXPECT_TRUE(QFileInfo(run.DataFile() + ".bak").isDir());
 }
 
 // Waits for the live copy's answer to a state line.

@@ -64,14 +64,6 @@ TEST(ScriptWrites, AWriteThatFailsSaysWhyAndEndsTheScript) {
   EXPECT_TRUE(QFileInfo(run.Path("folder")).isDir());
 }
 
-// A disk that fills up while the picture is written: the file may grow to 4096 bytes only, and
-// the write past that fails (SIGXFSZ ignored, as a full disk gives no signal either).
-void LimitFilesTo4096Bytes() {
-  std::signal(SIGXFSZ, SIG_IGN);
-  const rlimit limit{4096, 4096};
-  setrlimit(RLIMIT_FSIZE, &limit);
-}
-
 TEST(ScriptWrites, AWriteThatFailsLeavesTheOlderFileWhole) {
   for (const char* command : {"shot", "window"}) {
     SCOPED_TRACE(command);

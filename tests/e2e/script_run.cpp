@@ -1,6 +1,9 @@
 #include "e2e/script_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <QFile>
 
@@ -53,6 +56,12 @@ bool Answers(QProcess& process) {
     if (!process.waitForReadyRead(30000)) return false;
   }
   return process.readLine().startsWith("view=");
+}
+
+void LimitFilesTo4096Bytes() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit limit{4096, 4096};
+  ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 ProgramRun::ProgramRun() = default;

@@ -52,6 +52,10 @@ void WriteFile(const QString& path, const QByteArray& bytes);
 // holds its lock.
 bool Answers(QProcess& process);
 
+// For a run's childSetup: a disk that fills up while a file is written: a file may grow to 4096
+// bytes only, and the write past that fails (SIGXFSZ ignored, as a full disk gives no signal).
+void LimitFilesTo4096Bytes();
+
 // The environment the program runs in: offscreen, with no display, and a runtime folder of its
 // own as a desktop session gives.
 QProcessEnvironment OffscreenEnvironment();
