@@ -27,6 +27,7 @@
 #include "system/data_location.h"
 #include "system/display_check.h"
 #include "system/history_access.h"
+#include "system/instance_channel.h"
 #include "system/process_signals.h"
 #include "system/single_instance.h"
 #include "system/standard_error.h"
@@ -100,24 +101,29 @@ int main(int argc, char** argv) {
   // --report, --check and --export only read the history and print: no window, no lock.
   if (commandLine.statistics) return program::RunStatistics(*commandLine.statistics, data.file);
   if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath);
-  if (commandLine.importPath) {
-    // Held until the import is saved: no copy of the program may run on the file meanwhile.
-    std::optional<system::SingleInstance> lock;
-    if (data.unusable.empty()) lock.emplace(data.file + ".lock");
-    const system::HistoryAccess access = system::SettleHistoryAccess(data, lock ? &*lock : nullptr);
-    return program::ImportHistory(data.file, *commandLine.importPath, access.readOnly);
-  }
+  if (commandLine.importPath) return program::ImportHistory(data, *commandLine.importPath);
 
   // From here on a termination request ends the program, and the lock goes.
   system::ProcessSignals processSignals;
   std::optional<system::SingleInstance> instance;
   if (data.unusable.empty()) instance.emplace(data.file + ".lock");
+  // The copy that holds the lock answers those that start after it; it goes before the lock.
+  std::optional<system::InstanceServer> channel;
+  if (instance && instance->Result() == system::SingleInstance::Outcome::First) channel.emplace(data.file);
   // A second copy started by the user brings the first to the front and ends before it shows
-  // anything; a script run next to it works on the same draws without saving.
-  if (instance && instance->Result() == system::SingleInstance::Outcome::AlreadyRunning && !commandLine.scriptPath) {
-    system::PrintError("already running on " + data.file + "; brought it to the front");
-    instance->BringOwnerToFront();
-    return 0;
+  // anything; a script run next to it works on the same draws without saving. Beside an import
+  // neither has anything to do.
+  bool importRunning = false;
+  if (instance && instance->Result() == system::SingleInstance::Outcome::AlreadyRunning) {
+    const system::AskedInstance asked = system::AskRunningInstance(
+        data.file, commandLine.scriptPath ? system::InstanceRequest::Check : system::InstanceRequest::Front);
+    importRunning = asked.answer == system::InstanceAnswer::Busy;
+    if (!importRunning && !commandLine.scriptPath) {
+      system::PrintError(asked.answer ? "already running on " + data.file + "; brought it to the front"
+                                      : "already running on " + data.file +
+                                            ", which cannot be asked to come to the front (" + asked.problem + ")");
+      return 0;
+    }
   }
 
   // Whole scale factors only, so that the screens' pixels are never smoothed.
@@ -128,26 +134,31 @@ int main(int argc, char** argv) {
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
   QApplication::setWindowIcon(qt::AppIcon());
-
-  const program::Composition program = program::Compose();
   const qt::MessageOutput output = commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box;
-  const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
   // A termination request ends the program from the first box on: while the windows are not up
   // yet by ending what waits, afterwards by closing the main window at once.
   shell::Shell* running = nullptr;
   qt::QtPlatform* shown = nullptr;
-  qt::ListenToSignals(
-      app, processSignals,
-      [&running] {
-        if (running == nullptr) {
-          QCoreApplication::exit(0);
-        } else {
-          running->CloseMainWindow();  // at once: no question about a draw being entered
-        }
-      },
-      [&shown] {
-        if (shown != nullptr) shown->BringToFront();
-      });
+  qt::ListenToSignals(app, processSignals, [&running] {
+    if (running == nullptr) {
+      QCoreApplication::exit(0);
+    } else {
+      running->CloseMainWindow();  // at once: no question about a draw being entered
+    }
+  });
+  if (importRunning) {
+    qt::TellAndWait(output,
+                    QFile::decodeName(("an import is running on " + data.file + "; try again when it ends").c_str()));
+    return system::ProcessSignals::EndRequested() ? 0 : 1;
+  }
+
+  const program::Composition program = program::Compose();
+  const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
+  if (channel) {
+    qt::ListenToInstances(app, *channel, [&shown] {
+      if (shown != nullptr) shown->BringToFront();
+    });
+  }
   for (const std::string& notice : access.notices) {
     qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
     if (system::ProcessSignals::EndRequested()) return 0;

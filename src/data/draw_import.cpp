@@ -33,6 +33,10 @@ ImportFile ReadImportFile(const std::string& path) {
     const std::size_t count = reader.Fill(buffer.data() + size, buffer.size() - size);
     total += count;
     const std::string_view piece(buffer.data(), size + count);
+    if (reader.NoWriterCame()) {
+      error = "no program wrote to " + name + " in " + std::to_string(kOtherEndSeconds) + " seconds";
+      return {piece, true};
+    }
     if (reader.Error()) {
       error = "cannot read " + name + ": " + reader.Error().message();
       return {piece, true};

@@ -23,6 +23,7 @@ FileReader::FileReader(const std::string& path) {
   } else {
     fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     owned_ = fd_ >= 0;
+    named_ = true;
     if (fd_ < 0) {
       error_ = LastError();
       return;
@@ -63,11 +64,19 @@ std::size_t FileReader::Fill(void* into, std::size_t room) {
   while (total < room && Opened() && !ended_ && !error_) {
     // A pipe opened without waiting reads as ended until a writer comes: wait for what it brings.
     if (!regular_) {
+      const bool waitingForWriter = named_ && !heard_;
       pollfd wait{fd_, POLLIN, 0};
-      if (::poll(&wait, 1, -1) < 0 && errno != EINTR) {
+      const int ready = ::poll(&wait, 1, waitingForWriter ? kOtherEndSeconds * 1000 : -1);
+      if (ready < 0 && errno != EINTR) {
         error_ = LastError();
         break;
       }
+      if (ready == 0 && waitingForWriter) {
+        noWriter_ = true;
+        error_ = std::make_error_code(std::errc::timed_out);
+        break;
+      }
+      if (ready > 0) heard_ = true;
     }
     if (const std::optional<std::size_t> count = ReadAvailable(bytes + total, room - total)) total += *count;
   }

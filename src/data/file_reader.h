@@ -13,6 +13,10 @@ namespace tavimar::data {
 // The name by which the program's files stand for standard input and standard output.
 inline constexpr std::string_view kStandardStream = "-";
 
+// How long a pipe opened by its name may wait for the program at its other end to come: the one
+// that writes into it, or reads from it.
+inline constexpr int kOtherEndSeconds = 5;
+
 // A file read a piece at a time as it comes: a regular file, a device, a pipe, or standard input
 // ("-"). Opened without waiting for anything, so that a pipe with no program writing to it yet
 // holds up no open(); standard input is read as it is, since its flags belong to the shell and
@@ -33,12 +37,15 @@ class FileReader {
   // Why it could not be opened, or read on; none while all went well.
   const std::error_code& Error() const { return error_; }
   bool Ended() const { return ended_; }
+  // A pipe opened by its name that no program wrote to for kOtherEndSeconds: Fill gave up.
+  bool NoWriterCame() const { return noWriter_; }
 
   // Reads at most `room` bytes of what is there now into `into`: their count, 0 at the end or a
   // failure (Error), or none while a pipe has nothing yet.
   std::optional<std::size_t> ReadAvailable(void* into, std::size_t room);
   // Reads into `into` until `room` bytes came, the file ended or its reading failed, waiting on
-  // a pipe or device as long as it takes: the count.
+  // a pipe or device for what comes, but on a pipe opened by its name at most kOtherEndSeconds
+  // for its first bytes (NoWriterCame): the count.
   std::size_t Fill(void* into, std::size_t room);
   // The same, appending to `bytes`.
   std::optional<std::size_t> ReadAvailable(std::string& bytes, std::size_t room);
@@ -50,6 +57,9 @@ class FileReader {
   bool regular_ = false;
   bool folder_ = false;
   bool ended_ = false;
+  bool named_ = false;      // opened by its name, not standard input
+  bool heard_ = false;      // something came from it
+  bool noWriter_ = false;
   std::error_code error_;
 };
 

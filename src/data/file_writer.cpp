@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <system_error>
 
 #include "data/file_descriptor.h"
@@ -41,11 +43,27 @@ WriteOutcome WriteInto(int fd, const std::string& destination,
   return {true, {}, {}};
 }
 
-// A device or a pipe. Opening waits for nothing; once open, the writes wait for the reader.
+// Opens a device or a pipe without waiting in open(), but gives a pipe that no program reads
+// from yet kOtherEndSeconds for its reader to come.
+int OpenDevice(const std::string& destination, const WholeFileOptions& options) {
+  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(kOtherEndSeconds);
+  for (;;) {
+    const int fd = ::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO || std::chrono::steady_clock::now() >= giveUpAt) return fd;
+    if (options.giveUp && options.giveUp()) {
+      errno = ECANCELED;
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
+// A device or a pipe. Once open, the writes wait for the reader.
 WriteOutcome WriteToDevice(const std::string& destination, std::initializer_list<std::span<const std::uint8_t>> parts,
                            const WholeFileOptions& options) {
-  const FileDescriptor device(::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const FileDescriptor device(OpenDevice(destination, options));
   if (!device.Valid()) {
+    if (errno == ECANCELED) return Failure(destination, "the program was asked to end");
     return Failure(destination, errno == ENXIO ? "it is a pipe that no program reads from" : ErrorText(errno));
   }
   // The descriptor is this write's own: taking its waiting back changes no one else's.

@@ -126,7 +126,7 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         const bool task = option->effect != OptionEffect::DataFile;
         auto value = ValueOf(name, arguments, i);
         // An empty --data is the data location's to refuse; a file to write or read needs a name.
-        const bool named = option->effect == OptionEffect::ExportFile || option->effect == OptionEffect::ImportFile;
+        const bool named = option->effect != OptionEffect::DataFile;
         if (!value || (named && value->empty())) return fail(std::string(name) + " needs a file name");
         if (task) {
           if (!taskName.empty() && taskName != name)

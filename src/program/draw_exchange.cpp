@@ -20,6 +20,9 @@
 #include "program/answer_output.h"
 #include "program/history_in_use.h"
 #include "shell/history_import.h"
+#include "system/history_access.h"
+#include "system/instance_channel.h"
+#include "system/single_instance.h"
 #include "system/standard_error.h"
 
 namespace tavimar::program {
@@ -64,17 +67,26 @@ int ExportHistory(const std::string& dataFile, const std::string& destination) {
   return written.written ? 0 : Refuse(data::WriteFailureText(destination, written));
 }
 
-int ImportHistory(const std::string& dataFile, const std::string& source, const std::string& refusal) {
-  if (!refusal.empty()) return Refuse(NotImportedText(refusal));
+int ImportHistory(const system::DataLocation& data, const std::string& source) {
+  // The whole input first: a pipe that takes its time holds up no copy of the program.
   data::ImportFile read = data::ReadImportFile(source);
   if (!read.error.empty()) return Refuse(NotImportedText(read.error));
-  const std::optional<data::DrawHistory> current = HistoryInUse(dataFile, NotImportedText);
+  // Held until the import is saved: no copy of the program may run on the file meanwhile, and one
+  // that starts is told that this one is busy.
+  std::optional<system::SingleInstance> lock;
+  if (data.unusable.empty()) lock.emplace(data.file + ".lock");
+  std::optional<system::BusyInstance> busy;
+  if (lock && lock->Result() == system::SingleInstance::Outcome::First) busy.emplace(data.file);
+  const system::HistoryAccess access = system::SettleHistoryAccess(data, lock ? &*lock : nullptr);
+  if (!access.readOnly.empty()) return Refuse(NotImportedText(access.readOnly));
+
+  const std::optional<data::DrawHistory> current = HistoryInUse(data.file, NotImportedText);
   if (!current) return 2;
   const std::string shownSource = source == data::kStandardStream ? "standard input" : source;
   const data::ImportCheck check = data::CheckImport(*current, std::move(read.parsed));
   if (!check.error.empty()) return Refuse(RefusedFileText(shownSource, check.error));
   if (check.same) return WriteAnswer(SameHistoryText(shownSource, current->DrawCount()) + "\n");
-  const data::WriteOutcome kept = data::StoreFile(dataFile).Save(*check.replacement);
+  const data::WriteOutcome kept = data::StoreFile(data.file).Save(*check.replacement);
   if (!kept.written) return Refuse(NotImportedText(kept.reason));
   if (!kept.notice.empty()) system::PrintError(kept.notice);
   return WriteAnswer(ImportedText(check.replacement->DrawCount(), current->DrawCount()) + "\n");

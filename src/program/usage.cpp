@@ -55,7 +55,8 @@ constexpr Row kKeys[] = {
     {"F1", "the help of the screen on top; on the main window, its Help menu"},
     {"Left, Right",
      "on the three calendars, one draw back or ahead; PgUp and PgDown eight; Home and End the first and the last "
-     "draw (a click on a day of the month picks its draw)"},
+     "draw, except Home on the data-entry calendar, which has no first-draw button (a click on a day of the month "
+     "picks its draw)"},
     {"1 to 35",
      "on Enter New Data, pick or drop that number: two digits, or one and then Enter, Space or a pause; Backspace "
      "drops the number picked last"},
@@ -77,6 +78,8 @@ constexpr Row kFiles[] = {
      "the draw history, unless --data names another file ($XDG_DATA_HOME/tavimar5/draws.dat when XDG_DATA_HOME "
      "is set); without it the built-in history is used, and saving a draw makes it"},
     {"FILE.lock", "held while a copy of the program runs on the draw-history file FILE"},
+    {"FILE.socket",
+     "where a copy that starts asks the one that holds the lock to come to the front (this user's copies only)"},
     {"FILE.bak", "the draw-history file as it was before the last save; renamed to FILE, it undoes that save"},
     {"FILE.damaged",
      "a draw-history file that could not be read, did not hold a sound history or failed its checksum, renamed so "

@@ -16,11 +16,15 @@
 namespace tavimar::qt {
 namespace {
 
-// The one local file that a drag carries, if it carries exactly one.
+// The one local file that a drag carries, if it carries exactly one and it is no folder, device
+// or pipe (which would hold the window until something wrote to it); one that is gone by now is
+// taken, and said so.
 QString DraggedFile(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
   const QUrl url = data->urls().front();
-  return url.isLocalFile() ? url.toLocalFile() : QString();
+  if (!url.isLocalFile()) return {};
+  const QFileInfo file(url.toLocalFile());
+  return !file.exists() || file.isFile() ? file.filePath() : QString();
 }
 
 // A sentence for a box: the command's text, starting with a capital letter, ending with a stop.

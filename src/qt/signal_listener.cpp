@@ -4,14 +4,19 @@
 
 namespace tavimar::qt {
 
-void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignals, std::function<void()> onEnd,
-                     std::function<void()> onFront) {
+void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignals, std::function<void()> onEnd) {
   if (processSignals.ReadEnd() < 0) return;
   auto* notifier = new QSocketNotifier(processSignals.ReadEnd(), QSocketNotifier::Read, &owner);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier,
-                   [&processSignals, onEnd = std::move(onEnd), onFront = std::move(onFront)] {
-                     processSignals.Dispatch(onEnd, onFront);
-                   });
+                   [&processSignals, onEnd = std::move(onEnd)] { processSignals.Dispatch(onEnd); });
+}
+
+void ListenToInstances(QObject& owner, system::InstanceServer& server, std::function<void()> onFront) {
+  if (!server.Listening()) return;
+  auto* notifier = new QSocketNotifier(server.Descriptor(), QSocketNotifier::Read, &owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&server, onFront = std::move(onFront)] {
+    if (server.Serve(system::InstanceAnswer::Shown) == system::InstanceRequest::Front) onFront();
+  });
 }
 
 }  // namespace tavimar::qt

@@ -3,12 +3,16 @@
 #include <QObject>
 #include <functional>
 
+#include "system/instance_channel.h"
 #include "system/process_signals.h"
 
 namespace tavimar::qt {
 
 // The signals the program answers, as calls on the event loop for as long as `owner` lives.
-void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignals, std::function<void()> onEnd,
-                     std::function<void()> onFront);
+void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignals, std::function<void()> onEnd);
+
+// What copies that start ask through the instance channel, answered on the event loop for as long
+// as `owner` lives: the windows are shown, and onFront is called when they are to come to the front.
+void ListenToInstances(QObject& owner, system::InstanceServer& server, std::function<void()> onFront);
 
 }  // namespace tavimar::qt

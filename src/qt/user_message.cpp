@@ -15,10 +15,13 @@ bool Printed(MessageOutput output, const QString& text) {
   return true;
 }
 
-// Titled as the window it stands over, or as the program.
-QMessageBox* MessageBox(const QString& text, QWidget* parent) {
+// Titled as the window it stands over, or as the program. A box shows a sentence: a text as
+// standard error has it starts with a capital letter there and ends with a stop.
+QMessageBox* MessageBox(QString text, QWidget* parent) {
   const QString caption = parent != nullptr ? parent->windowTitle()
                                             : ToQString(shell::ScreenDefinitionOf(shell::ViewState::MainWindow).title);
+  if (!text.isEmpty()) text[0] = text[0].toUpper();
+  if (!text.endsWith('.')) text += '.';
   auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   return box;

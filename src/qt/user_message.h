@@ -5,8 +5,8 @@
 
 namespace tavimar::qt {
 
-// How the user is told of a problem: in a message box, or, while a script runs the program, in a
-// line on standard error that the script's caller sees.
+// How the user is told of a problem: in a message box, as a sentence, or, while a script runs the
+// program, in a line on standard error that the script's caller sees.
 enum class MessageOutput { Box, StandardError };
 
 // Tells of the problem and waits until the user has read it; for start-up, before any window.

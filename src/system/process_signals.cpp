@@ -8,7 +8,7 @@
 namespace tavimar::system {
 namespace {
 
-constexpr int kAnswered[] = {SIGTERM, SIGHUP, kFrontSignal};
+constexpr int kAnswered[] = {SIGTERM, SIGHUP};
 
 // A signal handler can reach nothing but globals; the pipe is set once, before the handlers are.
 volatile std::sig_atomic_t signalPipe = -1;
@@ -16,7 +16,7 @@ volatile std::sig_atomic_t endRequested = 0;
 
 void OnSignal(int number) {
   const int saved = errno;
-  if (number != kFrontSignal) endRequested = 1;
+  endRequested = 1;
   const auto byte = static_cast<unsigned char>(number);
   [[maybe_unused]] const ssize_t written = ::write(signalPipe, &byte, 1);
   errno = saved;
@@ -50,15 +50,9 @@ ProcessSignals::~ProcessSignals() {
   ::close(pipe_[1]);
 }
 
-void ProcessSignals::Dispatch(const std::function<void()>& onEnd, const std::function<void()>& onFront) const {
+void ProcessSignals::Dispatch(const std::function<void()>& onEnd) const {
   unsigned char number = 0;
-  while (::read(pipe_[0], &number, 1) == 1) {
-    if (number == kFrontSignal) {
-      onFront();
-    } else {
-      onEnd();
-    }
-  }
+  while (::read(pipe_[0], &number, 1) == 1) onEnd();
 }
 
 }  // namespace tavimar::system

@@ -5,13 +5,10 @@
 
 namespace tavimar::system {
 
-// The signal with which a second copy asks the running one to bring its windows to the front.
-inline constexpr int kFrontSignal = SIGUSR1;
-
-// The signals the program answers: SIGTERM and SIGHUP end it at once, kFrontSignal brings its
-// windows to the front. The handlers, in place from construction, only note the signal in a
-// pipe; an event loop waits on ReadEnd() and then Dispatch()es what came. A call that waits
-// returns at a signal (EINTR) rather than going on waiting.
+// The signals the program answers: SIGTERM and SIGHUP end it at once. The handlers, in place from
+// construction, only note the signal in a pipe; an event loop waits on ReadEnd() and then
+// Dispatch()es what came. A call that waits returns at a signal (EINTR) rather than going on
+// waiting.
 class ProcessSignals {
  public:
   ProcessSignals();
@@ -21,8 +18,8 @@ class ProcessSignals {
 
   // The pipe's end to wait on; -1 when it could not be made (then no signal is answered).
   int ReadEnd() const { return pipe_[0]; }
-  // Calls onEnd or onFront for each signal noted since the last call.
-  void Dispatch(const std::function<void()>& onEnd, const std::function<void()>& onFront) const;
+  // Calls onEnd for each signal noted since the last call.
+  void Dispatch(const std::function<void()>& onEnd) const;
 
   // Whether SIGTERM or SIGHUP has come: a loop that a signal interrupted (EINTR) asks this
   // before it tries again, and gives up when the program is to end.

@@ -4,14 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-
-#include "data/file_reader.h"
-#include "system/process_signals.h"
-#include "version.h"
 
 namespace tavimar::system {
 namespace {
@@ -37,13 +31,6 @@ bool SameFile(int fd, const std::string& path) {
 bool IsOwnFile(const std::string& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0 && status.st_uid == ::geteuid();
-}
-
-// Only a copy of this program is asked to come to the front.
-bool IsThisProgram(pid_t pid) {
-  const data::WholeFile comm = data::ReadWholeFile("/proc/" + std::to_string(pid) + "/comm", 64);
-  const std::string name = std::string(kProgramName) + "\n";
-  return !comm.error && std::equal(comm.bytes.begin(), comm.bytes.end(), name.begin(), name.end());
 }
 
 }  // namespace
@@ -101,12 +88,7 @@ bool SingleInstance::TryLock() {
   struct flock holder = WholeFile(F_WRLCK);
   if (::fcntl(fd_, F_GETLK, &holder) == 0 && holder.l_type == F_UNLCK) return false;  // it has just ended
   outcome_ = Outcome::AlreadyRunning;
-  owner_ = holder.l_pid;
   return true;
-}
-
-void SingleInstance::BringOwnerToFront() const {
-  if (outcome_ == Outcome::AlreadyRunning && owner_ > 0 && IsThisProgram(owner_)) ::kill(owner_, kFrontSignal);
 }
 
 }  // namespace tavimar::system

@@ -26,10 +26,6 @@ class SingleInstance {
   Outcome Result() const { return outcome_; }
   // Unavailable: why.
   const std::string& Problem() const { return problem_; }
-  // AlreadyRunning: asks the copy that holds the lock to bring its windows to the front.
-  void BringOwnerToFront() const;
-  // AlreadyRunning: the process that holds the lock.
-  pid_t Owner() const { return owner_; }
 
  private:
   // One attempt; false when the file changed under it and it must be tried again.
@@ -38,7 +34,6 @@ class SingleInstance {
   std::string path_;
   int fd_ = -1;
   Outcome outcome_ = Outcome::Unavailable;
-  pid_t owner_ = 0;
   std::string problem_;
 };
 

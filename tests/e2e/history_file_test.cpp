@@ -236,7 +236,8 @@ TEST(HistoryFile, ABackupThatCannotBeMadeStopsTheSaveAndKeepsTheOlderOne) {
   ASSERT_NE(file, backup);
 
   QProcessEnvironment environment = OffscreenEnvironment();
-  environment.insert("LD_PRELOAD", LINK_FAILURE_SHIM);
+  environment.insert("LD_PRELOAD", SYSTEM_CALL_SHIM);
+  environment.insert("TAVIMAR5_TEST_SHIM", "backup-link-fails");
   environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");  // the shim before the sanitizer
   QProcess program;
   program.setProcessEnvironment(environment);

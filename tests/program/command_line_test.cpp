@@ -83,6 +83,7 @@ TEST(CommandLine, BadOnesAreRefusedWithTheReason) {
       {{"-"}, "unexpected argument -"},
       {{"--data"}, "--data needs a file name"},
       {{"--script"}, "--script needs a file name"},
+      {{"--script", ""}, "--script needs a file name"},
       {{"--export"}, "--export needs a file name"},
       {{"--export="}, "--export needs a file name"},
       {{"--import", ""}, "--import needs a file name"},

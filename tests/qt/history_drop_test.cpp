@@ -3,6 +3,7 @@
 #include "qt/history_drop.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 
 #include "data/draw_csv.h"
 #include "data/store_file.h"
@@ -36,7 +38,9 @@ QList<QMessageBox*> OpenBoxes() {
   return boxes;
 }
 
-void WriteText(const std::string& path, const std::string& text) { testing::WriteBytes(path, {text.begin(), text.end()}); }
+void WriteText(const std::string& path, const std::string& text) {
+  testing::WriteBytes(path, {text.begin(), text.end()});
+}
 
 // The program on a draw-history file of 900 draws.
 class HistoryDropTest : public ::testing::Test {
@@ -127,20 +131,21 @@ TEST_F(HistoryDropTest, AFileThatIsNotSoundIsRefusedWithItsFirstFault) {
   const std::string path = folder_.Path("bad.csv");
   WriteText(path, "n1,n2,n3,n4,n5\n1,2,3,4,5\n6,7,8,9,36\n");
   ASSERT_TRUE(Drop(path));
-  EXPECT_EQ(Answer(QMessageBox::Ok), "Nothing imported from bad.csv: line 3: 36 is not a whole number from 1 to 35 "
-                                     "(column 5).");
+  EXPECT_EQ(Answer(QMessageBox::Ok),
+            "Nothing imported from bad.csv: line 3: 36 is not a whole number from 1 to 35 "
+            "(column 5).");
   EXPECT_EQ(state_.store.DrawCount(), 900);
   EXPECT_EQ(ReadBytes(dataFile_), kept_);
 
   ASSERT_TRUE(Drop(folder_.Path("gone.csv")));
-  EXPECT_EQ(Answer(QMessageBox::Ok),
-            QString::fromStdString("Nothing imported: cannot open " + folder_.Path("gone.csv") +
-                                   ": No such file or directory."));
+  EXPECT_EQ(Answer(QMessageBox::Ok), QString::fromStdString("Nothing imported: cannot open " +
+                                                            folder_.Path("gone.csv") + ": No such file or directory."));
 }
 
 TEST_F(HistoryDropTest, TheSameHistoryIsANoOpThatSaysSo) {
   ASSERT_TRUE(Drop(CsvFile(900)));
-  EXPECT_EQ(Answer(QMessageBox::Ok), "Nothing imported: the 900 draws of new draws.csv are the history in use already.");
+  EXPECT_EQ(Answer(QMessageBox::Ok),
+            "Nothing imported: the 900 draws of new draws.csv are the history in use already.");
   EXPECT_EQ(ReadBytes(dataFile_), kept_);
   EXPECT_EQ(folder_.Names(), (std::set<std::string>{"draws.dat", "new draws.csv"}));
 }
@@ -162,6 +167,20 @@ TEST_F(HistoryDropTest, NotWhileAScreenIsOpen) {
   QApplication::processEvents();
   EXPECT_TRUE(OpenBoxes().isEmpty());
   EXPECT_EQ(state_.store.DrawCount(), 900);
+}
+
+// A drop takes a regular file only: a pipe dropped would hold the window until something wrote
+// to it, and a folder or a device is no file of draws.
+TEST_F(HistoryDropTest, OnlyARegularFileIsTaken) {
+  const std::string pipe = folder_.Path("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::filesystem::create_directory(folder_.Path("folder"));
+  for (const std::string& dropped : {pipe, folder_.Path("folder"), std::string("/dev/null")}) {
+    SCOPED_TRACE(dropped);
+    EXPECT_FALSE(Drop(dropped));
+    EXPECT_TRUE(OpenBoxes().isEmpty());
+  }
+  EXPECT_EQ(ReadBytes(dataFile_), kept_);
 }
 
 }  // namespace

@@ -1,0 +1,164 @@
+#include "system/instance_channel.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace tavimar::system {
+namespace {
+
+// How long either end waits for the other's line: a copy that shows windows answers at once.
+constexpr int kAnswerMilliseconds = 3000;
+
+std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+
+// A socket's address. A path too long for an address is reached through the entry of its open
+// folder in /proc, which is short.
+struct SocketAddress {
+  explicit SocketAddress(const std::string& path) {
+    address.sun_family = AF_UNIX;
+    std::string reached = path;
+    if (path.size() >= sizeof address.sun_path) {
+      const std::size_t slash = path.find_last_of('/');
+      folder = data::FileDescriptor(::open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+      if (!folder.Valid()) return;
+      reached = "/proc/self/fd/" + std::to_string(folder.Get()) + path.substr(slash);
+    }
+    usable = reached.size() < sizeof address.sun_path;
+    if (usable) std::memcpy(address.sun_path, reached.c_str(), reached.size() + 1);
+  }
+  const sockaddr* Get() const { return reinterpret_cast<const sockaddr*>(&address); }
+
+  sockaddr_un address{};
+  data::FileDescriptor folder{-1};
+  bool usable = false;
+};
+
+// Whether the process at the other end of `socket` is this user's.
+bool PeerIsThisUser(int socket) {
+  ucred peer{};
+  socklen_t length = sizeof peer;
+  return ::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == ::geteuid();
+}
+
+// The first line the other end writes, without its line end; none when it writes none in time.
+std::optional<std::string> ReadLine(int socket) {
+  std::string line;
+  char c = 0;
+  while (line.size() < 64) {
+    pollfd wait{socket, POLLIN, 0};
+    if (::poll(&wait, 1, kAnswerMilliseconds) <= 0) return std::nullopt;
+    const ssize_t count = ::recv(socket, &c, 1, 0);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return std::nullopt;
+    if (c == '\n') return line;
+    line += c;
+  }
+  return std::nullopt;
+}
+
+bool WriteLine(int socket, std::string_view text) {
+  const std::string line = std::string(text) + "\n";
+  return ::send(socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+}
+
+constexpr std::string_view NameOf(InstanceRequest request) {
+  return request == InstanceRequest::Front ? "front" : "check";
+}
+constexpr std::string_view NameOf(InstanceAnswer answer) { return answer == InstanceAnswer::Shown ? "shown" : "busy"; }
+
+}  // namespace
+
+std::string InstanceSocketPathOf(const std::string& dataFile) { return dataFile + ".socket"; }
+
+InstanceServer::InstanceServer(const std::string& dataFile) : path_(InstanceSocketPathOf(dataFile)) {
+  // The copy that holds the lock is the only one that listens: a socket of this user's under the
+  // name is left by one that crashed. Anything else there is not the program's to remove.
+  if (struct stat status{}; ::lstat(path_.c_str(), &status) == 0) {
+    if (!S_ISSOCK(status.st_mode) || status.st_uid != ::geteuid()) {
+      problem_ = path_ + " is in the way";
+      return;
+    }
+    ::unlink(path_.c_str());
+  }
+  const SocketAddress address(path_);
+  if (!address.usable) {
+    problem_ = "the name " + path_ + " is too long for a socket";
+    return;
+  }
+  data::FileDescriptor listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  if (!listening.Valid() || ::bind(listening.Get(), address.Get(), sizeof address.address) != 0) {
+    problem_ = "cannot make " + path_ + ": " + ErrorText(errno);
+    return;
+  }
+  // Only this user may connect; the copies check who is at the other end all the same.
+  if (::chmod(path_.c_str(), 0600) != 0 || ::listen(listening.Get(), 8) != 0) {
+    problem_ = "cannot make " + path_ + ": " + ErrorText(errno);
+    ::unlink(path_.c_str());
+    return;
+  }
+  listening_ = std::move(listening);
+}
+
+InstanceServer::~InstanceServer() {
+  if (listening_.Valid()) ::unlink(path_.c_str());
+}
+
+std::optional<InstanceRequest> InstanceServer::Serve(InstanceAnswer answer) {
+  if (!listening_.Valid()) return std::nullopt;
+  const data::FileDescriptor connection(::accept4(listening_.Get(), nullptr, nullptr, SOCK_CLOEXEC));
+  if (!connection.Valid() || !PeerIsThisUser(connection.Get())) return std::nullopt;
+  const std::optional<std::string> line = ReadLine(connection.Get());
+  if (!line || (*line != NameOf(InstanceRequest::Front) && *line != NameOf(InstanceRequest::Check))) {
+    return std::nullopt;
+  }
+  WriteLine(connection.Get(), NameOf(answer));
+  return *line == NameOf(InstanceRequest::Front) ? InstanceRequest::Front : InstanceRequest::Check;
+}
+
+BusyInstance::BusyInstance(const std::string& dataFile) : server_(dataFile) {
+  if (!server_.Listening() || ::pipe2(wake_, O_CLOEXEC) != 0) return;
+  answering_ = std::thread([this] {
+    for (;;) {
+      pollfd waits[2] = {{server_.Descriptor(), POLLIN, 0}, {wake_[0], POLLIN, 0}};
+      if (::poll(waits, 2, -1) < 0 && errno != EINTR) return;
+      if (waits[1].revents != 0) return;
+      if (waits[0].revents != 0) server_.Serve(InstanceAnswer::Busy);
+    }
+  });
+}
+
+BusyInstance::~BusyInstance() {
+  if (answering_.joinable()) {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = ::write(wake_[1], &byte, 1);
+    answering_.join();
+  }
+  for (const int fd : wake_) {
+    if (fd >= 0) ::close(fd);
+  }
+}
+
+AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request) {
+  const std::string path = InstanceSocketPathOf(dataFile);
+  const SocketAddress address(path);
+  const data::FileDescriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  if (!address.usable || !connection.Valid()) return {std::nullopt, "cannot reach " + path};
+  if (::connect(connection.Get(), address.Get(), sizeof address.address) != 0) {
+    return {std::nullopt, "cannot reach " + path + ": " + ErrorText(errno)};
+  }
+  if (!PeerIsThisUser(connection.Get())) return {std::nullopt, path + " is not this user's"};
+  if (!WriteLine(connection.Get(), NameOf(request))) return {std::nullopt, "cannot ask through " + path};
+  const std::optional<std::string> answer = ReadLine(connection.Get());
+  if (answer == NameOf(InstanceAnswer::Shown)) return {InstanceAnswer::Shown, {}};
+  if (answer == NameOf(InstanceAnswer::Busy)) return {InstanceAnswer::Busy, {}};
+  return {std::nullopt, "no answer through " + path};
+}
+
+}  // namespace tavimar::system
