@@ -5,6 +5,7 @@
 
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
+#include "dates/calendar_page.h"
 #include "dates/calendar_screens.h"
 #include "shell/command_ids.h"
 #include "shell/keys.h"
@@ -248,6 +249,69 @@ TEST(CalendarNavigation, AClickOnADayWithADrawSelectsIt) {
     const data::DrawDate date = data::DrawDateOf(c.selected);
     const gdi::Point selectedDay = DayPoint(date.day, date.month, date.year);
     EXPECT_EQ(program.Surface(c.calendar).At(selectedDay.x - 16, selectedDay.y), shell::palette::Red);
+  }
+}
+
+// A day's cell answers a click on every pixel between its grid lines, its red frame's outer
+// pixel and the margin beside the frame included; a click on a grid line picks nothing.
+TEST(CalendarNavigation, AClickAnywhereInADaysCellPicksIt) {
+  // October 1991 from Tuesday the 8th (draw 1); Friday the 4th (draw 0) stands in row 1, column 6,
+  // x 222..259 and y 88..121 between the lines at x = 220, 260 and y = 86, 122.
+  struct Case {
+    const char* what;
+    gdi::Point click;
+    int selected;
+    bool onGridLine;
+  };
+  const Case cases[] = {
+      {"beside the frame, which the selected day paints red there", {223, 104}, 0, false},
+      {"the frame's outer pixel", {224, 104}, 0, false},
+      {"the top left corner", {222, 88}, 0, false},
+      {"the top right corner", {259, 88}, 0, false},
+      {"the bottom left corner", {222, 121}, 0, false},
+      {"the bottom right corner", {259, 121}, 0, false},
+      {"the middle", {240, 104}, 0, false},
+      {"the line on its left", {221, 104}, 1, true},
+      {"the line on its right", {260, 104}, 1, true},
+      {"the line above it", {240, 87}, 1, true},
+      {"the line below it", {240, 122}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    OpenCalendar(program, kGraph);
+    program.Press(kGraph, 1022);
+    EXPECT_EQ(program.Surface(kGraph).At(c.click.x, c.click.y) == shell::palette::Blue, c.onGridLine);
+    program.Click(kGraph, c.click.x, c.click.y);
+    EXPECT_EQ(program.State().selection.selectedDraw, c.selected);
+  }
+}
+
+// On the painted calendar, each cell of the month grid's pitch of 40 x 36 pixels answers on all
+// of it that is not a grid line: 1292 pixels, and none of them blue. Only the two rows under the
+// ends of the vertical lines, which stop above the bottom line, belong to no cell.
+TEST(CalendarNavigation, TheCellsThatAnswerAClickAreThosePaintedBetweenTheGridLines) {
+  testing::ProgramHarness program;
+  OpenCalendar(program, kGraph);
+  const gdi::Surface& surface = program.Surface(kGraph);
+  for (int row = 1; row <= kCalendarRows; ++row) {
+    for (int column = 1; column <= kCalendarColumns; ++column) {
+      SCOPED_TRACE(::testing::Message() << "row " << row << " column " << column);
+      int answering = 0;
+      for (int y = GridRowY(row); y < GridRowY(row + 1); ++y) {
+        for (int x = GridColumnX(column - 1); x < GridColumnX(column); ++x) {
+          const std::optional<CalendarCellPlace> place = CalendarCellAt({x, y});
+          const bool onLine = surface.At(x, y) == shell::palette::Blue;
+          const bool underALineEnd = x < GridColumnX(column - 1) + kGridLineWidth && y >= 300;
+          EXPECT_EQ(place.has_value(), !onLine && !underALineEnd) << x << "," << y;
+          if (!place) continue;
+          ++answering;
+          EXPECT_EQ(place->row, row);
+          EXPECT_EQ(place->column, column);
+        }
+      }
+      EXPECT_EQ(answering, 38 * 34);
+    }
   }
 }
 
