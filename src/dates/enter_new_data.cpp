@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/draw_record.h"
 #include "data/recent_draws.h"
@@ -70,6 +71,26 @@ void ApplyClick(shell::AppState& state) {
 void ToggleByKey(shell::Shell& shell, shell::ScreenWindow& screen, int number) {
   ToggleEntry(shell.State(), number);
   shell.Redraw(screen);
+}
+
+// A digit still waiting for a second one makes its number on its own, as the pause after it does.
+void EndTypedNumber(shell::Shell& shell, shell::ScreenWindow& screen) {
+  const std::optional<int> waiting = std::exchange(shell.State().entryDigit, std::nullopt);
+  if (!waiting) return;
+  if (const std::optional<int> number = EndTyping(*waiting)) ToggleByKey(shell, screen, *number);
+}
+
+// The keys that type a number, end it or take it back.
+bool IsTypingKey(shell::Key key) {
+  switch (key) {
+    case shell::Key::Enter:
+    case shell::Key::Space:
+    case shell::Key::Pause:
+    case shell::Key::Backspace:
+      return true;
+    default:
+      return shell::DigitOf(key).has_value();
+  }
 }
 
 }  // namespace
@@ -163,20 +184,17 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key) 
   if (const std::optional<int> digit = shell::DigitOf(key)) {
     const TypedDigit typed = TypeDigit(state.entryDigit, *digit);
     state.entryDigit = typed.waiting;
-    for (const int number : typed.numbers) ToggleByKey(shell, screen, number);
+    if (typed.number) ToggleByKey(shell, screen, *typed.number);
     return true;
   }
   switch (key) {
     case shell::Key::Enter:
     case shell::Key::Space:
-    case shell::Key::Pause: {
+    case shell::Key::Pause:
       // Without a digit waiting, Enter and Space are the focused button's.
       if (!state.entryDigit) return false;
-      const std::optional<int> number = EndTyping(*state.entryDigit);
-      state.entryDigit.reset();
-      if (number) ToggleByKey(shell, screen, *number);
+      EndTypedNumber(shell, screen);
       return true;
-    }
     case shell::Key::Backspace:
       // A digit still waiting goes first, then the numbers from the last one picked.
       if (state.entryDigit) {
@@ -188,6 +206,11 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key) 
     default:
       return false;
   }
+}
+
+void EntryInput(shell::Shell& shell, shell::ScreenWindow& screen, std::optional<shell::Key> key) {
+  if (shell.State().viewState != shell::ViewState::EnterNewData || (key && IsTypingKey(*key))) return;
+  EndTypedNumber(shell, screen);
 }
 
 bool SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen) {
@@ -212,6 +235,7 @@ void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
                      SaveNewDataAndExit(shell, receiver);
                    });
   screen.keys = EntryKey;
+  screen.input = EntryInput;
   screen.unsaved = UnsavedEntry;
 }
 

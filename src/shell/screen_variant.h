@@ -29,6 +29,10 @@ using PaintRoutine = std::function<void(PaintContext&)>;
 // A screen's answer to a key: runs as a handler does and returns whether the key was its.
 using KeyHandler = std::function<bool(Shell& shell, ScreenWindow& receiver, Key key)>;
 
+// Told of each input the user gives a screen before it is handled: the key, or none for a click,
+// a button, a menu item or a press of one of the screen's cells.
+using InputObserver = std::function<void(Shell& shell, ScreenWindow& receiver, std::optional<Key> key)>;
+
 // Keeps a screen's input as its save button does, which also closes the screen; returns whether
 // it did. A save that was refused leaves the screen with its input, and has told the user why.
 using SaveAction = std::function<bool(Shell& shell, ScreenWindow& screen)>;
@@ -43,13 +47,15 @@ struct UnsavedInput {
 // What sets one screen apart from the others: what its opener sets besides the ViewState, its
 // paint routine, its redraw routine for the part it redraws in place (run by its internal
 // command, and by the paint routine as its last step), the messages it handles itself before
-// the shared table is asked, the keys it answers, and what a close would lose of its input.
+// the shared table is asked, the keys it answers, what it is told of every input first, and what a
+// close would lose of its input.
 struct ScreenVariant {
   std::function<void(AppState&)> open;
   PaintRoutine paint;
   PaintRoutine redraw;
   HandlerTable extra;
   KeyHandler keys;
+  InputObserver input;
   std::function<std::optional<UnsavedInput>(const AppState&)> unsaved;
 };
 

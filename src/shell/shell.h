@@ -86,6 +86,9 @@ class Shell {
   void SetFocus(ScreenWindow& window);
   void Deliver(ScreenWindow& receiver, const Message& message);
   void OpenHelp(ScreenWindow& window);
+  bool AnswerKey(ScreenWindow& window, Key key, std::optional<int> focusedButton);
+  // Tells the window's screen of an input it is about to handle.
+  void TellOfInput(ScreenWindow& window, std::optional<Key> key);
   void CloseNow(ScreenWindow& window);
   // The window, or one of the screens it owns, that holds input a close would lose, and what it
   // would lose.

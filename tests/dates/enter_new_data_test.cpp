@@ -270,7 +270,10 @@ TEST_F(EnterNewData, TypedNumbersAreChosenAndTakenBackAsClicksDo) {
       {209, {"3", "Pause"}, {0, 0, 0, 0, 3}},
       {209, {"3"}, {0, 0, 0, 0, 0}},  // still waiting
       {209, {"3", "5"}, {0, 0, 0, 0, 35}},
-      {209, {"3", "6"}, {0, 0, 0, 3, 6}},  // 36 is no number: 3, then 6
+      {209, {"3", "6"}, {0, 0, 0, 0, 0}},                // 36 is no number: a slip that picks nothing
+      {209, {"3", "Pause", "3", "6"}, {0, 0, 0, 0, 3}},  // ... and leaves 3 as it was
+      {209, {"3", "9", "5"}, {0, 0, 0, 0, 5}},           // nothing waits after it
+      {209, {"0", "0", "7"}, {0, 0, 0, 0, 7}},
       {209, {"0", "7"}, {0, 0, 0, 0, 7}},
       {209, {"0", "Enter"}, {0, 0, 0, 0, 0}},  // 0 is no number
       {209, {"4", "2", "Pause"}, {0, 0, 0, 2, 4}},
@@ -287,6 +290,65 @@ TEST_F(EnterNewData, TypedNumbersAreChosenAndTakenBackAsClicksDo) {
     Open(program, c.slot);
     for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
     ExpectEntry(program, c.slots);
+  }
+}
+
+// A digit waiting for a second one ends at any other input, making its number on its own as the
+// pause would; then the input does what it does.
+TEST_F(EnterNewData, AnyOtherInputEndsTheNumberBeingTyped) {
+  enum class Then { ClickOn20, ClickOutsideTheGrid, Other, Arrow, F1, HelpItem, Save };
+  struct Case {
+    const char* what;
+    Then then;
+    std::vector<int> slots;  // after the digit 1, the input and the digit 5
+    std::optional<std::string> dialog;
+  };
+  const Case cases[] = {
+      {"a click on 20", Then::ClickOn20, {0, 0, 1, 5, 20}, {}},
+      {"a click beside the grid", Then::ClickOutsideTheGrid, {0, 0, 0, 1, 5}, {}},
+      {"Tab or any key the program leaves alone", Then::Other, {0, 0, 0, 1, 5}, {}},
+      {"an arrow key, which moves between the buttons", Then::Arrow, {0, 0, 0, 1, 5}, {}},
+      {"F1, which opens the help", Then::F1, {0, 0, 0, 0, 1}, "DIALOG_7B"},
+      {"the help item of the menu", Then::HelpItem, {0, 0, 0, 0, 1}, "DIALOG_7B"},
+      {"Save, which four numbers do not save", Then::Save, {0, 0, 0, 1, 5}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    Open(program, 209);
+    program.Key(kNewData, shell::Key::Digit1, 1017);
+    switch (c.then) {
+      case Then::ClickOn20:
+        ClickOn(program, 20);
+        break;
+      case Then::ClickOutsideTheGrid:
+        program.Click(kNewData, 500, 60);
+        break;
+      case Then::Other:
+        EXPECT_FALSE(program.Key(kNewData, shell::Key::Other, 1017));
+        break;
+      case Then::Arrow:
+        EXPECT_TRUE(program.Key(kNewData, shell::Key::Up, 1017));
+        EXPECT_EQ(program.Platform().focusedButtons, std::vector<int>{1000});
+        break;
+      case Then::F1:
+        program.Key(kNewData, shell::Key::F1, 1017);
+        break;
+      case Then::HelpItem:
+        program.Choose(kNewData, 1152);
+        break;
+      case Then::Save:
+        program.Press(kNewData, 1000);
+        break;
+    }
+    if (c.dialog) {
+      // The help is open over the screen: the number was made before it opened.
+      EXPECT_EQ(program.Platform().dialogs, std::vector<std::string>{*c.dialog});
+    } else {
+      program.Key(kNewData, shell::Key::Digit5, 1017);
+    }
+    ExpectEntry(program, c.slots);
+    EXPECT_EQ(program.State().viewState, kNewData);
   }
 }
 

@@ -129,6 +129,19 @@ TEST_F(ScreenKeys, ADigitAloneIsANumberAfterAPause) {
   EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 2}));
 }
 
+// Tab is the window library's, but it ends a number being typed first.
+TEST_F(ScreenKeys, TabEndsANumberBeingTypedAndStillMovesTheFocus) {
+  WidgetOf(View::MainWindow).Button(1006)->click();
+  WidgetOf(View::EnterDataCalendar).Button(1022)->click();
+  WidgetOf(View::EnterDataCalendar).Button(1020)->click();
+  WidgetOf(View::EnterNewData).Button(1000)->setFocus();
+  Press(View::EnterNewData, Qt::Key_1, "1");
+  Press(View::EnterNewData, Qt::Key_Tab);
+  EXPECT_EQ(FocusedButton(View::EnterNewData), 1017);
+  Press(View::EnterNewData, Qt::Key_5, "5");
+  EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 1, 5}));
+}
+
 TEST_F(ScreenKeys, F1OnTheMainWindowOpensItsHelpPopup) {
   WidgetOf(View::MainWindow).Button(1000)->setFocus();
   Press(View::MainWindow, Qt::Key_F1);
