@@ -179,6 +179,21 @@ void Shell::OpenHelp(ScreenWindow& window) {
   ChooseMenuItem(window, popups.back().entries.front().command);
 }
 
+std::vector<ScreenCell> Shell::CellsOf(const ScreenWindow& window) const {
+  const auto& cells = catalog_[window.Screen()].cells;
+  return cells ? cells(state_) : std::vector<ScreenCell>{};
+}
+
+void Shell::PressCell(ScreenWindow& window, int id) {
+  if (dialog_ != nullptr || closing_) return;  // the dialog or the question takes the input meanwhile
+  const auto& press = catalog_[window.Screen()].press;
+  if (!press) return;
+  SetFocus(window);
+  TellOfInput(window, std::nullopt);
+  press(*this, window, id);
+  FinishEvent();
+}
+
 void Shell::GiveFocus(ScreenWindow& window) { focused_ = &window; }
 
 void Shell::DialogEnded() { dialog_ = nullptr; }

@@ -3,6 +3,10 @@
 // and the days of the month grid that pick their draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "dates/calendar_page.h"
@@ -10,6 +14,7 @@
 #include "shell/command_ids.h"
 #include "shell/keys.h"
 #include "shell/palette.h"
+#include "shell/screen_reading.h"
 #include "support/program_harness.h"
 #include "support/text_at.h"
 
@@ -313,6 +318,84 @@ TEST(CalendarNavigation, TheCellsThatAnswerAClickAreThosePaintedBetweenTheGridLi
       EXPECT_EQ(answering, 38 * 34);
     }
   }
+}
+
+// The days that hold a draw the calendar may select, as a reader of the screen is given them:
+// named by the draw's date, on while that draw is selected, placed on the tiles a click picks
+// them on; a press of one picks its draw as a click on it does.
+TEST(CalendarNavigation, TheDaysWithADrawAreCellsThatAPressPicksAsAClickDoes) {
+  struct Case {
+    const char* what;
+    ViewState calendar;
+    int from;  // as SelectOn takes it
+    std::vector<std::string> days;
+  };
+  const Case cases[] = {
+      {"the first month",
+       kGraph,
+       0,
+       {"Friday October 4, 1991", "Tuesday October 8, 1991", "Friday October 11, 1991", "Tuesday October 15, 1991",
+        "Friday October 18, 1991", "Tuesday October 22, 1991", "Friday October 25, 1991", "Tuesday October 29, 1991"}},
+      {"the newest month, without the next draw", kChart, 871, {"Friday August 1, 1997"}},
+      {"the newest month with the next draw", kEntry, 209, {"Friday August 1, 1997", "Monday August 4, 1997"}},
+      {"the month of slot 1, without the older days",
+       kEntry,
+       1,
+       {"Monday August 5, 1996", "Tuesday August 6, 1996", "Thursday August 8, 1996", "Friday August 9, 1996",
+        "Monday August 12, 1996", "Tuesday August 13, 1996", "Thursday August 15, 1996", "Friday August 16, 1996",
+        "Monday August 19, 1996", "Tuesday August 20, 1996", "Thursday August 22, 1996", "Friday August 23, 1996",
+        "Monday August 26, 1996", "Tuesday August 27, 1996", "Thursday August 29, 1996", "Friday August 30, 1996"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    OpenCalendar(program, c.calendar);
+    SelectOn(program, c.calendar, c.from);
+    const std::vector<shell::ScreenCell> cells = program.Shell().CellsOf(program.Window(c.calendar));
+    std::vector<std::string> names;
+    for (const shell::ScreenCell& cell : cells) {
+      names.push_back(cell.name);
+      EXPECT_EQ(cell.kind, shell::ScreenCell::Kind::Choice);
+      EXPECT_EQ(cell.on, cell.id == program.State().selection.selectedDraw) << cell.name;
+    }
+    EXPECT_EQ(names, c.days);
+    EXPECT_EQ(std::ranges::count(cells, true, &shell::ScreenCell::on), 1);
+    for (const shell::ScreenCell& cell : cells) {
+      SCOPED_TRACE(cell.name);
+      testing::ProgramHarness pressed;
+      testing::ProgramHarness clicked;
+      for (testing::ProgramHarness* one : {&pressed, &clicked}) {
+        OpenCalendar(*one, c.calendar);
+        SelectOn(*one, c.calendar, c.from);
+      }
+      pressed.Shell().PressCell(pressed.Window(c.calendar), cell.id);
+      clicked.Click(c.calendar, cell.extents.left, cell.extents.bottom - 1);
+      EXPECT_EQ(pressed.State().selection.selectedDraw, cell.id);
+      EXPECT_EQ(clicked.State().selection.selectedDraw, cell.id);
+      EXPECT_EQ(pressed.State().selection.recentSlot, clicked.State().selection.recentSlot);
+      EXPECT_EQ(pressed.Texts(c.calendar), clicked.Texts(c.calendar));
+      EXPECT_TRUE(pressed.Surface(c.calendar) == clicked.Surface(c.calendar));
+      EXPECT_EQ(data::DateText(data::DrawDateOf(cell.id)), pressed.State().dateText);
+    }
+  }
+}
+
+// The number of a day with a draw is its cell's; the days with none stay texts of their own.
+TEST(CalendarNavigation, TheDaysWithADrawAreNoLabelsOfTheirOwn) {
+  testing::ProgramHarness program;
+  OpenCalendar(program, kGraph);
+  shell::ScreenWindow& calendar = program.Window(kGraph);
+  std::vector<std::string> labels;
+  for (const shell::TextLog::Entry& label : shell::LabelsOf(calendar.Texts(), program.Shell().CellsOf(calendar))) {
+    labels.push_back(label.text);
+  }
+  // October 1991: the 31 days, of which 8 hold a draw, and the other texts of the screen (the
+  // numbers of the draw, 7 11 17 22 34, among them).
+  EXPECT_EQ(labels.size(), calendar.Texts().Visible().size() - 8);
+  for (const char* day : {"  1 ", "  2 ", "  3 ", "  5 ", "  9 ", " 30 ", " 31 "}) {
+    EXPECT_EQ(std::ranges::count(labels, std::string(day)), 1) << day;
+  }
+  for (const char* day : {"  4 ", "  8 ", " 15 ", " 29 "}) EXPECT_EQ(std::ranges::count(labels, std::string(day)), 0);
 }
 
 TEST(CalendarNavigation, ClickingADayDoesNothingWhileTheSecondLevelScreenIsUp) {
