@@ -133,6 +133,14 @@ QPushButton* ScreenWidget::Button(int id) const {
   return found == buttons_.end() ? nullptr : found->second;
 }
 
+std::vector<shell::ScreenCell> ScreenWidget::Cells() const {
+  return window_ != nullptr ? shell_.CellsOf(*window_) : std::vector<shell::ScreenCell>{};
+}
+
+void ScreenWidget::PressCell(int id) {
+  if (window_ != nullptr && !blocked_) shell_.PressCell(*window_, id);
+}
+
 void ScreenWidget::closeEvent(QCloseEvent* event) {
   // The shell decides: the main window closes the program, a screen acts as its Exit button.
   event->ignore();
