@@ -14,9 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "data/built_in_history.h"
-#include "program/composition.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_program.h"
 #include "shell/script_formats.h"
 #include "shell/shell.h"
 
@@ -25,16 +24,8 @@ namespace {
 
 using View = shell::ViewState;
 
-class DrawingAccessibility : public ::testing::Test {
+class DrawingAccessibility : public QtProgramTest {
  protected:
-  DrawingAccessibility()
-      : state_(data::DrawStore(data::BuiltInHistory())),
-        shell_(state_, program_.handlers, program_.catalog, platform_) {
-    platform_.Attach(shell_);
-    shell_.Start();
-  }
-
-  ScreenWidget& WidgetOf(View screen) { return *platform_.Widget(*shell_.Find(screen)); }
   void Click(View screen, int button) { WidgetOf(screen).Button(button)->click(); }
   QAccessibleInterface* Drawing(View screen) {
     return QAccessible::queryAccessibleInterface(&WidgetOf(screen).Client());
@@ -80,11 +71,6 @@ class DrawingAccessibility : public ::testing::Test {
     part->actionInterface()->doAction(action);
     QCoreApplication::processEvents();
   }
-
-  const program::Composition program_ = program::Compose();
-  shell::AppState state_;
-  QtPlatform platform_;
-  shell::Shell shell_;
 };
 
 TEST_F(DrawingAccessibility, ADrawingIsACanvasOfItsTextsItsBarsAndItsButtons) {

@@ -9,9 +9,8 @@
 #include <QMenu>
 #include <QThread>
 
-#include "data/built_in_history.h"
-#include "program/composition.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_program.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {
@@ -19,17 +18,8 @@ namespace {
 
 using View = shell::ViewState;
 
-class ScreenKeys : public ::testing::Test {
+class ScreenKeys : public QtProgramTest {
  protected:
-  ScreenKeys()
-      : state_(data::DrawStore(data::BuiltInHistory())),
-        shell_(state_, program_.handlers, program_.catalog, platform_) {
-    platform_.Attach(shell_);
-    shell_.Start();
-  }
-
-  ScreenWidget& WidgetOf(shell::ViewState screen) { return *platform_.Widget(*shell_.Find(screen)); }
-
   // Presses the key where the keyboard focus of that screen's window is.
   void Press(shell::ViewState screen, Qt::Key key, const QString& text = {}) {
     ScreenWidget& window = WidgetOf(screen);
@@ -47,11 +37,6 @@ class ScreenKeys : public ::testing::Test {
   }
 
   shell::ViewState View() const { return state_.viewState; }
-
-  const program::Composition program_ = program::Compose();
-  shell::AppState state_;
-  QtPlatform platform_;
-  shell::Shell shell_;
 };
 
 TEST_F(ScreenKeys, EnterAndSpacePressTheFocusedButton) {

@@ -8,7 +8,7 @@
 
 #include "shell/palette.h"
 #include "shell/primitives.h"
-#include "shell/screen_geometry.h"
+#include "support/logged_surface.h"
 #include "support/test_font.h"
 
 namespace tavimar::shell {
@@ -17,15 +17,12 @@ namespace {
 // A toggle over the start of "17", a choice over the end of "Friday", a bar over the start of
 // "42": of the texts only "17" is a cell's own.
 TEST(ScreenReading, LabelsAreTheVisibleTextsLessThoseStartingInAPressableCell) {
-  gdi::Surface surface = MakeScreenSurface();
-  TextLog log(surface, testing::TestFont());
-  gdi::DeviceContext dc(surface, testing::TestFont(), &log);
-  dc.SetBkColor(palette::LightGray);
-  dc.SetTextColor(palette::Navy);
-  dc.TextOut(300, 40, "42", 2);
-  dc.TextOut(100, 60, "17", 2);
-  dc.TextOut(20, 60, "Friday", 6);
-  dc.TextOut(50, 10, "title", 5);
+  testing::LoggedSurface drawn;
+  drawn.dc.SetTextColor(palette::Navy);
+  drawn.dc.TextOut(300, 40, "42", 2);
+  drawn.dc.TextOut(100, 60, "17", 2);
+  drawn.dc.TextOut(20, 60, "Friday", 6);
+  drawn.dc.TextOut(50, 10, "title", 5);
   using Kind = ScreenCell::Kind;
   const std::vector<ScreenCell> cells = {
       {Kind::Toggle, 17, "17", {98, 58, 120, 80}, true},
@@ -33,7 +30,7 @@ TEST(ScreenReading, LabelsAreTheVisibleTextsLessThoseStartingInAPressableCell) {
       {Kind::Bar, 42, "number 42", {299, 39, 302, 80}, false},
   };
   std::vector<std::string> labels;
-  for (const TextLog::Entry& label : LabelsOf(log, cells)) {
+  for (const TextLog::Entry& label : LabelsOf(drawn.log, cells)) {
     labels.push_back(label.text);
     // The extents are the text's glyph cells, 16 pixels high from where it starts.
     EXPECT_EQ(label.extents.left, label.start.x);
