@@ -114,13 +114,16 @@ ScreenWidget* DrawingAccessible::Screen() const { return dynamic_cast<ScreenWidg
 
 const DrawingAccessible::Reading& DrawingAccessible::Current() const {
   if (!reading_.current) {
-    PartSet::Changes unheard;  // nobody has read it since it went stale: nothing to tell
-    Read(reading_, unheard);
+    // Qt asks for the children through const functions; the reading is what it caches of the
+    // drawing, and nobody has read it since it went stale: nothing to tell.
+    PartSet::Changes unheard;
+    const_cast<DrawingAccessible*>(this)->Read(unheard);
   }
   return reading_;
 }
 
-void DrawingAccessible::Read(Reading& reading, PartSet::Changes& changes) const {
+void DrawingAccessible::Read(PartSet::Changes& changes) {
+  Reading& reading = reading_;
   const ScreenWidget* screen = Screen();
   const shell::ScreenWindow* window = screen != nullptr ? screen->Window() : nullptr;
   std::vector<PartSet::Wanted> parts;
@@ -132,11 +135,9 @@ void DrawingAccessible::Read(Reading& reading, PartSet::Changes& changes) const 
     }
     for (const shell::ScreenCell& cell : cells) (cell.Pressable() ? parts : bars).push_back(CellPart(cell));
   }
-  // The parts' parent is this drawing, which the bridge asks for their siblings.
-  QAccessibleInterface& self = const_cast<DrawingAccessible&>(*this);
-  reading.parts.Sync(parts, *this, self, changes);
+  reading.parts.Sync(parts, *this, *this, changes);
   if (!bars.empty() && reading.bars == nullptr) {
-    reading.bars = new BarList(const_cast<DrawingAccessible&>(*this));
+    reading.bars = new BarList(*this);
     reading.barsId = QAccessible::registerAccessibleInterface(reading.bars);
     changes.created.push_back(reading.barsId);
   }
@@ -165,7 +166,7 @@ void DrawingAccessible::Read(Reading& reading, PartSet::Changes& changes) const 
 
 void DrawingAccessible::Refresh() {
   PartSet::Changes changes;
-  Read(reading_, changes);
+  Read(changes);
   for (const QAccessible::Id id : changes.created) Tell(id, QAccessible::ObjectCreated);
   for (const QAccessible::Id id : changes.renamed) Tell(id, QAccessible::NameChanged);
   for (const QAccessible::Id id : changes.checked) TellState(id, [](QAccessible::State& s) { s.checked = true; });

@@ -59,11 +59,11 @@ class DrawingAccessible final : public QAccessibleWidget, public PartOwner {
   // The reading, read again if it is stale.
   const Reading& Current() const;
   // Reads the drawing into the reading; what changed goes into `changes`.
-  void Read(Reading& reading, PartSet::Changes& changes) const;
+  void Read(PartSet::Changes& changes);
   int OwnChildren() const;
 
   ClientArea& area_;
-  mutable Reading reading_;  // read on demand, from const queries too
+  Reading reading_;
 };
 
 // Makes the drawings' interfaces for as long as it lives.
