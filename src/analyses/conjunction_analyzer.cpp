@@ -81,6 +81,12 @@ void AddConjunctionAnalyzer(shell::ScreenCatalog& catalog, shell::HandlerTable&)
   screen.open = OpenConjunctionAnalyzer;
   screen.paint = PaintConjunctionAnalyzer;
   screen.extra.Add(shell::MessageKind::MouseDown, 0, ConjunctionMouseDown);
+  // The companions of the number under test, which the paint has set from the last press.
+  screen.cells = [](const shell::AppState& state) {
+    const int tested = state.testedNumber;
+    return CountBarCells(TallyConjunction(state.store, tested, state.testPeriod).companions,
+                         kConjunctionStyle.Excluding(tested));
+  };
 }
 
 }  // namespace tavimar::analyses

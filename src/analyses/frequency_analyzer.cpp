@@ -24,6 +24,9 @@ void AddFrequencyAnalyzer(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
   shell::ScreenVariant& screen = catalog[shell::ViewState::FrequencyAnalyzer];
   screen.open = OpenFrequencyAnalyzer;
   screen.paint = PaintFrequencyAnalyzer;
+  screen.cells = [](const shell::AppState& state) {
+    return CountBarCells(SpanTally(state.store, state.testPeriod), kFrequencyAnalyzerStyle);
+  };
 }
 
 }  // namespace tavimar::analyses

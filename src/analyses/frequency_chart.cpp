@@ -35,7 +35,11 @@ void PaintFrequencyChart(shell::PaintContext& context) {
 }
 
 void AddFrequencyChart(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
-  catalog[shell::ViewState::FrequencyChart].paint = PaintFrequencyChart;
+  shell::ScreenVariant& screen = catalog[shell::ViewState::FrequencyChart];
+  screen.paint = PaintFrequencyChart;
+  screen.cells = [](const shell::AppState& state) {
+    return CountBarCells(ArchiveTally(state.store, state.selection.selectedDraw), kFrequencyChartStyle);
+  };
 }
 
 }  // namespace tavimar::analyses

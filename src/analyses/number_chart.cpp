@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/draw_record.h"
 #include "shell/decimal_text.h"
@@ -21,7 +22,8 @@ constexpr int kUnitsRowY = 376;
 constexpr int kShortTickFrom = 37;
 constexpr int kTickTo = 39;
 constexpr int kLabelAboveTick = 8;  // a scale label's top stands this far above its tick
-constexpr int kEmptyBarTop = kChartBaseY + 1;
+
+std::string DrawsText(int count) { return std::to_string(count) + (count == 1 ? " draw" : " draws"); }
 
 }  // namespace
 
@@ -67,13 +69,27 @@ void CountBarChart(gdi::DeviceContext& dc, const Tally& tally, const BarChartSty
   for (int n = data::kHighestNumber; n >= 1; --n) {
     if (n == style.excludedNumber) continue;
     const int count = tally[static_cast<std::size_t>(n)];
-    const int height = scale.BarHeight(count);
-    const int top = height == 0 ? kEmptyBarTop : kChartBaseY - height;
-    shell::DrawLine(dc, BarX(n), kChartBaseY, BarX(n), top, PenStyle::Solid, 3, style.barColour);
+    const int top = BarTop(scale.BarHeight(count));
+    shell::DrawLine(dc, BarX(n), kChartBaseY, BarX(n), top, PenStyle::Solid, kBarPen, style.barColour);
     if (count != scale.minCount) {
       shell::DrawLine(dc, style.guideFromX, top, BarX(n), top, PenStyle::Dot, 1, palette::Magenta);
     }
   }
+}
+
+shell::ScreenCell BarCell(int number, int height, std::string name) {
+  return {shell::ScreenCell::Kind::Bar, number, std::move(name), BarExtents(number, height)};
+}
+
+std::vector<shell::ScreenCell> CountBarCells(const Tally& tally, const BarChartStyle& style) {
+  const CountScale scale = ComputeCountScale(tally, style.scale, style.excludedNumber);
+  std::vector<shell::ScreenCell> bars;
+  for (int n = 1; n <= data::kHighestNumber; ++n) {
+    if (n == style.excludedNumber) continue;
+    const int count = tally[static_cast<std::size_t>(n)];
+    bars.push_back(BarCell(n, scale.BarHeight(count), "number " + std::to_string(n) + ": " + DrawsText(count)));
+  }
+  return bars;
 }
 
 }  // namespace tavimar::analyses

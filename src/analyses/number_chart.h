@@ -1,12 +1,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "analyses/count_scale.h"
 #include "analyses/tally.h"
 #include "gdi/colour.h"
 #include "gdi/device_context.h"
+#include "gdi/geometry.h"
 #include "shell/palette.h"
+#include "shell/screen_cells.h"
 
 namespace tavimar::analyses {
 
@@ -14,6 +18,19 @@ namespace tavimar::analyses {
 inline constexpr int kChartBaseY = 355;  // bars rise from here
 constexpr int BarX(int number) { return 16 * number + 49; }
 constexpr int LabelX(int number) { return 16 * number + 45; }
+
+// A bar `height` pixels high is a line kBarPen pixels wide from (BarX, kChartBaseY) up to its top,
+// which the line does not paint: a bar 0 high ends just below the base, so only its base is painted.
+inline constexpr int kBarPen = 3;
+constexpr int BarTop(int height) { return height == 0 ? kChartBaseY + 1 : kChartBaseY - height; }
+// The pixels the bar covers: the pen's square around each point of its line.
+constexpr gdi::Rect BarExtents(int number, int height) {
+  const int highest = height == 0 ? kChartBaseY : BarTop(height) + 1;
+  return {BarX(number) - 1, highest - 1, BarX(number) + 2, kChartBaseY + 2};
+}
+
+// The bar of a number as a reader of the chart is given it, under that name.
+shell::ScreenCell BarCell(int number, int height, std::string name);
 
 // How one chart draws its bars and their scale.
 struct BarChartStyle {
@@ -93,5 +110,8 @@ void NumberChartFrame(gdi::DeviceContext& dc, const LabelColours& colourOf);
 // The scale and the bars of a filled tally, bars from 35 down to 1 so that the bars of lower
 // numbers cover the guides of higher ones.
 void CountBarChart(gdi::DeviceContext& dc, const Tally& tally, const BarChartStyle& style);
+
+// The bars CountBarChart draws, 1 to 35, each named by its count: "number 5: 42 draws".
+std::vector<shell::ScreenCell> CountBarCells(const Tally& tally, const BarChartStyle& style);
 
 }  // namespace tavimar::analyses

@@ -9,10 +9,7 @@ namespace tavimar::dates {
 std::optional<CalendarCellPlace> CalendarCellAt(gdi::Point point) {
   for (int row = 1; row <= kCalendarRows; ++row) {
     for (int column = 1; column <= kCalendarColumns; ++column) {
-      const CalendarCellBox box = CellBoxOf(row, column);
-      if (point.x >= box.left && point.x <= box.right && point.y >= box.top && point.y <= box.bottom) {
-        return CalendarCellPlace{row, column};
-      }
+      if (TileOf(row, column).cell.Contains(point.x, point.y)) return CalendarCellPlace{row, column};
     }
   }
   return std::nullopt;

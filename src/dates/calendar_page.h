@@ -22,24 +22,42 @@ struct CalendarCell {
   bool selected = false;
 };
 
-// The box of the month grid's cell in row 1..6, column 1..7, by its corners: its frame marks
-// the selected draw's day, its text stands inside it, and a click in it (frame included) picks
-// its day.
+// The month grid's lines, two pixels wide: vertical ones at x = 40i + 20 for i = 0..7, between
+// the seven columns of 40 pixels, and horizontal ones at y = 36i + 50 for i = -1..7, the heading
+// row above y = 50, the weekday row under it and then the six week rows of 36 pixels.
+inline constexpr int kGridLineWidth = 2;
+constexpr int GridColumnX(int i) { return 40 * i + 20; }
+constexpr int GridRowY(int i) { return 36 * i + 50; }
+
+// The corners of a FrameBox.
 struct CalendarCellBox {
   int left;
   int top;
   int right;
   int bottom;
 };
-constexpr CalendarCellBox CellBoxOf(int row, int column) {
-  return {40 * column - 16, 36 * row + 53, 40 * column + 15, 36 * row + 82};
+
+// The tile of the month grid's cell in row 1..6, column 1..7: everything in it is placed from
+// here. `cell` is all of it between its grid lines (x 40c - 18 .. 40c + 19, y 36r + 52 .. 36r + 85),
+// where a click picks its day; inside it the frame that marks the selected draw's day and its
+// text, the day between two blanks.
+struct CalendarTile {
+  gdi::Rect cell;
+  CalendarCellBox frame;
+  gdi::Point text;
+};
+constexpr CalendarTile TileOf(int row, int column) {
+  return {{GridColumnX(column - 1) + kGridLineWidth, GridRowY(row) + kGridLineWidth, GridColumnX(column),
+           GridRowY(row + 1)},
+          {40 * column - 16, 36 * row + 53, 40 * column + 15, 36 * row + 82},
+          {40 * column - 12, 36 * row + 60}};
 }
 
 struct CalendarCellPlace {
   int row;     // 1..6
   int column;  // 1..7
 };
-// The cell whose box holds the point, if any.
+// The cell whose tile holds the point, if any: none on the grid lines and outside the week rows.
 std::optional<CalendarCellPlace> CalendarCellAt(gdi::Point point);
 
 // What the calendar of a date-selection screen shows for the selected draw: its date texts, the

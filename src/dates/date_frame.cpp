@@ -42,10 +42,6 @@ Instructions InstructionsOf(ViewState calendar) {
   }
 }
 
-// The month grid: seven columns of 40 pixels from x = 20, a heading row from y = 14, the weekday
-// row from y = 50 and six week rows of 36 pixels from y = 86.
-constexpr int GridColumnX(int i) { return 40 * i + 20; }
-constexpr int GridRowY(int i) { return 36 * i + 50; }
 // The boxes of the five numbers, k = 1 to 5.
 constexpr int NumberBoxLeft(int k) { return 55 * k + 290; }
 
@@ -53,11 +49,11 @@ void DrawGrid(gdi::DeviceContext& dc) {
   for (int i = -1; i <= 7; ++i) {
     if (i >= 0) {
       const bool outer = i == 0 || i == 7;
-      shell::DrawLine(dc, GridColumnX(i), outer ? 14 : 50, GridColumnX(i), outer ? 301 : 300, gdi::PenStyle::Solid, 2,
-                      palette::Blue);
+      shell::DrawLine(dc, GridColumnX(i), outer ? 14 : 50, GridColumnX(i), outer ? 301 : 300, gdi::PenStyle::Solid,
+                      kGridLineWidth, palette::Blue);
     }
     if (i >= 1 && i <= 5) shell::FrameBox(dc, NumberBoxLeft(i), 158, NumberBoxLeft(i) + 35, 194, 3, palette::Magenta);
-    shell::DrawLine(dc, 21, GridRowY(i), 300, GridRowY(i), gdi::PenStyle::Solid, 2, palette::Blue);
+    shell::DrawLine(dc, 21, GridRowY(i), 300, GridRowY(i), gdi::PenStyle::Solid, kGridLineWidth, palette::Blue);
   }
 }
 
@@ -107,10 +103,10 @@ void RedrawCalendar(shell::PaintContext& context) {
   for (int r = 1; r <= kCalendarRows; ++r) {
     for (int c = 1; c <= kCalendarColumns; ++c) {
       const CalendarCell& cell = page.cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)];
-      const CalendarCellBox box = CellBoxOf(r, c);
-      shell::FrameBox(dc, box.left, box.top, box.right, box.bottom, 3,
+      const CalendarTile tile = TileOf(r, c);
+      shell::FrameBox(dc, tile.frame.left, tile.frame.top, tile.frame.right, tile.frame.bottom, 3,
                       cell.selected ? palette::Red : palette::LightGray);
-      TextAt(dc, box.left + 4, box.top + 7, cell.text);
+      TextAt(dc, tile.text.x, tile.text.y, cell.text);
     }
   }
 

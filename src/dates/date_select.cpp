@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "data/date_texts.h"
+#include "data/draw_calendar.h"
 #include "data/recent_draws.h"
 #include "dates/calendar_page.h"
 #include "dates/calendar_steps.h"
@@ -40,20 +42,29 @@ bool CalendarKey(shell::Shell& shell, shell::ScreenWindow& calendar, shell::Key 
   return true;
 }
 
-// A click on a day of the month grid that holds a draw the calendar may select selects it.
-void DayClick(shell::Shell& shell, shell::ScreenWindow& calendar, const shell::Message& message) {
+// The selection with `drawIndex` picked on the calendar, if the calendar may select it.
+std::optional<data::DrawSelection> Picked(const shell::AppState& state, ViewState calendar, int drawIndex) {
+  return calendar == ViewState::EnterDataCalendar ? PickRecentDraw(state.selection, drawIndex, state.store)
+                                                  : PickArchiveDraw(state.selection, drawIndex);
+}
+
+// A draw picked by its day, with a click or a reader's press, is selected.
+void PickDraw(shell::Shell& shell, shell::ScreenWindow& calendar, int drawIndex) {
   shell::AppState& state = shell.State();
   if (state.viewState != calendar.Screen()) return;  // its second-level screen is up
-  const std::optional<CalendarCellPlace> place = CalendarCellAt(message.point);
-  if (!place) return;
-  const std::optional<int> draw = DrawInCell(state.selection.selectedDraw, *place);
-  if (!draw) return;
-  const std::optional<data::DrawSelection> picked = calendar.Screen() == ViewState::EnterDataCalendar
-                                                        ? PickRecentDraw(state.selection, *draw, state.store)
-                                                        : PickArchiveDraw(state.selection, *draw);
+  const std::optional<data::DrawSelection> picked = Picked(state, calendar.Screen(), drawIndex);
   if (!picked) return;
   state.selection = *picked;
   shell.SendToMainWindow(shell::kRedrawCalendarCommand);
+}
+
+// A click on a day of the month grid that holds a draw the calendar may select selects it.
+void DayClick(shell::Shell& shell, shell::ScreenWindow& calendar, const shell::Message& message) {
+  const std::optional<CalendarCellPlace> place = CalendarCellAt(message.point);
+  if (!place) return;
+  if (const std::optional<int> draw = DrawInCell(shell.State().selection.selectedDraw, *place)) {
+    PickDraw(shell, calendar, *draw);
+  }
 }
 
 void StepButton(shell::Shell& shell, shell::ScreenWindow&, const shell::Message& message) {
@@ -71,9 +82,26 @@ void AddCalendar(shell::ScreenCatalog& catalog, ViewState view, void (*open)(she
   screen.redraw = RedrawCalendar;
   screen.keys = CalendarKey;
   screen.extra.Add(shell::MessageKind::MouseDown, 0, DayClick);
+  screen.cells = [view](const shell::AppState& state) { return CalendarDays(state, view); };
+  screen.press = PickDraw;
 }
 
 }  // namespace
+
+std::vector<shell::ScreenCell> CalendarDays(const shell::AppState& state, ViewState calendar) {
+  std::vector<shell::ScreenCell> days;
+  const int selected = state.selection.selectedDraw;
+  for (int row = 1; row <= kCalendarRows; ++row) {
+    for (int column = 1; column <= kCalendarColumns; ++column) {
+      const std::optional<int> draw = DrawInCell(selected, {row, column});
+      if (!draw || !Picked(state, calendar, *draw)) continue;
+      days.push_back({shell::ScreenCell::Kind::Choice, *draw,
+                      data::LongDate(data::DrawDateOf(*draw), data::LongDateForm::Plain), TileOf(row, column).cell,
+                      *draw == selected});
+    }
+  }
+  return days;
+}
 
 void OpenChartDateSelect(shell::AppState& state) {
   const int drawCount = state.store.DrawCount();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/app_state.h"
 #include "shell/handler_table.h"
 #include "shell/screen_variant.h"
@@ -14,6 +16,11 @@ namespace tavimar::dates {
 void OpenChartDateSelect(shell::AppState& state);
 void OpenEntryDateSelect(shell::AppState& state);
 void OpenGraphDateSelect(shell::AppState& state);
+
+// The days of the month grid that hold a draw the calendar may select, as a reader of the screen
+// is given them: named by the draw's date ("Friday August 1, 1997"), placed on their tiles, on for
+// the selected draw. A press of one selects it as a click on it does.
+std::vector<shell::ScreenCell> CalendarDays(const shell::AppState& state, shell::ViewState calendar);
 
 // The three screens, and the shared entries of their navigation: the buttons "1 Draw Back" to
 // "Last Draw" and the "Go Back" and "Go Forward" items. Each step is clamped to the screen's

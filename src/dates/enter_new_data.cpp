@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "data/draw_record.h"
 #include "data/recent_draws.h"
@@ -33,10 +34,8 @@ constexpr int kNoClickX = 1000;
 constexpr std::string_view kValidLine = "    Data is VALID and CAN be Saved     ";
 constexpr std::string_view kInvalidLine = "Data is INVALID and CAN'T be Saved";
 
-// Where the slots and the grid stand: slot s (1..5) and the cell of number n.
+// Where slot s (1..5) stands.
 constexpr int SlotLeft(int slot) { return 52 * slot; }
-constexpr int CellLeft(const GridCell& cell) { return 41 * cell.column + 61; }
-constexpr int CellTop(const GridCell& cell) { return 39 * cell.row + 141; }
 
 // The frame inside a number's cell that marks it chosen, or erases that mark in LightGray.
 void FrameNumber(gdi::DeviceContext& dc, int number, gdi::Colour colour) {
@@ -65,11 +64,31 @@ void ApplyClick(shell::AppState& state) {
   state.clickPoint.x = kNoClickX;
 }
 
-// A number typed or taken back on the keyboard changes the entry itself; the grid is then
-// redrawn on the screen the key reached.
-void ToggleByKey(shell::Shell& shell, shell::ScreenWindow& screen, int number) {
+// A number typed or taken back on the keyboard, or pressed by a reader of the screen, changes the
+// entry itself; the grid is then redrawn on the screen the input reached.
+void ToggleAndRedraw(shell::Shell& shell, shell::ScreenWindow& screen, int number) {
   ToggleEntry(shell.State(), number);
   shell.Redraw(screen);
+}
+
+// A digit still waiting for a second one makes its number on its own, as the pause after it does.
+void EndTypedNumber(shell::Shell& shell, shell::ScreenWindow& screen) {
+  const std::optional<int> waiting = std::exchange(shell.State().entryDigit, std::nullopt);
+  if (!waiting) return;
+  if (const std::optional<int> number = EndTyping(*waiting)) ToggleAndRedraw(shell, screen, *number);
+}
+
+// The keys that type a number, end it or take it back.
+bool IsTypingKey(shell::Key key) {
+  switch (key) {
+    case shell::Key::Enter:
+    case shell::Key::Space:
+    case shell::Key::Pause:
+    case shell::Key::Backspace:
+      return true;
+    default:
+      return shell::DigitOf(key).has_value();
+  }
 }
 
 }  // namespace
@@ -106,7 +125,8 @@ void PaintEnterNewData(shell::PaintContext& context) {
   for (int row = 0; row < kGridRows; ++row) {
     for (int column = 0; column < kGridColumns; ++column) {
       const GridCell cell{column, row};
-      shell::FrameBox(dc, CellLeft(cell), CellTop(cell), CellLeft(cell) + 37, CellTop(cell) + 35, 3, palette::Navy);
+      shell::FrameBox(dc, CellLeft(cell), CellTop(cell), CellLeft(cell) + kBoxRight, CellTop(cell) + kBoxBottom,
+                      kBoxPen, palette::Navy);
       TextAt(dc, CellLeft(cell) + 11, CellTop(cell) + 10, shell::RightAligned(NumberOfCell(cell), 2));
     }
   }
@@ -146,6 +166,22 @@ void EntryGridClick(shell::Shell& shell, shell::ScreenWindow&, const shell::Mess
   if (InEntryGridBounds(message.point)) shell.SendToMainWindow(shell::kRedrawEntryGridCommand);
 }
 
+std::vector<shell::ScreenCell> EntryCells(const shell::AppState& state) {
+  std::vector<shell::ScreenCell> cells;
+  for (int number = 1; number <= data::kHighestNumber; ++number) {
+    const bool picked = std::ranges::find(state.entrySlots, number) != state.entrySlots.end();
+    cells.push_back(
+        {shell::ScreenCell::Kind::Toggle, number, std::to_string(number), NumberBoxExtents(number), picked});
+  }
+  return cells;
+}
+
+void PressEntryCell(shell::Shell& shell, shell::ScreenWindow& screen, int number) {
+  if (shell.State().viewState != shell::ViewState::EnterNewData) return;
+  if (number < 1 || number > data::kHighestNumber) return;
+  ToggleAndRedraw(shell, screen, number);
+}
+
 std::optional<shell::UnsavedInput> UnsavedEntry(const shell::AppState& state) {
   EntrySlots entered = state.entrySlots;
   EntrySlots stored = state.store.Recent(state.selection.recentSlot).numbers;
@@ -163,31 +199,33 @@ bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key) 
   if (const std::optional<int> digit = shell::DigitOf(key)) {
     const TypedDigit typed = TypeDigit(state.entryDigit, *digit);
     state.entryDigit = typed.waiting;
-    for (const int number : typed.numbers) ToggleByKey(shell, screen, number);
+    if (typed.number) ToggleAndRedraw(shell, screen, *typed.number);
     return true;
   }
   switch (key) {
     case shell::Key::Enter:
     case shell::Key::Space:
-    case shell::Key::Pause: {
+    case shell::Key::Pause:
       // Without a digit waiting, Enter and Space are the focused button's.
       if (!state.entryDigit) return false;
-      const std::optional<int> number = EndTyping(*state.entryDigit);
-      state.entryDigit.reset();
-      if (number) ToggleByKey(shell, screen, *number);
+      EndTypedNumber(shell, screen);
       return true;
-    }
     case shell::Key::Backspace:
       // A digit still waiting goes first, then the numbers from the last one picked.
       if (state.entryDigit) {
         state.entryDigit.reset();
       } else if (!state.entryPicks.empty()) {
-        ToggleByKey(shell, screen, state.entryPicks.back());
+        ToggleAndRedraw(shell, screen, state.entryPicks.back());
       }
       return true;
     default:
       return false;
   }
+}
+
+void EntryInput(shell::Shell& shell, shell::ScreenWindow& screen, std::optional<shell::Key> key) {
+  if (shell.State().viewState != shell::ViewState::EnterNewData || (key && IsTypingKey(*key))) return;
+  EndTypedNumber(shell, screen);
 }
 
 bool SaveNewDataAndExit(shell::Shell& shell, shell::ScreenWindow& screen) {
@@ -212,6 +250,9 @@ void AddEnterNewData(shell::ScreenCatalog& catalog, shell::HandlerTable&) {
                      SaveNewDataAndExit(shell, receiver);
                    });
   screen.keys = EntryKey;
+  screen.input = EntryInput;
+  screen.cells = EntryCells;
+  screen.press = PressEntryCell;
   screen.unsaved = UnsavedEntry;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "shell/handler_table.h"
 #include "shell/screen_variant.h"
@@ -29,10 +30,20 @@ void EntryGridClick(shell::Shell& shell, shell::ScreenWindow& screen, const shel
 
 // The keys of the screen: a number 1..35 typed (one or two digits, then Enter, Space or a pause
 // where one digit could be followed by another) chooses it or takes it back as a click on it
-// does; Backspace takes back a digit still waiting for a second, or else the number picked last.
+// does, and two digits that make no number choose nothing; Backspace takes back a digit still
+// waiting for a second, or else the number picked last.
 // Each changes the entry and then has the grid redrawn. Enter and Space with no digit waiting
 // are the focused button's.
 bool EntryKey(shell::Shell& shell, shell::ScreenWindow& screen, shell::Key key);
+
+// Any other input on the screen (a click, a button, a menu item, F1, Tab, an arrow or any key
+// that types no number) first ends a number being typed, as the pause would a moment later.
+void EntryInput(shell::Shell& shell, shell::ScreenWindow& screen, std::optional<shell::Key> key);
+
+// The grid's numbers as a reader of the screen is given them: each with its box as its place,
+// on while it is picked; a press of one picks or drops it as a click on it does.
+std::vector<shell::ScreenCell> EntryCells(const shell::AppState& state);
+void PressEntryCell(shell::Shell& shell, shell::ScreenWindow& screen, int number);
 
 // What a close of the screen would lose: the numbers entered, when they are not those of the
 // draw as stored (in any order). Saving them is offered when they are five.

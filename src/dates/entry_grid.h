@@ -6,6 +6,7 @@
 
 #include "data/draw_record.h"
 #include "gdi/geometry.h"
+#include "shell/primitives.h"
 
 namespace tavimar::dates {
 
@@ -26,6 +27,22 @@ inline constexpr int kGridRows = 7;
 
 constexpr GridCell CellOfNumber(int number) { return {(number - 1) / kGridRows, (number - 1) % kGridRows}; }
 constexpr int NumberOfCell(const GridCell& cell) { return kGridRows * cell.column + cell.row + 1; }
+
+// The box painted around a cell: a FrameBox kBoxPen pixels wide from (41c + 61, 39r + 141) to
+// (41c + 98, 39r + 176). The cell's number stands inside it, and so does the Red frame that marks
+// the number picked.
+inline constexpr int kBoxRight = 37;   // from the box's left
+inline constexpr int kBoxBottom = 35;  // from its top
+inline constexpr int kBoxPen = 3;
+constexpr int CellLeft(const GridCell& cell) { return 41 * cell.column + 61; }
+constexpr int CellTop(const GridCell& cell) { return 39 * cell.row + 141; }
+// The pixels the box of the number covers, which a reader of the screen is given as its place. A
+// click finds its cell by CellAtPoint, whose areas reach beyond the boxes.
+constexpr gdi::Rect NumberBoxExtents(int number) {
+  const GridCell cell = CellOfNumber(number);
+  return shell::FrameBoxExtents(CellLeft(cell), CellTop(cell), CellLeft(cell) + kBoxRight, CellTop(cell) + kBoxBottom,
+                                kBoxPen);
+}
 
 // Whether a click is one the grid takes in at all: inside 42 < x < 285, 142 < y < 411.
 constexpr bool InEntryGridBounds(gdi::Point click) {

@@ -1,9 +1,11 @@
 #include "dates/entry_typing.h"
 
+#include "data/draw_record.h"
+
 namespace tavimar::dates {
 namespace {
 
-constexpr int kHighestNumber = 35;
+using data::kHighestNumber;
 
 }  // namespace
 
@@ -11,14 +13,11 @@ TypedDigit TypeDigit(std::optional<int> waiting, int digit) {
   TypedDigit typed;
   if (waiting) {
     const int number = 10 * *waiting + digit;
-    if (number >= 1 && number <= kHighestNumber) {
-      typed.numbers.push_back(number);
-      return typed;
-    }
-    if (const auto alone = EndTyping(*waiting)) typed.numbers.push_back(*alone);
+    if (number >= 1 && number <= kHighestNumber) typed.number = number;
+    return typed;
   }
   if (10 * digit > kHighestNumber) {
-    typed.numbers.push_back(digit);
+    typed.number = digit;
   } else {
     typed.waiting = digit;
   }

@@ -67,7 +67,10 @@ void QtPlatform::DestroyWindow(shell::ScreenWindow& window) {
 }
 
 void QtPlatform::ShowSurface(shell::ScreenWindow& window) {
-  if (ScreenWidget* widget = Widget(window)) widget->Client().update();
+  if (ScreenWidget* widget = Widget(window)) {
+    widget->Client().update();
+    RefreshAccessibleDrawing(*widget);
+  }
 }
 
 void QtPlatform::MenuItemChanged(shell::ScreenWindow& window, int command, bool enabled) {

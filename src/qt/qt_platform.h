@@ -7,6 +7,7 @@
 
 #include "qt/blocked_close.h"
 #include "qt/dialog_box.h"
+#include "qt/drawing_accessible.h"
 #include "qt/screen_widget.h"
 #include "qt/user_message.h"
 #include "shell/window_platform.h"
@@ -63,6 +64,7 @@ class QtPlatform final : public shell::WindowPlatform {
   QPointer<DialogBox> dialog_;
   QPointer<QMessageBox> question_;
   BlockedCloseFilter closeFilter_;
+  AccessibleDrawings drawings_;
 };
 
 }  // namespace tavimar::qt

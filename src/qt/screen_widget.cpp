@@ -22,10 +22,26 @@ Qt::WindowFlags FlagsOf(shell::ViewState screen) {
 // How long after a digit the next key may come to belong to the same number.
 constexpr int kTypingPauseMilliseconds = 1000;
 
-// The keys the program answers, pressed without Ctrl, Alt or Meta.
+// The keys the program answers, pressed without Ctrl, Alt or Meta; any other key but a modifier
+// pressed alone is Other.
 std::optional<shell::Key> ShellKeyOf(const QKeyEvent& event) {
-  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return std::nullopt;
   const int key = event.key();
+  switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_unknown:
+      return std::nullopt;
+    default:
+      break;
+  }
+  if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return shell::Key::Other;
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return shell::DigitKey(key - Qt::Key_0);
   switch (key) {
     case Qt::Key_Left:
@@ -54,7 +70,7 @@ std::optional<shell::Key> ShellKeyOf(const QKeyEvent& event) {
     case Qt::Key_F1:
       return shell::Key::F1;
     default:
-      return std::nullopt;
+      return shell::Key::Other;
   }
 }
 
@@ -115,6 +131,14 @@ void ScreenWidget::Detach() {
 QPushButton* ScreenWidget::Button(int id) const {
   const auto found = buttons_.find(id);
   return found == buttons_.end() ? nullptr : found->second;
+}
+
+std::vector<shell::ScreenCell> ScreenWidget::Cells() const {
+  return window_ != nullptr ? shell_.CellsOf(*window_) : std::vector<shell::ScreenCell>{};
+}
+
+void ScreenWidget::PressCell(int id) {
+  if (window_ != nullptr && !blocked_) shell_.PressCell(*window_, id);
 }
 
 void ScreenWidget::closeEvent(QCloseEvent* event) {

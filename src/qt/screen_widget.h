@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "qt/client_area.h"
 #include "qt/menu_bar.h"
@@ -34,6 +35,10 @@ class ScreenWidget final : public QWidget {
   QAction* MenuAction(int command) const { return menuBar_->Action(command); }
   MenuBar& Menus() const { return *menuBar_; }
   ClientArea& Client() const { return *client_; }
+  // The cells of its drawing, and a press of one by a reader of the screen, which a modal screen
+  // over it takes as it takes a click.
+  std::vector<shell::ScreenCell> Cells() const;
+  void PressCell(int id);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

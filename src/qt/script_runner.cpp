@@ -1,5 +1,6 @@
 #include "qt/script_runner.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -299,10 +300,15 @@ QString ScriptRunner::Window(const ScriptLine& line) {
   return SavePng(platform_.Widget(Target())->grab().toImage(), line.rest);
 }
 
-// The key goes where the keyboard's would: into an open dialog, else to the focused window.
+// The key goes where the keyboard's would: into an open popup menu, else into an open dialog,
+// else to the focused window.
 QString ScriptRunner::Key(const ScriptLine& line) {
   const std::optional<QKeyCombination> key = KeyOfName(line.arguments[0]);
   if (!key) return QString("key: %1 is not a key name").arg(Quoted(line.arguments[0]));
+  if (QWidget* popup = QApplication::activePopupWidget()) {
+    PressKey(*popup, *key);
+    return {};
+  }
   QWidget* window = platform_.ModalBox() != nullptr ? platform_.ModalBox() : platform_.Widget(Target());
   PressKey(window->focusWidget() != nullptr ? *window->focusWidget() : *window, *key);
   return {};

@@ -5,7 +5,7 @@
 namespace tavimar::shell {
 
 // The keys the program answers itself; the rest (Tab, Escape, Space and Enter on a push button)
-// are the window library's.
+// are the window library's, and reach the program as Other.
 enum class Key {
   Left,
   Right,
@@ -31,6 +31,9 @@ enum class Key {
   Digit9,
   // Not a key: the user typed a digit and then nothing for a moment.
   Pause,
+  // Any key the program leaves to the window library. It still ends what the keys before it
+  // began, a number half typed.
+  Other,
 };
 
 constexpr std::optional<int> DigitOf(Key key) {

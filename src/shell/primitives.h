@@ -19,4 +19,10 @@ void FillBox(gdi::DeviceContext& dc, int left, int top, int right, int bottom, i
 // the inside is left as it is.
 void FrameBox(gdi::DeviceContext& dc, int left, int top, int right, int bottom, int width, gdi::Colour colour);
 
+// The pixels a FrameBox of that width covers: its lines with the pen's square around each of their
+// points, from -(width - 1) / 2 to width / 2.
+constexpr gdi::Rect FrameBoxExtents(int left, int top, int right, int bottom, int width) {
+  return {left - (width - 1) / 2, top - (width - 1) / 2, right + width / 2 + 1, bottom + width / 2 + 1};
+}
+
 }  // namespace tavimar::shell

@@ -23,8 +23,8 @@ constexpr ScriptCommand kScriptCommands[] = {
     {Window, "window", kRestOfLine, "a file name", false, "window FILE",
      "save the window with its menu bar and buttons as a PNG"},
     {Key, "key", 1, "a key name such as Left, PgDown, F1, Esc, Return or 1", false, "key NAME",
-     "press a key there, or in the dialog open over it: Left, PgDown, F1, Esc, Return, Space, Backspace, 1, ... "
-     "with Alt+, Ctrl+ or Shift+ before it"},
+     "press a key there, or in the popup menu or dialog open over it: Left, PgDown, F1, Esc, Return, Space, "
+     "Backspace, 1, ... with Alt+, Ctrl+ or Shift+ before it"},
 };
 
 }  // namespace

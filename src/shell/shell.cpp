@@ -41,6 +41,7 @@ ScreenWindow* Shell::Top() const { return windows_.empty() ? nullptr : windows_.
 
 void Shell::PressButton(ScreenWindow& window, int id) {
   SetFocus(window);
+  TellOfInput(window, std::nullopt);
   Deliver(window, {MessageKind::Button, id, {}});
   FinishEvent();
 }
@@ -48,12 +49,14 @@ void Shell::PressButton(ScreenWindow& window, int id) {
 void Shell::ChooseMenuItem(ScreenWindow& window, int command) {
   if (!window.MenuItemEnabled(command)) return;
   SetFocus(window);
+  TellOfInput(window, std::nullopt);
   Deliver(window, {MessageKind::Command, command, {}});
   FinishEvent();
 }
 
 void Shell::MouseDown(ScreenWindow& window, gdi::Point point) {
   SetFocus(window);
+  TellOfInput(window, std::nullopt);
   Deliver(window, {MessageKind::MouseDown, 0, point});
   FinishEvent();
 }
@@ -139,15 +142,19 @@ bool Shell::KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedBut
   if (dialog_ != nullptr) return false;
   // A pause in typing is no input: it moves no focus.
   if (key != Key::Pause) SetFocus(window);
+  TellOfInput(window, key);
+  const bool used = AnswerKey(window, key, focusedButton);
+  FinishEvent();
+  return used;
+}
+
+bool Shell::AnswerKey(ScreenWindow& window, Key key, std::optional<int> focusedButton) {
   if (key == Key::F1) {
     OpenHelp(window);
     return true;
   }
   // The handler may close the window: nothing of it is used after.
-  if (const KeyHandler& keys = catalog_[window.Screen()].keys; keys && keys(*this, window, key)) {
-    FinishEvent();
-    return true;
-  }
+  if (const KeyHandler& keys = catalog_[window.Screen()].keys; keys && keys(*this, window, key)) return true;
   const std::optional<Direction> direction = DirectionOf(key);
   if (!direction) return false;
   if (focusedButton) {
@@ -158,6 +165,10 @@ bool Shell::KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedBut
   return true;
 }
 
+void Shell::TellOfInput(ScreenWindow& window, std::optional<Key> key) {
+  if (const InputObserver& observer = catalog_[window.Screen()].input) observer(*this, window, key);
+}
+
 void Shell::OpenHelp(ScreenWindow& window) {
   if (window.Screen() == ViewState::MainWindow) {
     platform_.ShowHelpMenu(window);
@@ -166,6 +177,21 @@ void Shell::OpenHelp(ScreenWindow& window) {
   const std::vector<resources::MenuEntry>& popups = window.Menu().popups;
   if (popups.empty() || popups.back().entries.empty()) return;
   ChooseMenuItem(window, popups.back().entries.front().command);
+}
+
+std::vector<ScreenCell> Shell::CellsOf(const ScreenWindow& window) const {
+  const auto& cells = catalog_[window.Screen()].cells;
+  return cells ? cells(state_) : std::vector<ScreenCell>{};
+}
+
+void Shell::PressCell(ScreenWindow& window, int id) {
+  if (dialog_ != nullptr || closing_) return;  // the dialog or the question takes the input meanwhile
+  const auto& press = catalog_[window.Screen()].press;
+  if (!press) return;
+  SetFocus(window);
+  TellOfInput(window, std::nullopt);
+  press(*this, window, id);
+  FinishEvent();
 }
 
 void Shell::GiveFocus(ScreenWindow& window) { focused_ = &window; }

@@ -60,6 +60,10 @@ class Shell {
   // that way. Returns whether the program used the key; if not, the window library's own use of
   // it stands (Space and Enter press the focused button, Tab moves on, ...).
   bool KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedButton);
+  // The cells of the window's drawing, as its screen gives them; and a press of one, as a reader
+  // of the screen makes it.
+  std::vector<ScreenCell> CellsOf(const ScreenWindow& window) const;
+  void PressCell(ScreenWindow& window, int id);
   void GiveFocus(ScreenWindow& window);  // the user activated the window
   void DialogEnded();
   const resources::DialogResource* OpenDialog() const { return dialog_; }
@@ -86,6 +90,9 @@ class Shell {
   void SetFocus(ScreenWindow& window);
   void Deliver(ScreenWindow& receiver, const Message& message);
   void OpenHelp(ScreenWindow& window);
+  bool AnswerKey(ScreenWindow& window, Key key, std::optional<int> focusedButton);
+  // Tells the window's screen of an input it is about to handle.
+  void TellOfInput(ScreenWindow& window, std::optional<Key> key);
   void CloseNow(ScreenWindow& window);
   // The window, or one of the screens it owns, that holds input a close would lose, and what it
   // would lose.

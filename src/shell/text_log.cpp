@@ -5,7 +5,7 @@ namespace tavimar::shell {
 void TextLog::TextDrawn(const gdi::DrawnText& text) {
   const gdi::Point start{text.cells.left, text.cells.top};
   entries_[{start.y, start.x}] =
-      Logged{Entry{start, text.colour, std::string(text.shown)}, text.painted, text.background};
+      Logged{Entry{start, text.colour, std::string(text.shown), text.cells}, text.painted, text.background};
 }
 
 bool TextLog::ShownInFull(const Logged& logged) const {

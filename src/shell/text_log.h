@@ -23,6 +23,7 @@ class TextLog final : public gdi::DrawObserver {
     gdi::Point start;
     gdi::Colour colour;
     std::string text;
+    gdi::Rect extents;  // the glyph cells it covers
   };
 
   // The texts are drawn into `surface` with `font`.

@@ -3,12 +3,18 @@
 // and the days of the month grid that pick their draws.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
+#include "dates/calendar_page.h"
 #include "dates/calendar_screens.h"
 #include "shell/command_ids.h"
 #include "shell/keys.h"
 #include "shell/palette.h"
+#include "shell/screen_reading.h"
 #include "support/program_harness.h"
 #include "support/text_at.h"
 
@@ -249,6 +255,147 @@ TEST(CalendarNavigation, AClickOnADayWithADrawSelectsIt) {
     const gdi::Point selectedDay = DayPoint(date.day, date.month, date.year);
     EXPECT_EQ(program.Surface(c.calendar).At(selectedDay.x - 16, selectedDay.y), shell::palette::Red);
   }
+}
+
+// A day's cell answers a click on every pixel between its grid lines, its red frame's outer
+// pixel and the margin beside the frame included; a click on a grid line picks nothing.
+TEST(CalendarNavigation, AClickAnywhereInADaysCellPicksIt) {
+  // October 1991 from Tuesday the 8th (draw 1); Friday the 4th (draw 0) stands in row 1, column 6,
+  // x 222..259 and y 88..121 between the lines at x = 220, 260 and y = 86, 122.
+  struct Case {
+    const char* what;
+    gdi::Point click;
+    int selected;
+    bool onGridLine;
+  };
+  const Case cases[] = {
+      {"beside the frame, which the selected day paints red there", {223, 104}, 0, false},
+      {"the frame's outer pixel", {224, 104}, 0, false},
+      {"the top left corner", {222, 88}, 0, false},
+      {"the top right corner", {259, 88}, 0, false},
+      {"the bottom left corner", {222, 121}, 0, false},
+      {"the bottom right corner", {259, 121}, 0, false},
+      {"the middle", {240, 104}, 0, false},
+      {"the line on its left", {221, 104}, 1, true},
+      {"the line on its right", {260, 104}, 1, true},
+      {"the line above it", {240, 87}, 1, true},
+      {"the line below it", {240, 122}, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    OpenCalendar(program, kGraph);
+    program.Press(kGraph, 1022);
+    EXPECT_EQ(program.Surface(kGraph).At(c.click.x, c.click.y) == shell::palette::Blue, c.onGridLine);
+    program.Click(kGraph, c.click.x, c.click.y);
+    EXPECT_EQ(program.State().selection.selectedDraw, c.selected);
+  }
+}
+
+// On the painted calendar, each cell of the month grid's pitch of 40 x 36 pixels answers on all
+// of it that is not a grid line: 1292 pixels, and none of them blue. Only the two rows under the
+// ends of the vertical lines, which stop above the bottom line, belong to no cell.
+TEST(CalendarNavigation, TheCellsThatAnswerAClickAreThosePaintedBetweenTheGridLines) {
+  testing::ProgramHarness program;
+  OpenCalendar(program, kGraph);
+  const gdi::Surface& surface = program.Surface(kGraph);
+  for (int row = 1; row <= kCalendarRows; ++row) {
+    for (int column = 1; column <= kCalendarColumns; ++column) {
+      SCOPED_TRACE(::testing::Message() << "row " << row << " column " << column);
+      int answering = 0;
+      for (int y = GridRowY(row); y < GridRowY(row + 1); ++y) {
+        for (int x = GridColumnX(column - 1); x < GridColumnX(column); ++x) {
+          const std::optional<CalendarCellPlace> place = CalendarCellAt({x, y});
+          const bool onLine = surface.At(x, y) == shell::palette::Blue;
+          const bool underALineEnd = x < GridColumnX(column - 1) + kGridLineWidth && y >= 300;
+          EXPECT_EQ(place.has_value(), !onLine && !underALineEnd) << x << "," << y;
+          if (!place) continue;
+          ++answering;
+          EXPECT_EQ(place->row, row);
+          EXPECT_EQ(place->column, column);
+        }
+      }
+      EXPECT_EQ(answering, 38 * 34);
+    }
+  }
+}
+
+// The days that hold a draw the calendar may select, as a reader of the screen is given them:
+// named by the draw's date, on while that draw is selected, placed on the tiles a click picks
+// them on; a press of one picks its draw as a click on it does.
+TEST(CalendarNavigation, TheDaysWithADrawAreCellsThatAPressPicksAsAClickDoes) {
+  struct Case {
+    const char* what;
+    ViewState calendar;
+    int from;  // as SelectOn takes it
+    std::vector<std::string> days;
+  };
+  const Case cases[] = {
+      {"the first month",
+       kGraph,
+       0,
+       {"Friday October 4, 1991", "Tuesday October 8, 1991", "Friday October 11, 1991", "Tuesday October 15, 1991",
+        "Friday October 18, 1991", "Tuesday October 22, 1991", "Friday October 25, 1991", "Tuesday October 29, 1991"}},
+      {"the newest month, without the next draw", kChart, 871, {"Friday August 1, 1997"}},
+      {"the newest month with the next draw", kEntry, 209, {"Friday August 1, 1997", "Monday August 4, 1997"}},
+      {"the month of slot 1, without the older days",
+       kEntry,
+       1,
+       {"Monday August 5, 1996", "Tuesday August 6, 1996", "Thursday August 8, 1996", "Friday August 9, 1996",
+        "Monday August 12, 1996", "Tuesday August 13, 1996", "Thursday August 15, 1996", "Friday August 16, 1996",
+        "Monday August 19, 1996", "Tuesday August 20, 1996", "Thursday August 22, 1996", "Friday August 23, 1996",
+        "Monday August 26, 1996", "Tuesday August 27, 1996", "Thursday August 29, 1996", "Friday August 30, 1996"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    OpenCalendar(program, c.calendar);
+    SelectOn(program, c.calendar, c.from);
+    const std::vector<shell::ScreenCell> cells = program.Shell().CellsOf(program.Window(c.calendar));
+    std::vector<std::string> names;
+    for (const shell::ScreenCell& cell : cells) {
+      names.push_back(cell.name);
+      EXPECT_EQ(cell.kind, shell::ScreenCell::Kind::Choice);
+      EXPECT_EQ(cell.on, cell.id == program.State().selection.selectedDraw) << cell.name;
+    }
+    EXPECT_EQ(names, c.days);
+    EXPECT_EQ(std::ranges::count(cells, true, &shell::ScreenCell::on), 1);
+    for (const shell::ScreenCell& cell : cells) {
+      SCOPED_TRACE(cell.name);
+      testing::ProgramHarness pressed;
+      testing::ProgramHarness clicked;
+      for (testing::ProgramHarness* one : {&pressed, &clicked}) {
+        OpenCalendar(*one, c.calendar);
+        SelectOn(*one, c.calendar, c.from);
+      }
+      pressed.Shell().PressCell(pressed.Window(c.calendar), cell.id);
+      clicked.Click(c.calendar, cell.extents.left, cell.extents.bottom - 1);
+      EXPECT_EQ(pressed.State().selection.selectedDraw, cell.id);
+      EXPECT_EQ(clicked.State().selection.selectedDraw, cell.id);
+      EXPECT_EQ(pressed.State().selection.recentSlot, clicked.State().selection.recentSlot);
+      EXPECT_EQ(pressed.Texts(c.calendar), clicked.Texts(c.calendar));
+      EXPECT_TRUE(pressed.Surface(c.calendar) == clicked.Surface(c.calendar));
+      EXPECT_EQ(data::DateText(data::DrawDateOf(cell.id)), pressed.State().dateText);
+    }
+  }
+}
+
+// The number of a day with a draw is its cell's; the days with none stay texts of their own.
+TEST(CalendarNavigation, TheDaysWithADrawAreNoLabelsOfTheirOwn) {
+  testing::ProgramHarness program;
+  OpenCalendar(program, kGraph);
+  shell::ScreenWindow& calendar = program.Window(kGraph);
+  std::vector<std::string> labels;
+  for (const shell::TextLog::Entry& label : shell::LabelsOf(calendar.Texts(), program.Shell().CellsOf(calendar))) {
+    labels.push_back(label.text);
+  }
+  // October 1991: the 31 days, of which 8 hold a draw, and the other texts of the screen (the
+  // numbers of the draw, 7 11 17 22 34, among them).
+  EXPECT_EQ(labels.size(), calendar.Texts().Visible().size() - 8);
+  for (const char* day : {"  1 ", "  2 ", "  3 ", "  5 ", "  9 ", " 30 ", " 31 "}) {
+    EXPECT_EQ(std::ranges::count(labels, std::string(day)), 1) << day;
+  }
+  for (const char* day : {"  4 ", "  8 ", " 15 ", " 29 "}) EXPECT_EQ(std::ranges::count(labels, std::string(day)), 0);
 }
 
 TEST(CalendarNavigation, ClickingADayDoesNothingWhileTheSecondLevelScreenIsUp) {

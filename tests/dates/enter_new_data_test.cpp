@@ -3,6 +3,7 @@
 // drop the numbers entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "data/draw_store.h"
 #include "dates/calendar_screens.h"
 #include "shell/palette.h"
+#include "shell/screen_reading.h"
 #include "support/draw_records.h"
 #include "support/history_blocks.h"
 #include "support/program_harness.h"
@@ -270,7 +272,10 @@ TEST_F(EnterNewData, TypedNumbersAreChosenAndTakenBackAsClicksDo) {
       {209, {"3", "Pause"}, {0, 0, 0, 0, 3}},
       {209, {"3"}, {0, 0, 0, 0, 0}},  // still waiting
       {209, {"3", "5"}, {0, 0, 0, 0, 35}},
-      {209, {"3", "6"}, {0, 0, 0, 3, 6}},  // 36 is no number: 3, then 6
+      {209, {"3", "6"}, {0, 0, 0, 0, 0}},                // 36 is no number: a slip that picks nothing
+      {209, {"3", "Pause", "3", "6"}, {0, 0, 0, 0, 3}},  // ... and leaves 3 as it was
+      {209, {"3", "9", "5"}, {0, 0, 0, 0, 5}},           // nothing waits after it
+      {209, {"0", "0", "7"}, {0, 0, 0, 0, 7}},
       {209, {"0", "7"}, {0, 0, 0, 0, 7}},
       {209, {"0", "Enter"}, {0, 0, 0, 0, 0}},  // 0 is no number
       {209, {"4", "2", "Pause"}, {0, 0, 0, 2, 4}},
@@ -288,6 +293,144 @@ TEST_F(EnterNewData, TypedNumbersAreChosenAndTakenBackAsClicksDo) {
     for (const shell::Key key : KeysOf(c.keys)) program.Key(kNewData, key, 1000);
     ExpectEntry(program, c.slots);
   }
+}
+
+// A digit waiting for a second one ends at any other input, making its number on its own as the
+// pause would; then the input does what it does.
+TEST_F(EnterNewData, AnyOtherInputEndsTheNumberBeingTyped) {
+  enum class Then { ClickOn20, Press20, ClickOutsideTheGrid, Other, Arrow, F1, HelpItem, Save };
+  struct Case {
+    const char* what;
+    Then then;
+    std::vector<int> slots;  // after the digit 1, the input and the digit 5
+    std::optional<std::string> dialog;
+  };
+  const Case cases[] = {
+      {"a click on 20", Then::ClickOn20, {0, 0, 1, 5, 20}, {}},
+      {"a reader's press of 20", Then::Press20, {0, 0, 1, 5, 20}, {}},
+      {"a click beside the grid", Then::ClickOutsideTheGrid, {0, 0, 0, 1, 5}, {}},
+      {"Tab or any key the program leaves alone", Then::Other, {0, 0, 0, 1, 5}, {}},
+      {"an arrow key, which moves between the buttons", Then::Arrow, {0, 0, 0, 1, 5}, {}},
+      {"F1, which opens the help", Then::F1, {0, 0, 0, 0, 1}, "DIALOG_7B"},
+      {"the help item of the menu", Then::HelpItem, {0, 0, 0, 0, 1}, "DIALOG_7B"},
+      {"Save, which four numbers do not save", Then::Save, {0, 0, 0, 1, 5}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::ProgramHarness program;
+    Open(program, 209);
+    program.Key(kNewData, shell::Key::Digit1, 1017);
+    switch (c.then) {
+      case Then::ClickOn20:
+        ClickOn(program, 20);
+        break;
+      case Then::Press20:
+        program.Shell().PressCell(program.Window(kNewData), 20);
+        break;
+      case Then::ClickOutsideTheGrid:
+        program.Click(kNewData, 500, 60);
+        break;
+      case Then::Other:
+        EXPECT_FALSE(program.Key(kNewData, shell::Key::Other, 1017));
+        break;
+      case Then::Arrow:
+        EXPECT_TRUE(program.Key(kNewData, shell::Key::Up, 1017));
+        EXPECT_EQ(program.Platform().focusedButtons, std::vector<int>{1000});
+        break;
+      case Then::F1:
+        program.Key(kNewData, shell::Key::F1, 1017);
+        break;
+      case Then::HelpItem:
+        program.Choose(kNewData, 1152);
+        break;
+      case Then::Save:
+        program.Press(kNewData, 1000);
+        break;
+    }
+    if (c.dialog) {
+      // The help is open over the screen: the number was made before it opened.
+      EXPECT_EQ(program.Platform().dialogs, std::vector<std::string>{*c.dialog});
+    } else {
+      program.Key(kNewData, shell::Key::Digit5, 1017);
+    }
+    ExpectEntry(program, c.slots);
+    EXPECT_EQ(program.State().viewState, kNewData);
+  }
+}
+
+// The grid's numbers as a reader of the screen is given them: one toggle a number, on while it is
+// picked, placed on its painted box; its own text is its name, not a label beside it.
+TEST_F(EnterNewData, TheGridsNumbersAreTogglesOnTheirBoxes) {
+  Open(208);
+  shell::ScreenWindow& screen = program_.Window(kNewData);
+  const std::vector<shell::ScreenCell> cells = program_.Shell().CellsOf(screen);
+  ASSERT_EQ(cells.size(), 35U);
+  const gdi::Surface& surface = program_.Surface(kNewData);
+  for (int n = 1; n <= 35; ++n) {
+    SCOPED_TRACE(n);
+    const shell::ScreenCell& cell = cells[static_cast<std::size_t>(n - 1)];
+    EXPECT_EQ(cell.kind, shell::ScreenCell::Kind::Toggle);
+    EXPECT_EQ(cell.id, n);
+    EXPECT_EQ(cell.name, std::to_string(n));
+    EXPECT_EQ(cell.on, n == 6 || n == 16 || n == 18 || n == 22 || n == 29);
+    // The box's Navy frame runs along the edges of the extents, and not past them.
+    const gdi::Rect& box = cell.extents;
+    const int middleX = (box.left + box.right) / 2;
+    const int middleY = (box.top + box.bottom) / 2;
+    for (const gdi::Point edge :
+         {gdi::Point{box.left, middleY}, {box.right - 1, middleY}, {middleX, box.top}, {middleX, box.bottom - 1}}) {
+      EXPECT_EQ(surface.At(edge.x, edge.y), palette::Navy) << edge.x << "," << edge.y;
+    }
+    for (const gdi::Point outside :
+         {gdi::Point{box.left - 1, middleY}, {box.right, middleY}, {middleX, box.top - 1}, {middleX, box.bottom}}) {
+      EXPECT_NE(surface.At(outside.x, outside.y), palette::Navy) << outside.x << "," << outside.y;
+    }
+  }
+  // The labels: every text of the screen but the 35 numbers of the grid, the slots among them.
+  const std::vector<shell::TextLog::Entry> labels = shell::LabelsOf(screen.Texts(), cells);
+  EXPECT_EQ(labels.size(), screen.Texts().Visible().size() - 35);
+  for (const shell::TextLog::Entry& label : labels) {
+    EXPECT_FALSE(label.start.x > 60 && label.start.x < 270 && label.start.y > 140 && label.start.y < 420)
+        << label.text << " at " << label.start.x << "," << label.start.y;
+  }
+  EXPECT_EQ(std::ranges::count_if(labels, [](const auto& label) { return label.start.y == 77; }), 5);
+}
+
+// A press of a number's toggle does what a click on it does.
+TEST_F(EnterNewData, APressOfANumbersToggleDoesWhatAClickDoes) {
+  struct Case {
+    int slot;
+    std::vector<int> numbers;  // pressed in turn
+    std::vector<int> slots;
+  };
+  const Case cases[] = {
+      {209, {17}, {0, 0, 0, 0, 17}},
+      {209, {17, 17}, {0, 0, 0, 0, 0}},
+      {208, {17}, {6, 16, 18, 22, 29}},  // five are picked: a sixth changes nothing
+      {208, {16, 17}, {6, 17, 18, 22, 29}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "slot " << c.slot << ": " << ::testing::PrintToString(c.numbers));
+    testing::ProgramHarness pressed;
+    testing::ProgramHarness clicked;
+    Open(pressed, c.slot);
+    Open(clicked, c.slot);
+    for (const int number : c.numbers) {
+      pressed.Shell().PressCell(pressed.Window(kNewData), number);
+      ClickOn(clicked, number);
+    }
+    ExpectEntry(pressed, c.slots);
+    EXPECT_TRUE(pressed.Surface(kNewData) == clicked.Surface(kNewData));
+    EXPECT_EQ(pressed.Texts(kNewData), clicked.Texts(kNewData));
+    for (const shell::ScreenCell& cell : pressed.Shell().CellsOf(pressed.Window(kNewData))) {
+      EXPECT_EQ(cell.on, std::ranges::count(c.slots, cell.id) == 1) << cell.id;
+    }
+  }
+  // While a dialog is open over the screen, it takes the input.
+  Open(209);
+  program_.Choose(kNewData, 1152);
+  program_.Shell().PressCell(program_.Window(kNewData), 17);
+  EXPECT_EQ(Slots(), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
 TEST_F(EnterNewData, ATypedNumberDrawsWhatAClickOnItDraws) {

@@ -49,6 +49,21 @@ TEST(ScriptKeys, F1OpensTheScreensHelpAndEscapeClosesIt) {
   EXPECT_EQ(Field(result, "view"), (QStringList{"3", "0"}));
 }
 
+// The main window's F1 opens its Help popup; the keys after it reach the popup, as the keyboard's
+// do, until it is closed.
+TEST(ScriptKeys, KeysReachAnOpenPopupMenu) {
+  const ScriptResult chosen = ProgramRun().Script("key F1\nkey Down\nkey Return\ndialog\nok\nstate\n");
+  ASSERT_EQ(chosen.exitCode, 0) << chosen.err.toStdString();
+  ASSERT_FALSE(chosen.Lines().isEmpty());
+  EXPECT_EQ(chosen.Lines()[0].toStdString(), R"(caption "Frequency Analyses Help")");
+  EXPECT_EQ(Field(chosen, "view"), QStringList{"0"});
+  // Escape closes the popup and then leaves the menu bar: Down and Return are the buttons' again,
+  // "Regression Analyses" under "Frequency Analyses".
+  const ScriptResult closed = ProgramRun().Script("key F1\nkey Esc\nkey Esc\nkey Down\nkey Return\nstate\n");
+  ASSERT_EQ(closed.exitCode, 0) << closed.err.toStdString();
+  EXPECT_EQ(Field(closed, "view"), QStringList{"2"});
+}
+
 TEST(ScriptKeys, NumbersAreTypedOnEnterNewData) {
   const ScriptResult result = ProgramRun().Script(
       "button 1006\nkey PgDown\nbutton 1020\n"

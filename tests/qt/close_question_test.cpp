@@ -7,9 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "data/built_in_history.h"
-#include "program/composition.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_program.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {
@@ -17,16 +16,8 @@ namespace {
 
 using View = shell::ViewState;
 
-class CloseQuestion : public ::testing::Test {
+class CloseQuestion : public QtProgramTest {
  protected:
-  CloseQuestion()
-      : state_(data::DrawStore(data::BuiltInHistory())),
-        shell_(state_, program_.handlers, program_.catalog, platform_) {
-    platform_.Attach(shell_);
-    shell_.Start();
-  }
-
-  ScreenWidget& WidgetOf(View screen) { return *platform_.Widget(*shell_.Find(screen)); }
   // Enter New Data on the newest draw (6 16 18 22 29) or the next one, with these numbers clicked.
   void Enter(bool nextDraw, std::initializer_list<int> numbers) {
     WidgetOf(View::MainWindow).Button(1006)->click();
@@ -42,11 +33,6 @@ class CloseQuestion : public ::testing::Test {
     captions.sort();
     return captions;
   }
-
-  const program::Composition program_ = program::Compose();
-  shell::AppState state_;
-  QtPlatform platform_;
-  shell::Shell shell_;
 };
 
 TEST_F(CloseQuestion, ClosingTheMainWindowAsksOverTheScreenAndFollowsTheAnswer) {

@@ -9,9 +9,8 @@
 #include <QMenu>
 #include <QThread>
 
-#include "data/built_in_history.h"
-#include "program/composition.h"
 #include "qt/qt_platform.h"
+#include "qt/qt_program.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {
@@ -19,17 +18,8 @@ namespace {
 
 using View = shell::ViewState;
 
-class ScreenKeys : public ::testing::Test {
+class ScreenKeys : public QtProgramTest {
  protected:
-  ScreenKeys()
-      : state_(data::DrawStore(data::BuiltInHistory())),
-        shell_(state_, program_.handlers, program_.catalog, platform_) {
-    platform_.Attach(shell_);
-    shell_.Start();
-  }
-
-  ScreenWidget& WidgetOf(shell::ViewState screen) { return *platform_.Widget(*shell_.Find(screen)); }
-
   // Presses the key where the keyboard focus of that screen's window is.
   void Press(shell::ViewState screen, Qt::Key key, const QString& text = {}) {
     ScreenWidget& window = WidgetOf(screen);
@@ -47,11 +37,6 @@ class ScreenKeys : public ::testing::Test {
   }
 
   shell::ViewState View() const { return state_.viewState; }
-
-  const program::Composition program_ = program::Compose();
-  shell::AppState state_;
-  QtPlatform platform_;
-  shell::Shell shell_;
 };
 
 TEST_F(ScreenKeys, EnterAndSpacePressTheFocusedButton) {
@@ -127,6 +112,19 @@ TEST_F(ScreenKeys, ADigitAloneIsANumberAfterAPause) {
   EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 1, 2}));
   Press(View::EnterNewData, Qt::Key_Backspace);
   EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 0, 2}));
+}
+
+// Tab is the window library's, but it ends a number being typed first.
+TEST_F(ScreenKeys, TabEndsANumberBeingTypedAndStillMovesTheFocus) {
+  WidgetOf(View::MainWindow).Button(1006)->click();
+  WidgetOf(View::EnterDataCalendar).Button(1022)->click();
+  WidgetOf(View::EnterDataCalendar).Button(1020)->click();
+  WidgetOf(View::EnterNewData).Button(1000)->setFocus();
+  Press(View::EnterNewData, Qt::Key_1, "1");
+  Press(View::EnterNewData, Qt::Key_Tab);
+  EXPECT_EQ(FocusedButton(View::EnterNewData), 1017);
+  Press(View::EnterNewData, Qt::Key_5, "5");
+  EXPECT_EQ(state_.entrySlots, (std::array<std::uint8_t, 5>{0, 0, 0, 1, 5}));
 }
 
 TEST_F(ScreenKeys, F1OnTheMainWindowOpensItsHelpPopup) {

@@ -10,6 +10,7 @@
 #include "shell/primitives.h"
 #include "shell/screen_geometry.h"
 #include "shell/script_formats.h"
+#include "support/logged_surface.h"
 #include "support/test_font.h"
 
 namespace tavimar::shell {
@@ -20,10 +21,9 @@ void Text(gdi::DeviceContext& dc, int x, int y, std::string_view text) {
 }
 
 TEST(TextLog, ListsWhatIsVisibleInFullUntilPaintedOverReplacedOrErased) {
-  gdi::Surface surface = MakeScreenSurface();
-  TextLog log(surface, testing::TestFont());
-  gdi::DeviceContext dc(surface, testing::TestFont(), &log);
-  dc.SetBkColor(palette::LightGray);
+  testing::LoggedSurface drawn;
+  TextLog& log = drawn.log;
+  gdi::DeviceContext& dc = drawn.dc;
   dc.SetTextColor(palette::Navy);
   Text(dc, 100, 50, "Tested Number:");
   Text(dc, 10, 50, "first");
@@ -80,14 +80,11 @@ TEST(TextLog, AnyPixelOfItsCellsThatChangesTakesATextOffTheList) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);
-    gdi::Surface surface = MakeScreenSurface();
-    TextLog log(surface, testing::TestFont());
-    gdi::DeviceContext dc(surface, testing::TestFont(), &log);
-    dc.SetBkColor(palette::LightGray);
-    dc.SetTextColor(palette::Navy);
-    Text(dc, 300, 100, "text");
-    surface.Set(c.at.x, c.at.y, c.colour);
-    EXPECT_EQ(TextLines(log).size(), c.listed ? 1u : 0u);
+    testing::LoggedSurface drawn;
+    drawn.dc.SetTextColor(palette::Navy);
+    Text(drawn.dc, 300, 100, "text");
+    drawn.surface.Set(c.at.x, c.at.y, c.colour);
+    EXPECT_EQ(TextLines(drawn.log).size(), c.listed ? 1u : 0u);
   }
 }
 
