@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/draw_record.h"
 #include "data/draw_store.h"
 #include "program/statistics_command.h"
+#include "shell/statistics_source.h"
 #include "system/loadable_part.h"
 
 namespace tavimar::program {
@@ -16,6 +18,8 @@ namespace tavimar::program {
 struct StatisticsPart {
   std::string_view version;  // the program's: a part of another version is not used
   std::string (*output)(const StatisticsRequest& request, const data::DrawStore& store);
+  shell::StatisticsFigures (*figures)(const data::DrawStore& store);
+  shell::TicketFigures (*ticket)(const data::DrawStore& store, const data::DrawRecord& numbers);
 };
 
 inline constexpr std::string_view kStatisticsPartFile = "tavimar5-statistics.so";
@@ -24,16 +28,14 @@ inline constexpr const char* kStatisticsPartEntry = "tavimar5_statistics_part";
 // The part, loaded for as long as the loader lives.
 class StatisticsLoader {
  public:
-  StatisticsLoader();
+  StatisticsLoader() : loaded_(kStatisticsPartFile, kStatisticsPartEntry, "the statistics part") {}
 
   // Null when it cannot be had; then Problem() says why.
-  const StatisticsPart* Part() const { return part_; }
-  const std::string& Problem() const { return problem_; }
+  const StatisticsPart* Part() const { return loaded_.Get(); }
+  const std::string& Problem() const { return loaded_.Problem(); }
 
  private:
-  system::LoadablePart library_;
-  const StatisticsPart* part_ = nullptr;
-  std::string problem_;
+  system::LoadedPart<StatisticsPart> loaded_;
 };
 
 }  // namespace tavimar::program
