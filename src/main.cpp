@@ -16,7 +16,9 @@
 #include "program/command_line.h"
 #include "program/composition.h"
 #include "program/draw_exchange.h"
+#include "program/part_statistics.h"
 #include "qt/data_folder.h"
+#include "qt/desktop_actions.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/qt_platform.h"
@@ -26,6 +28,7 @@
 #include "shell/shell.h"
 #include "system/data_location.h"
 #include "system/display_check.h"
+#include "system/file_hand_off.h"
 #include "system/history_access.h"
 #include "system/process_signals.h"
 #include "system/single_instance.h"
@@ -111,7 +114,15 @@ int main(int argc, char** argv) {
   // A second copy started by the user brings the first to the front and ends before it shows
   // anything; a script run next to it works on the same draws without saving.
   if (instance && instance->Result() == system::SingleInstance::Outcome::AlreadyRunning && !commandLine.scriptPath) {
-    system::PrintError("already running on " + data.file + "; brought it to the front");
+    if (commandLine.openPath) {
+      if (const auto refused = system::HandFileToRunningCopy(data.file, *commandLine.openPath)) {
+        system::PrintError(*refused);
+        instance->BringOwnerToFront();
+        return 2;
+      }
+    } else {
+      system::PrintError("already running on " + data.file + "; brought it to the front");
+    }
     instance->BringOwnerToFront();
     return 0;
   }
@@ -157,9 +168,18 @@ int main(int argc, char** argv) {
   platform.AcceptHistoryDrops(data.file);
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
+  // The statistics, the print dialog and whatever else the context menus offer are made (and
+  // their parts loaded) when they are first asked for.
+  program::PartStatistics statistics;
+  qt::DesktopActions actions(shell, platform, data.file, statistics);
   running = &shell;
   shown = &platform;
   shell.Start();
+  // A file opened with the program is asked about as a drop of it is.
+  if (commandLine.openPath) {
+    const QString refused = actions.ImportDraws(QFile::decodeName(commandLine.openPath->c_str()));
+    if (!refused.isEmpty()) qt::Tell(output, refused, nullptr);
+  }
 
   std::optional<qt::ScriptRunner> script;
   if (commandLine.scriptPath) {

@@ -41,6 +41,11 @@ constexpr Option kOptions[] = {
      "writes or five numbers a line, then end; needs no display; the draw-history file it replaces is kept as "
      "its .bak, and while a copy of the program runs on it nothing is imported",
      OptionEffect::ImportFile, true},
+    {"FILE", "",
+     "a CSV file of draws, as a file manager's Open With gives it: the main window opens and asks, as a drop of the "
+     "file on it does, whether its draws replace the history; a copy that already runs on the draw-history file "
+     "is to be handed the file instead",
+     OptionEffect::OpenFile},
 };
 
 struct Row {

@@ -9,7 +9,7 @@
 
 #include "data/store_file.h"
 #include "qt/close_question.h"
-#include "qt/history_drop.h"
+#include "qt/context_menu.h"
 #include "qt/placement.h"
 
 namespace tavimar::qt {
@@ -48,8 +48,9 @@ bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
                                         : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
   PlaceFrameAt(*widget, frame);
   if (window.Screen() == shell::ViewState::MainWindow && !dropBackupName_.empty()) {
-    new HistoryDrop(*shell_, *widget, dropBackupName_);
+    drop_ = new HistoryDrop(*shell_, *widget, dropBackupName_);
   }
+  if (actions_ != nullptr) new ScreenContextMenu(*actions_, *widget);
   widget->show();
   return true;
 }

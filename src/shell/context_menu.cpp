@@ -25,4 +25,11 @@ constexpr ContextMenuItem kItems[] = {
 
 std::span<const ContextMenuItem> ContextMenuItems() { return kItems; }
 
+const ContextMenuItem& ContextMenuItemOf(ContextCommand command) {
+  for (const ContextMenuItem& item : kItems) {
+    if (item.command == command) return item;
+  }
+  return kItems[0];  // every command has its item
+}
+
 }  // namespace tavimar::shell

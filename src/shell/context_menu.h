@@ -25,6 +25,8 @@ struct ContextMenuItem {
 // In the order of the menu.
 std::span<const ContextMenuItem> ContextMenuItems();
 
+const ContextMenuItem& ContextMenuItemOf(ContextCommand command);
+
 // Whether the item's key chooses it on `screen`.
 constexpr bool KeyChooses(const ContextMenuItem& item, ViewState screen) {
   return !item.key.empty() && (item.keyOnDataEntry || screen != ViewState::EnterNewData);
