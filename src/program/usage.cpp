@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "shell/context_menu.h"
 #include "shell/screen_table.h"
 #include "shell/script_commands.h"
 #include "shell/view_state.h"
@@ -82,7 +83,9 @@ constexpr Row kFiles[] = {
      "the draw history, unless --data names another file ($XDG_DATA_HOME/tavimar5/draws.dat when XDG_DATA_HOME "
      "is set); without it the built-in history is used, and saving a draw makes it"},
     {"FILE.lock", "held while a copy of the program runs on the draw-history file FILE"},
-    {"FILE.bak", "the draw-history file as it was before the last save; renamed to FILE, it undoes that save"},
+    {"FILE.bak",
+     "the draw-history file as it was before the last save; put back by Undo Last Save\u2026 in the main window's "
+     "context menu, or renamed to FILE while the program is not running, it undoes that save"},
     {"FILE.damaged",
      "a draw-history file that could not be read, did not hold a sound history or failed its checksum, renamed so "
      "and never used "
@@ -98,12 +101,22 @@ constexpr Row kExitStatus[] = {
      "draw-history file cannot be made"},
     {"2",
      "a bad command line or --data argument, a script that cannot be read, a bad script line, output that cannot "
-     "be written, or an --import that changed nothing because of a fault"},
+     "be written, an --import that changed nothing because of a fault, or a file to open that could not be handed "
+     "to the copy running on the draw-history file"},
 };
 
 std::vector<UsageEntry> Entries(std::span<const Row> rows) {
   std::vector<UsageEntry> entries;
   for (const Row& row : rows) entries.push_back({std::string(row.term), std::string(row.text), {}});
+  return entries;
+}
+
+// The keys of the screens' context menu: the ones that open it, then each item's.
+std::vector<UsageEntry> ContextMenuEntries() {
+  std::vector<UsageEntry> entries{{std::string(shell::kContextMenuKeys), std::string(shell::kContextMenuText), {}}};
+  for (const shell::ContextMenuItem& item : shell::ContextMenuItems()) {
+    if (!item.key.empty()) entries.push_back({std::string(item.key), std::string(item.text), {}});
+  }
   return entries;
 }
 
@@ -113,6 +126,12 @@ std::vector<UsageEntry> ScriptCommandEntries() {
   for (const shell::ScriptCommand& command : shell::ScriptCommands()) {
     if (!command.term.empty()) entries.push_back({std::string(command.term), std::string(command.text), {}});
   }
+  return entries;
+}
+
+std::vector<UsageEntry> KeyEntries() {
+  std::vector<UsageEntry> entries = Entries(kKeys);
+  for (UsageEntry& entry : ContextMenuEntries()) entries.push_back(std::move(entry));
   return entries;
 }
 
@@ -195,7 +214,7 @@ Usage ProgramUsage() {
               {"Options", "", OptionEntries(), ""},
               {"Script commands", "A line that starts with # is a comment.", ScriptCommandEntries(),
                "A bad line is reported as FILE:LINE: what is wrong, and ends the program with exit code 2."},
-              {"Keys", "", Entries(kKeys), ""},
+              {"Keys", "", KeyEntries(), ""},
               {"State",
                "state prints view= tested= period= selected= selectable= slot= count= random=:", Entries(kStateFields),
                "and while screen 13 is up, entry= (the five numbers entered, 0 for an empty field) and valid=1|0."},

@@ -17,7 +17,7 @@ constexpr ScriptCommand kScriptCommands[] = {
     {Menus, "menus", 0, "no arguments", false, "menus",
      "print its menu bar: popup \"CAPTION\" and item ID \"CAPTION\" enabled|grayed"},
     {Dialog, "dialog", 0, "no arguments", false, "dialog, ok",
-     "print the open dialog's caption and texts; press its OK"},
+     "print the open dialog's or box's caption and texts; press its OK (a question's Yes)"},
     {Ok, "ok", 0, "no arguments", false, "", ""},
     {Shot, "shot", kRestOfLine, "a file name", false, "shot FILE", "save the drawing of its client area as a PNG"},
     {Window, "window", kRestOfLine, "a file name", false, "window FILE",
