@@ -60,6 +60,8 @@ QPoint ScreenContextMenu::KeyboardPlace() const {
 }
 
 bool ScreenContextMenu::eventFilter(QObject* watched, QEvent* event) {
+  // Only these, which never come while the screen is being taken down.
+  if (event->type() != QEvent::ContextMenu && event->type() != QEvent::KeyPress) return false;
   if (screen_.Window() == nullptr) return false;
   if (watched == &screen_.Client() && event->type() == QEvent::ContextMenu) {
     const auto* request = static_cast<QContextMenuEvent*>(event);

@@ -30,7 +30,11 @@ namespace {
 
 using shell::ContextCommand;
 
-QString Folder(QStandardPaths::StandardLocation location) { return QStandardPaths::writableLocation(location); }
+// Where a file dialog starts: the user's folder for such files, or the home folder while there is none.
+QString Folder(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
 
 // A name for a file from a window's title: "Frequency Analyzer.png".
 QString FileNameOf(QString title, const QString& suffix) { return title.replace('/', '-') + "." + suffix; }

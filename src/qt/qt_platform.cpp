@@ -33,6 +33,14 @@ QtPlatform::~QtPlatform() {
   if (closeFilter_.Active() && QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->removeNativeEventFilter(&closeFilter_);
   }
+  // The windows still up show surfaces of the shell's windows, which are gone by now: they go
+  // too, passing nothing on (a screen goes with its owner).
+  std::vector<QPointer<ScreenWidget>> left;
+  for (const auto& [window, widget] : widgets_) {
+    widget->Detach();
+    left.emplace_back(widget);
+  }
+  for (const QPointer<ScreenWidget>& widget : left) delete widget.data();
 }
 
 bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
