@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -79,6 +80,7 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
 
   tabs_ = new QTabWidget(splitter);
   tabs_->setAccessibleName("Tables");
+  tabs_->tabBar()->setAccessibleName("Tables");
   tabs_->addTab(ReportTab({kSpanTests}), "&Spans");
   tabs_->addTab(ReportTab({kNumbers}), "&Numbers");
   tabs_->addTab(ReportTab({kSplits, kSplitTests, kSums}), "&Even, low and sums");

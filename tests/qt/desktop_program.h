@@ -37,6 +37,16 @@ QList<Window*> OpenWindows() {
   return open;
 }
 
+// Chooses the file in the one file dialog open, as the user does; false when there is none.
+inline bool ChooseFile(const std::string& path) {
+  const QList<QFileDialog*> dialogs = OpenWindows<QFileDialog>();
+  if (dialogs.size() != 1) return false;
+  dialogs.front()->selectFile(QString::fromStdString(path));
+  static_cast<QDialog*>(dialogs.front())->accept();  // what its Save or Open button does
+  QApplication::processEvents();
+  return true;
+}
+
 class DesktopProgram {
  public:
   // A draw-history file of `drawCount` synthetic draws (none: no file, the built-in draws).
