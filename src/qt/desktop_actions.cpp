@@ -71,12 +71,13 @@ data::WriteOutcome DesktopActions::SaveWatch::Save(const data::DrawHistory& hist
 }
 
 DesktopActions::DesktopActions(shell::Shell& shell, QtPlatform& platform, std::string dataFile,
-                               shell::StatisticsSource& statistics)
+                               shell::StatisticsSource& statistics, const PrintPart* printPart)
     : shell_(shell),
       platform_(platform),
       dataFile_(std::move(dataFile)),
       statisticsSource_(statistics),
-      saveWatch_(shell.State().historySaver, *this) {
+      saveWatch_(shell.State().historySaver, *this),
+      printPart_(printPart) {
   shell_.State().historySaver = &saveWatch_;
   platform_.OfferContextMenus(this);
 }
@@ -132,7 +133,10 @@ void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
     case ContextCommand::ImportDraws:
       AskForFile(screen, {"Import Draws", false, "CSV files (*.csv);;All files (*)", {},
                           Folder(QStandardPaths::DocumentsLocation)},
-                 [this, tellOnScreen](const QString& path) { tellOnScreen(ImportDraws(path)); });
+                 [this, guard, tellOnScreen](const QString& path) {
+                   // Once the dialog is gone, which holds the main window while it is up.
+                   QTimer::singleShot(0, guard, [this, tellOnScreen, path] { tellOnScreen(ImportDraws(path)); });
+                 });
       return;
     case ContextCommand::ExportDraws:
       AskForFile(screen,
@@ -169,10 +173,13 @@ QString DesktopActions::PrintToPdf(ScreenWidget& screen, const QString& path) co
 }
 
 void DesktopActions::Print(ScreenWidget& screen) {
-  if (!print_) print_.emplace();
-  if (print_->Part() == nullptr) return Tell(QFile::decodeName(print_->Problem().c_str()), screen);
+  if (printPart_ == nullptr) {
+    if (!printLoader_) printLoader_.emplace();
+    printPart_ = printLoader_->Part();
+    if (printPart_ == nullptr) return Tell(QFile::decodeName(printLoader_->Problem().c_str()), screen);
+  }
   QPointer<ScreenWidget> guard(&screen);
-  print_->Part()->print(Printed(screen), screen, [this, guard](const QString& problem) {
+  printPart_->print(Printed(screen), screen, [this, guard](const QString& problem) {
     if (!problem.isEmpty() && guard != nullptr) Tell(problem, *guard);
   });
 }

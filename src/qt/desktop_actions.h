@@ -24,8 +24,10 @@ namespace tavimar::qt {
 // when it is first needed.
 class DesktopActions {
  public:
-  // `dataFile` is the draw-history file in use, whose backup an undo puts back.
-  DesktopActions(shell::Shell& shell, QtPlatform& platform, std::string dataFile, shell::StatisticsSource& statistics);
+  // `dataFile` is the draw-history file in use, whose backup an undo puts back. The print part is
+  // loaded the first time the user prints, unless it is given (the tests link it in).
+  DesktopActions(shell::Shell& shell, QtPlatform& platform, std::string dataFile, shell::StatisticsSource& statistics,
+                 const PrintPart* printPart = nullptr);
   ~DesktopActions();
   DesktopActions(const DesktopActions&) = delete;
   DesktopActions& operator=(const DesktopActions&) = delete;
@@ -76,7 +78,8 @@ class DesktopActions {
   shell::StatisticsSource& statisticsSource_;
   SaveWatch saveWatch_;
   std::unique_ptr<StatisticsWindow> statistics_;
-  std::optional<PrintLoader> print_;
+  const PrintPart* printPart_;
+  std::optional<PrintLoader> printLoader_;
 };
 
 }  // namespace tavimar::qt

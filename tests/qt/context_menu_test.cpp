@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QStandardPaths>
 #include <filesystem>
-#include <optional>
 #include <fstream>
 
 #include "qt/desktop_program.h"
@@ -50,31 +49,6 @@ void Press(ScreenWidget& screen, QKeyCombination key) {
   QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
   QApplication::sendEvent(target, &press);
 }
-
-// Environment variables set while it lives, then as they were.
-class EnvironmentFor {
- public:
-  explicit EnvironmentFor(std::initializer_list<std::pair<const char*, std::string>> values) {
-    for (const auto& [name, value] : values) {
-      kept_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
-      qputenv(name, QByteArray::fromStdString(value));
-    }
-  }
-  ~EnvironmentFor() {
-    for (const auto& [name, value] : kept_) {
-      if (value) {
-        qputenv(name, *value);
-      } else {
-        qunsetenv(name);
-      }
-    }
-  }
-  EnvironmentFor(const EnvironmentFor&) = delete;
-  EnvironmentFor& operator=(const EnvironmentFor&) = delete;
-
- private:
-  std::vector<std::pair<const char*, std::optional<QByteArray>>> kept_;
-};
 
 // Each item as the menu shows it: caption, key, and whether it may be chosen.
 struct Item {
@@ -185,7 +159,7 @@ TEST(ContextMenu, TheItemsKeysChooseThemWithoutIt) {
   const testing::TempFolder home;
   std::filesystem::create_directories(home.Path("config"));
   std::ofstream(home.Path("config/user-dirs.dirs")) << "XDG_PICTURES_DIR=\"" << home.Path("Pictures") << "\"\n";
-  const EnvironmentFor environment({{"XDG_CONFIG_HOME", home.Path("config")}, {"HOME", home.Path("")}});
+  const testing::EnvironmentFor environment({{"XDG_CONFIG_HOME", home.Path("config")}, {"HOME", home.Path("")}});
   for (const bool pictures : {false, true}) {
     if (pictures) std::filesystem::create_directory(home.Path("Pictures"));
     Press(screen, QKeyCombination(Qt::ControlModifier, Qt::Key_S));

@@ -7,8 +7,11 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "data/store_file.h"
 #include "program/composition.h"
@@ -37,6 +40,31 @@ QList<Window*> OpenWindows() {
   return open;
 }
 
+// Environment variables set while it lives, then as they were.
+class EnvironmentFor {
+ public:
+  explicit EnvironmentFor(std::initializer_list<std::pair<const char*, std::string>> values) {
+    for (const auto& [name, value] : values) {
+      kept_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+      qputenv(name, QByteArray::fromStdString(value));
+    }
+  }
+  ~EnvironmentFor() {
+    for (const auto& [name, value] : kept_) {
+      if (value) {
+        qputenv(name, *value);
+      } else {
+        qunsetenv(name);
+      }
+    }
+  }
+  EnvironmentFor(const EnvironmentFor&) = delete;
+  EnvironmentFor& operator=(const EnvironmentFor&) = delete;
+
+ private:
+  std::vector<std::pair<const char*, std::optional<QByteArray>>> kept_;
+};
+
 // Chooses the file in the one file dialog open, as the user does; false when there is none.
 inline bool ChooseFile(const std::string& path) {
   const QList<QFileDialog*> dialogs = OpenWindows<QFileDialog>();
@@ -51,7 +79,8 @@ class DesktopProgram {
  public:
   // A draw-history file of `drawCount` synthetic draws (none: no file, the built-in draws).
   explicit DesktopProgram(int drawCount = 900)
-      : dataFile_(folder_.Path("draws.dat")),
+      : environment_({{"HOME", folder_.Path("home")}, {"XDG_CONFIG_HOME", folder_.Path("home/.config")}}),
+        dataFile_(folder_.Path("draws.dat")),
         file_((Write(dataFile_, drawCount), dataFile_), qt::MessageOutput::Box),
         state_(data::DrawStore(file_.Load())),
         shell_(state_, program_.handlers, program_.catalog, platform_),
@@ -59,7 +88,7 @@ class DesktopProgram {
     state_.historySaver = &file_;
     platform_.Attach(shell_);
     platform_.AcceptHistoryDrops(dataFile_);
-    actions_.emplace(shell_, platform_, dataFile_, statistics_);
+    actions_.emplace(shell_, platform_, dataFile_, statistics_, tavimar5_print_part());
     shell_.Start();
   }
   ~DesktopProgram() {
@@ -93,6 +122,8 @@ class DesktopProgram {
   }
 
   TempFolder folder_;
+  // The file dialogs' settings and starting folders are the test's own.
+  const EnvironmentFor environment_;
   const std::string dataFile_;
   qt::HistoryFile file_;
   const program::Composition program_ = program::Compose();
