@@ -40,7 +40,9 @@ void PaintPrintedScreen(QPainter& painter, const PrintedScreen& screen) {
   const int factor =
       std::max(1, std::min(width / picture.width(), std::max(0, height - top) / std::max(1, picture.height())));
   const QRect target((width - picture.width() * factor) / 2, top, picture.width() * factor, picture.height() * factor);
+  // Every pixel as it is (a PDF would otherwise keep the picture as a JPEG), never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.drawImage(target, picture);
 }
 

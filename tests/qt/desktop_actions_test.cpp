@@ -160,10 +160,11 @@ TEST(DesktopActions, PrintsThroughThePrintDialogOnePageOfTitleDateAndPicture) {
   ASSERT_GE(text.size(), 2);
   EXPECT_EQ(text[0].trimmed(), "'OVERDUE' Chart");
   EXPECT_EQ(text[1].trimmed(), "The newest draw: Friday August 1, 1997");
-  // One picture, the screen's, at its own size (the page enlarges it).
+  // One picture, the screen's, at its own size (the page enlarges it), kept whole: not as a JPEG.
   const QStringList images = Poppler("pdfimages", {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(images.size(), 3) << images.join('\n').toStdString();  // two lines of header
   EXPECT_EQ(images[2].simplified().section(' ', 3, 4), "638 440");
+  EXPECT_EQ(images[2].simplified().section(' ', 8, 8), "image") << images[2].toStdString();
 }
 
 }  // namespace
