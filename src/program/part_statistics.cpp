@@ -13,7 +13,10 @@ std::string PartStatistics::Output(const data::DrawStore& store, const std::opti
                                    Form form) {
   const report::Format format = form == Form::Json ? report::Format::Json : report::Format::Csv;
   std::string output = part_->output({std::nullopt, format}, store);
-  if (ticket) output += "\n" + part_->output({ticket, format}, store);
+  if (ticket) {
+    output += '\n';
+    output += part_->output({ticket, format}, store);
+  }
   return output;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QTableView>
+#include <cstddef>
+#include <vector>
 
 #include "qt/field_table_model.h"
 
@@ -20,6 +22,7 @@ class FigureTableView final : public QTableView {
 
  private:
   FieldTableModel* model_;
+  std::vector<std::size_t> longest_;  // the longest field of each column when it was last measured
 };
 
 }  // namespace tavimar::qt

@@ -45,8 +45,9 @@ FigureTableView* AddTable(QVBoxLayout& layout, QWidget* parent) {
 
 void SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks = {}) {
   // The title above it is the label whose buddy it is.
+  const QString title = QString::fromStdString(table.title);
   for (QLabel* label : view.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-    if (label->buddy() == &view) label->setText(QString::fromStdString(table.title));
+    if (label->buddy() == &view && label->text() != title) label->setText(title);
   }
   view.SetTable(std::move(table), std::move(marks));
 }
@@ -173,7 +174,7 @@ void StatisticsWindow::Refresh() {
 }
 
 QString StatisticsWindow::CheckTicket(const QString& text) {
-  tabs_->setCurrentWidget(ticketField_->parentWidget());
+  if (tabs_->currentWidget() != ticketField_->parentWidget()) tabs_->setCurrentWidget(ticketField_->parentWidget());
   if (ticketField_->text() != text) ticketField_->setText(text);
   const auto read = shell::ReadTicket(text.toStdString());
   if (const auto* problem = std::get_if<std::string>(&read)) {
@@ -184,7 +185,7 @@ QString StatisticsWindow::CheckTicket(const QString& text) {
     ticketProblem_->setText(QString::fromStdString(*problem));
     return ticketProblem_->text();
   }
-  ticketProblem_->clear();
+  if (!ticketProblem_->text().isEmpty()) ticketProblem_->clear();
   ShowTicket(std::get<data::DrawRecord>(read));
   return {};
 }

@@ -26,7 +26,11 @@ std::variant<data::DrawRecord, std::string> ReadTicket(std::string_view text) {
     case data::NumberListFault::Kind::NotANumber:
       break;
   }
-  return "\"" + std::string(fault.item) + "\" is not a number from 1 to 35.";
+  // Appended piece by piece: GCC 12 falsely warns (-Wrestrict) on "literal" + string in a release build.
+  std::string text = "\"";
+  text += fault.item;
+  text += "\" is not a number from 1 to 35.";
+  return text;
 }
 
 }  // namespace tavimar::shell
