@@ -64,20 +64,20 @@ data::WriteOutcome DesktopActions::SaveWatch::Save(const data::DrawHistory& hist
   data::WriteOutcome kept = saver_ != nullptr ? saver_->Save(history) : data::WriteOutcome{true, {}};
   if (kept.written && actions_.statistics_) {
     // The history in use becomes the one kept once this returns.
-    StatisticsWindow* window = actions_.statistics_.get();
-    QTimer::singleShot(0, window, [window] { window->HistoryChanged(); });
+    StatisticsView* window = actions_.statistics_.get();
+    QTimer::singleShot(0, &window->Window(), [window] { window->HistoryChanged(); });
   }
   return kept;
 }
 
 DesktopActions::DesktopActions(shell::Shell& shell, QtPlatform& platform, std::string dataFile,
-                               shell::StatisticsSource& statistics, const PrintPart* printPart)
+                               shell::StatisticsSource& statistics, const DesktopPart* desktopPart)
     : shell_(shell),
       platform_(platform),
       dataFile_(std::move(dataFile)),
       statisticsSource_(statistics),
       saveWatch_(shell.State().historySaver, *this),
-      printPart_(printPart) {
+      desktopPart_(desktopPart) {
   shell_.State().historySaver = &saveWatch_;
   platform_.OfferContextMenus(this);
 }
@@ -168,18 +168,27 @@ PrintedScreen DesktopActions::Printed(ScreenWidget& screen) const {
           PictureOf(screen)};
 }
 
-QString DesktopActions::PrintToPdf(ScreenWidget& screen, const QString& path) const {
-  return qt::PrintToPdf(Printed(screen), path);
+const DesktopPart* DesktopActions::Part(QString& problem) {
+  if (desktopPart_ == nullptr) {
+    if (!loader_) loader_.emplace();
+    desktopPart_ = loader_->Part();
+    if (desktopPart_ == nullptr) problem = QFile::decodeName(loader_->Problem().c_str());
+  }
+  return desktopPart_;
+}
+
+QString DesktopActions::PrintToPdf(ScreenWidget& screen, const QString& path) {
+  QString problem;
+  const DesktopPart* part = Part(problem);
+  return part != nullptr ? part->printToPdf(Printed(screen), path) : problem;
 }
 
 void DesktopActions::Print(ScreenWidget& screen) {
-  if (printPart_ == nullptr) {
-    if (!printLoader_) printLoader_.emplace();
-    printPart_ = printLoader_->Part();
-    if (printPart_ == nullptr) return Tell(QFile::decodeName(printLoader_->Problem().c_str()), screen);
-  }
+  QString problem;
+  const DesktopPart* part = Part(problem);
+  if (part == nullptr) return Tell(problem, screen);
   QPointer<ScreenWidget> guard(&screen);
-  printPart_->print(Printed(screen), screen, [this, guard](const QString& problem) {
+  part->print(Printed(screen), screen, [this, guard](const QString& problem) {
     if (!problem.isEmpty() && guard != nullptr) Tell(problem, *guard);
   });
 }
@@ -195,15 +204,20 @@ QString DesktopActions::ExportDraws(const QString& path) const {
 }
 
 QString DesktopActions::OpenStatistics() {
-  const std::string problem = statisticsSource_.Problem();
-  if (!problem.empty()) return QFile::decodeName(problem.c_str());
+  const std::string noFigures = statisticsSource_.Problem();
+  if (!noFigures.empty()) return QFile::decodeName(noFigures.c_str());
   if (!statistics_) {
-    statistics_ = std::make_unique<StatisticsWindow>(statisticsSource_, shell_.State().store);
-    PlaceBeside(*statistics_, shell_.MainWindow() != nullptr ? platform_.Widget(*shell_.MainWindow()) : nullptr);
+    QString problem;
+    const DesktopPart* part = Part(problem);
+    if (part == nullptr) return problem;
+    statistics_ = part->statisticsWindow(statisticsSource_, shell_.State().store);
+    PlaceBeside(statistics_->Window(),
+                shell_.MainWindow() != nullptr ? platform_.Widget(*shell_.MainWindow()) : nullptr);
   }
-  statistics_->show();
-  statistics_->raise();
-  statistics_->activateWindow();
+  QWidget& window = statistics_->Window();
+  window.show();
+  window.raise();
+  window.activateWindow();
   return {};
 }
 

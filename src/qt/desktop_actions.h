@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "qt/print_part.h"
+#include "qt/desktop_part.h"
 #include "qt/qt_platform.h"
 #include "qt/screen_widget.h"
-#include "qt/statistics_window.h"
+#include "qt/statistics_view.h"
 #include "shell/context_menu.h"
 #include "shell/history_saver.h"
 #include "shell/shell.h"
@@ -24,10 +24,11 @@ namespace tavimar::qt {
 // when it is first needed.
 class DesktopActions {
  public:
-  // `dataFile` is the draw-history file in use, whose backup an undo puts back. The print part is
-  // loaded the first time the user prints, unless it is given (the tests link it in).
+  // `dataFile` is the draw-history file in use, whose backup an undo puts back. The desktop part
+  // (the statistics window, the printing) is loaded when it is first needed, unless it is given
+  // (the tests link it in).
   DesktopActions(shell::Shell& shell, QtPlatform& platform, std::string dataFile, shell::StatisticsSource& statistics,
-                 const PrintPart* printPart = nullptr);
+                 const DesktopPart* desktopPart = nullptr);
   ~DesktopActions();
   DesktopActions(const DesktopActions&) = delete;
   DesktopActions& operator=(const DesktopActions&) = delete;
@@ -43,14 +44,14 @@ class DesktopActions {
   // nothing; what is asked about (a file to import, the undo) is asked in a box as from the menu.
   void CopyPicture(ScreenWidget& screen) const;
   QString SavePicture(ScreenWidget& screen, const QString& path) const;
-  QString PrintToPdf(ScreenWidget& screen, const QString& path) const;
+  QString PrintToPdf(ScreenWidget& screen, const QString& path);
   QString ImportDraws(const QString& path);
   QString ExportDraws(const QString& path) const;
   QString OpenStatistics();
   QString UndoLastSave();
 
   // The window, once it has been opened.
-  StatisticsWindow* Statistics() const { return statistics_.get(); }
+  StatisticsView* Statistics() const { return statistics_.get(); }
   // What a screen's picture shows: its client area as the user sees it, buttons and all.
   static QImage PictureOf(ScreenWidget& screen);
 
@@ -68,6 +69,8 @@ class DesktopActions {
   };
 
   PrintedScreen Printed(ScreenWidget& screen) const;
+  // The desktop part, loaded if it is not yet; null, with what the user is told, when it cannot be.
+  const DesktopPart* Part(QString& problem);
   void Print(ScreenWidget& screen);
   void Tell(const QString& text, ScreenWidget& screen) const;
   bool ImportOffered() const;
@@ -77,9 +80,10 @@ class DesktopActions {
   std::string dataFile_;
   shell::StatisticsSource& statisticsSource_;
   SaveWatch saveWatch_;
-  std::unique_ptr<StatisticsWindow> statistics_;
-  const PrintPart* printPart_;
-  std::optional<PrintLoader> printLoader_;
+  // The part before the window it made, which goes first.
+  const DesktopPart* desktopPart_;
+  std::optional<DesktopLoader> loader_;
+  std::unique_ptr<StatisticsView> statistics_;
 };
 
 }  // namespace tavimar::qt

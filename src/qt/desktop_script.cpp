@@ -30,7 +30,7 @@ bool DesktopScript::ActsOnScreen(shell::ScriptCommandId id) {
 
 QWidget* DesktopScript::StatisticsWidget() const {
   const DesktopActions* actions = platform_.Actions();
-  return actions != nullptr ? actions->Statistics() : nullptr;
+  return actions != nullptr && actions->Statistics() != nullptr ? &actions->Statistics()->Window() : nullptr;
 }
 
 bool DesktopScript::OnStatistics() const {
@@ -70,11 +70,11 @@ DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const Sc
   if (onWindow && !OnStatistics()) {
     return {line.command + ": the statistics window does not hold the focus (statistics opens it)", {}};
   }
-  StatisticsWindow* statistics = actions->Statistics();
+  StatisticsView* statistics = actions->Statistics();
   switch (id) {
     case Copy:
       if (OnStatistics()) {
-        QGuiApplication::clipboard()->setImage(statistics->Map().Picture());
+        QGuiApplication::clipboard()->setImage(statistics->MapPicture());
       } else {
         actions->CopyPicture(widget);
       }

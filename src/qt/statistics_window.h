@@ -10,6 +10,7 @@
 #include "data/draw_store.h"
 #include "qt/figure_table_view.h"
 #include "qt/heat_map.h"
+#include "qt/statistics_view.h"
 #include "shell/statistics_source.h"
 
 namespace tavimar::qt {
@@ -17,19 +18,16 @@ namespace tavimar::qt {
 // An ordinary window beside the screens that shows what --report and --check compute for the
 // history in use: the map of the numbers' counts against chance, the tables of the report, and
 // the check of a ticket typed in. It computes no figure itself: they all come from the source.
-class StatisticsWindow final : public QWidget {
+class StatisticsWindow final : public QWidget, public StatisticsView {
  public:
   // `store` is the history in use, which it shows as it is whenever it is shown or told of a change.
   StatisticsWindow(shell::StatisticsSource& source, const data::DrawStore& store);
 
-  // The history in use changed: shown anew at once, or when the window is next shown.
-  void HistoryChanged();
-  // Checks the ticket as if it was typed into the field and checked: empty when it was, else
-  // what the window says beside the field.
-  QString CheckTicket(const QString& text);
-  // Every table shown, the report's and then the ticket's, as tab-separated text with every
-  // digit: each table's title line, its header and its rows, a blank line between two.
-  QString TablesText() const;
+  QWidget& Window() override { return *this; }
+  void HistoryChanged() override;
+  QString CheckTicket(const QString& text) override;
+  QString TablesText() const override;
+  QImage MapPicture() const override { return map_->Picture(); }
   HeatMap& Map() const { return *map_; }
   QLineEdit& TicketField() const { return *ticketField_; }
   QLabel& TicketProblem() const { return *ticketProblem_; }

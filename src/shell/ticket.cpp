@@ -27,10 +27,10 @@ std::variant<data::DrawRecord, std::string> ReadTicket(std::string_view text) {
       break;
   }
   // Appended piece by piece: GCC 12 falsely warns (-Wrestrict) on "literal" + string in a release build.
-  std::string text = "\"";
-  text += fault.item;
-  text += "\" is not a number from 1 to 35.";
-  return text;
+  std::string why = "\"";
+  why += fault.item;
+  why += "\" is not a number from 1 to 35.";
+  return why;
 }
 
 }  // namespace tavimar::shell

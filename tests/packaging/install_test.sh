@@ -11,8 +11,8 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 sizes=(16 22 24 32 48 64 128 256)
 part=$(cd "$prefix" && find . -name tavimar5-statistics.so | sed 's|^\./||')
 [ -n "$part" ] || fail "no statistics part installed"
-[ -f "$prefix/$(dirname "$part")/tavimar5-print.so" ] || fail "no print part beside $part"
-expected=(bin/tavimar5 "$part" "$(dirname "$part")/tavimar5-print.so" share/applications/tavimar5.desktop
+[ -f "$prefix/$(dirname "$part")/tavimar5-desktop.so" ] || fail "no desktop part beside $part"
+expected=(bin/tavimar5 "$part" "$(dirname "$part")/tavimar5-desktop.so" share/applications/tavimar5.desktop
   share/man/man1/tavimar5.1)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/tavimar5.png"); done
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)

@@ -175,8 +175,8 @@ TEST(ContextMenu, TheItemsKeysChooseThemWithoutIt) {
 
   // F9: the statistics window beside the screens, which it leaves as they are.
   Press(screen, Qt::Key_F9);
-  StatisticsWindow* statistics = program.Actions().Statistics();
-  ASSERT_NE(statistics, nullptr);
+  ASSERT_NE(program.Actions().Statistics(), nullptr);
+  QWidget* statistics = &program.Actions().Statistics()->Window();
   EXPECT_TRUE(statistics->isVisible());
   EXPECT_FALSE(statistics->isModal());
   EXPECT_EQ(program.State().viewState, View::FrequencyAnalyzer);

@@ -26,7 +26,7 @@
 
 // The entries of the parts, linked into the tests.
 extern "C" const tavimar::program::StatisticsPart* tavimar5_statistics_part();
-extern "C" const tavimar::qt::PrintPart* tavimar5_print_part();
+extern "C" const tavimar::qt::DesktopPart* tavimar5_desktop_part();
 
 namespace tavimar::testing {
 
@@ -88,7 +88,7 @@ class DesktopProgram {
     state_.historySaver = &file_;
     platform_.Attach(shell_);
     platform_.AcceptHistoryDrops(dataFile_);
-    actions_.emplace(shell_, platform_, dataFile_, statistics_, tavimar5_print_part());
+    actions_.emplace(shell_, platform_, dataFile_, statistics_, tavimar5_desktop_part());
     shell_.Start();
   }
   ~DesktopProgram() {

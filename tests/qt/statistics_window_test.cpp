@@ -58,7 +58,7 @@ Tables AsCsv(const QString& tables) {
 
 StatisticsWindow& Opened(DesktopProgram& program) {
   EXPECT_EQ(program.Actions().OpenStatistics(), "");
-  return *program.Actions().Statistics();
+  return dynamic_cast<StatisticsWindow&>(*program.Actions().Statistics());
 }
 
 TEST(StatisticsWindow, ItsTablesAreThoseOfReportAndCheckWithEveryDigit) {

@@ -1,10 +1,11 @@
-// The print part (tavimar5-print.so): the print dialog and the printer it chooses. Its entry is
-// the one symbol it shows.
+// The desktop part (tavimar5-desktop.so): the print dialog and the printer it chooses, the PDF
+// of a page, and the statistics window. Its entry is the one symbol it shows.
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "qt/print_part.h"
+#include "qt/desktop_part.h"
+#include "qt/statistics_window.h"
 #include "version.h"
 
 namespace tavimar::qt {
@@ -33,10 +34,15 @@ void Print(const PrintedScreen& screen, QWidget& parent, std::function<void(cons
   dialog->open();
 }
 
+std::unique_ptr<StatisticsView> MakeStatisticsWindow(shell::StatisticsSource& source, const data::DrawStore& store) {
+  return std::make_unique<StatisticsWindow>(source, store);
+}
+
 }  // namespace
 }  // namespace tavimar::qt
 
-extern "C" [[gnu::visibility("default")]] const tavimar::qt::PrintPart* tavimar5_print_part() {
-  static constexpr tavimar::qt::PrintPart part{tavimar::kProgramVersion, &tavimar::qt::Print};
+extern "C" [[gnu::visibility("default")]] const tavimar::qt::DesktopPart* tavimar5_desktop_part() {
+  using namespace tavimar::qt;
+  static constexpr DesktopPart part{tavimar::kProgramVersion, &Print, &PrintToPdf, &MakeStatisticsWindow};
   return &part;
 }
