@@ -18,6 +18,7 @@
 #include "data/draw_csv.h"
 #include "data/store_file.h"
 #include "qt/file_question.h"
+#include "qt/placement.h"
 #include "qt/png_file.h"
 #include "qt/saved_file.h"
 #include "qt/text.h"
@@ -48,14 +49,18 @@ QMessageBox* Box(QMessageBox::Icon icon, const QString& text, QMessageBox::Stand
   return box;
 }
 
-// The statistics window beside the main window, where the screen has room for it.
+// The statistics window beside the main window, where the screen has room for it; else where
+// the window manager puts it.
 void PlaceBeside(QWidget& window, const QWidget* main) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QSize size(std::min(1000, screen.width()), std::min(760, screen.height()));
-  window.resize(size);
-  if (main == nullptr) return;
-  const QRect frame = main->frameGeometry();
-  if (frame.right() + 1 + size.width() <= screen.right() + 1) window.move(frame.right() + 1, frame.top());
+  const QSize size = QSize(std::min(1000, screen.width()), std::min(760, screen.height()))
+                         .expandedTo(window.minimumSizeHint());
+  const QRect frame = main != nullptr ? main->frameGeometry() : QRect();
+  if (main != nullptr && frame.right() + 1 + size.width() <= screen.right() + 1) {
+    PlaceFrameAt(window, QPoint(frame.right() + 1, frame.top()), size);
+  } else {
+    window.resize(size);
+  }
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ FigureTableView::FigureTableView(QWidget* parent) : QTableView(parent), model_(n
   setWordWrap(false);
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  horizontalHeader()->setStretchLastSection(true);
   // Columns as wide as their first rows need (a column holds figures of one kind): measuring
   // every row of a long table would take longer than the rest of showing it.
   horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);

@@ -43,6 +43,17 @@ FigureTableView* AddTable(QVBoxLayout& layout, QWidget* parent) {
   return view;
 }
 
+// A page that scrolls where the window is lower than its tables: a small screen still shows the
+// window whole.
+QScrollArea* Scrolled(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setFocusPolicy(Qt::NoFocus);  // its controls take the focus, and it scrolls to them
+  area->setWidget(page);
+  return area;
+}
+
 void SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks = {}) {
   // The title above it is the label whose buddy it is.
   const QString title = QString::fromStdString(table.title);
@@ -82,11 +93,11 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
   tabs_ = new QTabWidget(splitter);
   tabs_->setAccessibleName("Tables");
   tabs_->tabBar()->setAccessibleName("Tables");
-  tabs_->addTab(ReportTab({kSpanTests}), "&Spans");
-  tabs_->addTab(ReportTab({kNumbers}), "&Numbers");
-  tabs_->addTab(ReportTab({kSplits, kSplitTests, kSums}), "&Even, low and sums");
-  tabs_->addTab(ReportTab({kCounts}), "C&ounts");
-  tabs_->addTab(TicketTab(), "&Ticket");
+  tabs_->addTab(Scrolled(ReportTab({kSpanTests})), "&Spans");
+  tabs_->addTab(Scrolled(ReportTab({kNumbers})), "&Numbers");
+  tabs_->addTab(Scrolled(ReportTab({kSplits, kSplitTests, kSums})), "&Even, low and sums");
+  tabs_->addTab(Scrolled(ReportTab({kCounts})), "C&ounts");
+  tabs_->addTab(Scrolled(TicketTab()), "&Ticket");
   splitter->addWidget(tabs_);
   // The map as tall as it asks to be, the tables with the rest.
   splitter->setStretchFactor(0, 0);
@@ -105,6 +116,8 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
   buttons->addStretch(1);
   buttons->addWidget(close);
   layout->addLayout(buttons);
+  // With its figures from the start, so that it is placed at the size they take.
+  Refresh();
 }
 
 QWidget* StatisticsWindow::ReportTab(std::initializer_list<std::size_t> tables) {
@@ -174,7 +187,8 @@ void StatisticsWindow::Refresh() {
 }
 
 QString StatisticsWindow::CheckTicket(const QString& text) {
-  if (tabs_->currentWidget() != ticketField_->parentWidget()) tabs_->setCurrentWidget(ticketField_->parentWidget());
+  QWidget* ticketTab = tabs_->widget(tabs_->count() - 1);
+  if (tabs_->currentWidget() != ticketTab) tabs_->setCurrentWidget(ticketTab);
   if (ticketField_->text() != text) ticketField_->setText(text);
   const auto read = shell::ReadTicket(text.toStdString());
   if (const auto* problem = std::get_if<std::string>(&read)) {
