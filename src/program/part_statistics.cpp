@@ -5,7 +5,7 @@ namespace tavimar::program {
 std::string PartStatistics::Problem() {
   if (part_ != nullptr) return {};
   if (!loader_) loader_.emplace();
-  part_ = loader_->Part();
+  part_ = loader_->Get();
   return loader_->Problem();
 }
 

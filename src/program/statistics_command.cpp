@@ -43,13 +43,13 @@ int RunStatistics(const StatisticsRequest& request, const std::string& dataFile)
   // Another copy may be running on the file: a file that cannot be used is only reported on.
   file.MakeReadOnly("statistics only read the draw history");
   const StatisticsLoader statistics;
-  if (!statistics.Part()) {
+  if (!statistics.Get()) {
     system::PrintError(statistics.Problem());
     return 2;
   }
   data::LoadedHistory loaded = file.Load();
   if (!loaded.problem.empty()) system::PrintError(loaded.problem);
-  return WriteAnswer(statistics.Part()->output(request, data::DrawStore(std::move(loaded.history))));
+  return WriteAnswer(statistics.Get()->output(request, data::DrawStore(std::move(loaded.history))));
 }
 
 }  // namespace tavimar::program

@@ -176,7 +176,7 @@ PrintedScreen DesktopActions::Printed(ScreenWidget& screen) const {
 const DesktopPart* DesktopActions::Part(QString& problem) {
   if (desktopPart_ == nullptr) {
     if (!loader_) loader_.emplace();
-    desktopPart_ = loader_->Part();
+    desktopPart_ = loader_->Get();
     if (desktopPart_ == nullptr) problem = QFile::decodeName(loader_->Problem().c_str());
   }
   return desktopPart_;

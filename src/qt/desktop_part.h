@@ -18,6 +18,10 @@ namespace tavimar::qt {
 // loaded the first time one of them is asked for: their code, and Qt's print support, cost a
 // start of the windows nothing.
 struct DesktopPart {
+  static constexpr std::string_view kFileName = "tavimar5-desktop.so";
+  static constexpr const char* kEntryName = "tavimar5_desktop_part";
+  static constexpr std::string_view kName = "the desktop part";
+
   std::string_view version;  // the program's: a part of another version is not used
   // Opens the print dialog over `parent` and returns at once. Once the user has chosen a printer
   // (or "Print to File", a PDF), the screen is printed there on one page, and `printed` is told
@@ -29,20 +33,6 @@ struct DesktopPart {
   std::unique_ptr<StatisticsView> (*statisticsWindow)(shell::StatisticsSource& source, const data::DrawStore& store);
 };
 
-inline constexpr std::string_view kDesktopPartFile = "tavimar5-desktop.so";
-inline constexpr const char* kDesktopPartEntry = "tavimar5_desktop_part";
-
-// The part, loaded for as long as the loader lives.
-class DesktopLoader {
- public:
-  DesktopLoader() : loaded_(kDesktopPartFile, kDesktopPartEntry, "the desktop part") {}
-
-  // Null when it cannot be had; then Problem() says why.
-  const DesktopPart* Part() const { return loaded_.Get(); }
-  const std::string& Problem() const { return loaded_.Problem(); }
-
- private:
-  system::LoadedPart<DesktopPart> loaded_;
-};
+using DesktopLoader = system::LoadedPart<DesktopPart>;
 
 }  // namespace tavimar::qt

@@ -32,20 +32,22 @@ class LoadablePart {
 std::string PartProblem(std::string_view what, const std::string& path, const std::string_view* version);
 
 // A part loaded with its table of functions: the struct `Part` that its entry function gives,
-// which starts with `std::string_view version`, the version of the program it belongs to. A
-// part of another version is not used.
+// which starts with `std::string_view version`, the version of the program it belongs to, and
+// names the part's file (kFileName), its entry (kEntryName) and itself for a message (kName, "the
+// statistics part"). A part of another version is not used. The part stays loaded for as long
+// as this lives.
 template <typename Part>
 class LoadedPart {
  public:
-  LoadedPart(std::string_view fileName, const char* entryName, std::string_view what) : library_(fileName) {
+  LoadedPart() : library_(Part::kFileName) {
     if (!library_.Problem().empty()) {
       problem_ = library_.Problem();
       return;
     }
     using Entry = const Part* (*)();
-    const auto entry = reinterpret_cast<Entry>(library_.Symbol(entryName));
+    const auto entry = reinterpret_cast<Entry>(library_.Symbol(Part::kEntryName));
     const Part* part = entry != nullptr ? entry() : nullptr;
-    problem_ = PartProblem(what, library_.Path(), part != nullptr ? &part->version : nullptr);
+    problem_ = PartProblem(Part::kName, library_.Path(), part != nullptr ? &part->version : nullptr);
     if (problem_.empty()) part_ = part;
   }
 
