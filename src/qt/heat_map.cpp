@@ -75,17 +75,19 @@ HeatMap::Layout HeatMap::LayoutNow() const {
   return {grid, legend, labelWidth};
 }
 
-QRect HeatMap::CellRect(int span, int number) const {
-  const QRect grid = LayoutNow().grid;
-  const int cellWidth = grid.width() / data::kHighestNumber;
-  const int cellHeight = grid.height() / std::max(1, static_cast<int>(spans_.size()));
-  return {grid.left() + number * cellWidth, grid.top() + span * cellHeight, cellWidth, cellHeight};
+QRect HeatMap::CellIn(const Layout& layout, int span, int number) const {
+  const int cellWidth = layout.grid.width() / data::kHighestNumber;
+  const int cellHeight = layout.grid.height() / std::max(1, static_cast<int>(spans_.size()));
+  return {layout.grid.left() + number * cellWidth, layout.grid.top() + span * cellHeight, cellWidth, cellHeight};
 }
 
+QRect HeatMap::CellRect(int span, int number) const { return CellIn(LayoutNow(), span, number); }
+
 std::optional<std::pair<int, int>> HeatMap::CellAt(QPoint point) const {
+  const Layout layout = LayoutNow();
   for (int span = 0; span < static_cast<int>(spans_.size()); ++span) {
     for (int number = 0; number < data::kHighestNumber; ++number) {
-      if (CellRect(span, number).contains(point)) return std::pair(span, number);
+      if (CellIn(layout, span, number).contains(point)) return std::pair(span, number);
     }
   }
   return std::nullopt;
@@ -142,24 +144,24 @@ void HeatMap::Paint(QPainter& painter, bool focusFrame) const {
   painter.setPen(palette().windowText().color());
   // The numbers across the top, the spans down the left.
   for (int number = 0; number < data::kHighestNumber; ++number) {
-    const QRect cell = CellRect(0, number);
+    const QRect cell = CellIn(layout, 0, number);
     painter.drawText(QRect(cell.left(), 0, cell.width(), layout.grid.top()), Qt::AlignCenter, QString::number(number + 1));
   }
   for (int span = 0; span < static_cast<int>(spans_.size()); ++span) {
-    const QRect cell = CellRect(span, 0);
+    const QRect cell = CellIn(layout, span, 0);
     painter.drawText(QRect(0, cell.top(), layout.labelWidth - 6, cell.height()), Qt::AlignRight | Qt::AlignVCenter,
                      ToQString(spans_[static_cast<std::size_t>(span)].name));
   }
   // The cells, with their counts in a font small enough for the longest of them, where one is
   // readable at all.
-  const QFont counts = CountFont(CellRect(0, 0).size());
+  const QFont counts = CountFont(CellIn(layout, 0, 0).size());
   const bool countsShown = counts.pointSizeF() >= kSmallestCountPoints;
   painter.setFont(counts);
   for (int span = 0; span < static_cast<int>(spans_.size()); ++span) {
     for (int number = 0; number < data::kHighestNumber; ++number) {
       const shell::CountAgainstChance& figures =
           spans_[static_cast<std::size_t>(span)].numbers[static_cast<std::size_t>(number)];
-      const QRect cell = CellRect(span, number);
+      const QRect cell = CellIn(layout, span, number);
       const QColor colour = DeviationColour(figures.z);
       painter.fillRect(cell, colour);
       if (countsShown) {
@@ -174,7 +176,7 @@ void HeatMap::Paint(QPainter& painter, bool focusFrame) const {
   if (focusFrame && !spans_.empty()) {
     QPen pen(palette().highlight().color(), 2);
     painter.setPen(pen);
-    painter.drawRect(CellRect(span_, number_).adjusted(1, 1, -1, -1));
+    painter.drawRect(CellIn(layout, span_, number_).adjusted(1, 1, -1, -1));
   }
   // The scale: -3 to +3 standard deviations.
   QLinearGradient gradient(layout.legend.topLeft(), layout.legend.topRight());

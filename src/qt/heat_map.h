@@ -54,6 +54,7 @@ class HeatMap final : public QWidget {
     int labelWidth;
   };
   Layout LayoutNow() const;
+  QRect CellIn(const Layout& layout, int span, int number) const;
   void Paint(QPainter& painter, bool focusFrame) const;
   QFont CountFont(QSize cell) const;
   void Choose(int span, int number);
