@@ -169,5 +169,25 @@ TEST(Doors, ACommandWhereItDoesNotApplySaysWhy) {
   EXPECT_TRUE(back.out.startsWith("view=1 "));
 }
 
+// Beside a copy that runs on the same draws, a file given is for that copy to ask about; until it
+// can be handed one, the second copy says so, with exit code 2, and the running copy is untouched.
+TEST(Doors, AFileGivenBesideARunningCopyIsNotAskedAboutTwice) {
+  const ProgramRun run;
+  WriteFile(run.Path("new.csv"), QByteArray::fromStdString(CsvOf(1204)));
+  QProcess live;
+  run.StartLive(live);
+  ASSERT_TRUE(Answers(live));
+  const ScriptResult second = run.Run({"--data", run.DataFile(), run.Path("new.csv")});
+  EXPECT_EQ(second.exitCode, 2);
+  EXPECT_EQ(second.err.toStdString(), "tavimar5: cannot hand " + run.Path("new.csv").toStdString() +
+                                          " to the copy of the program that runs on " +
+                                          run.DataFile().toStdString() + "; drop the file on that copy's main window\n");
+  live.write("dialog\nstate\n");
+  live.closeWriteChannel();
+  ASSERT_TRUE(live.waitForFinished(30000));
+  EXPECT_EQ(live.exitCode(), 2);  // no dialog: nothing was asked there
+  EXPECT_TRUE(QString::fromUtf8(live.readAllStandardError()).contains("dialog: no dialog is open"));
+}
+
 }  // namespace
 }  // namespace tavimar::testing
