@@ -1,8 +1,8 @@
 #include "qt/script_runner.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFile>
-#include <QAbstractButton>
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
