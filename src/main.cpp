@@ -16,7 +16,9 @@
 #include "program/command_line.h"
 #include "program/composition.h"
 #include "program/draw_exchange.h"
+#include "program/part_statistics.h"
 #include "qt/data_folder.h"
+#include "qt/desktop_actions.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/qt_platform.h"
@@ -26,6 +28,7 @@
 #include "shell/shell.h"
 #include "system/data_location.h"
 #include "system/display_check.h"
+#include "system/file_hand_off.h"
 #include "system/history_access.h"
 #include "system/instance_channel.h"
 #include "system/process_signals.h"
@@ -119,6 +122,13 @@ int main(int argc, char** argv) {
         data.file, commandLine.scriptPath ? system::InstanceRequest::Check : system::InstanceRequest::Front);
     importRunning = asked.answer == system::InstanceAnswer::Busy;
     if (!importRunning && !commandLine.scriptPath) {
+      if (commandLine.openPath) {
+        if (const auto refused = system::HandFileToRunningCopy(data.file, *commandLine.openPath)) {
+          system::PrintError(*refused);
+          return 2;
+        }
+        return 0;
+      }
       system::PrintError(asked.answer ? "already running on " + data.file + "; brought it to the front"
                                       : "already running on " + data.file +
                                             ", which cannot be asked to come to the front (" + asked.problem + ")");
@@ -172,9 +182,18 @@ int main(int argc, char** argv) {
   platform.AcceptHistoryDrops(data.file);
   shell::Shell shell(state, program.handlers, program.catalog, platform);
   platform.Attach(shell);
+  // The statistics, the print dialog and whatever else the context menus offer are made (and
+  // their parts loaded) when they are first asked for.
+  program::PartStatistics statistics;
+  qt::DesktopActions actions(shell, platform, data.file, statistics);
   running = &shell;
   shown = &platform;
   shell.Start();
+  // A file opened with the program is asked about as a drop of it is.
+  if (commandLine.openPath) {
+    const QString refused = actions.ImportDraws(QFile::decodeName(commandLine.openPath->c_str()));
+    if (!refused.isEmpty()) qt::Tell(output, refused, nullptr);
+  }
 
   std::optional<qt::ScriptRunner> script;
   if (commandLine.scriptPath) {

@@ -32,6 +32,13 @@ const Option* OptionNamed(std::string_view name) {
   return nullptr;
 }
 
+const Option* OptionWithEffect(OptionEffect effect) {
+  for (const Option& option : ProgramOptions()) {
+    if (option.effect == effect) return &option;
+  }
+  return nullptr;
+}
+
 // The file that an option with a file name sets.
 std::optional<std::string>& FileOf(CommandLine& commandLine, OptionEffect effect) {
   switch (effect) {
@@ -104,7 +111,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
     const std::string_view name = argument.substr(0, argument.find('='));
-    const Option* const option = OptionNamed(name);
+    // The argument that is no option names the file to open; "-" is none.
+    const Option* const option = argument.starts_with('-') ? OptionNamed(name) : OptionWithEffect(OptionEffect::OpenFile);
     // -h and -V are only ever the whole argument.
     const bool ends =
         option != nullptr && (option->effect == OptionEffect::Help || option->effect == OptionEffect::Version);
@@ -142,7 +150,14 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         if (auto error = ReadStatisticsOption(option->effect, name, arguments, i, statistics))
           return fail(std::move(*error));
         break;
+      case OptionEffect::OpenFile:
+        if (result.openPath) return fail("unexpected argument " + std::string(argument));
+        result.openPath = std::string(argument);
+        break;
     }
+  }
+  if (result.openPath && (result.exportPath || result.importPath || statistics.report || statistics.check)) {
+    return fail("a file to open cannot be given with " + (taskName.empty() ? std::string("--report or --check") : taskName));
   }
   if (auto error = SettleStatistics(statistics, taskName, result)) return fail(std::move(*error));
   return result;

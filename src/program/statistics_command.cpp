@@ -1,9 +1,8 @@
 #include "program/statistics_command.h"
 
-#include <charconv>
 #include <vector>
 
-#include "data/number_set.h"
+#include "data/number_list.h"
 #include "program/answer_output.h"
 #include "program/history_in_use.h"
 #include "program/statistics_part.h"
@@ -19,29 +18,19 @@ std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view l
     if (comma == std::string_view::npos) break;
     start = comma + 1;
   }
-  if (items.size() != data::kNumbersPerDraw) {
-    return "--check needs five numbers from 1 to 35 with commas between them, as in --check 3,9,17,22,30; \"" +
-           std::string(list) + "\" has " + std::to_string(items.size());
+  const auto numbers = data::FiveNumbersOf(items);
+  if (const auto* record = std::get_if<data::DrawRecord>(&numbers)) return *record;
+  const data::NumberListFault& fault = std::get<data::NumberListFault>(numbers);
+  switch (fault.kind) {
+    case data::NumberListFault::Kind::Count:
+      return "--check needs five numbers from 1 to 35 with commas between them, as in --check 3,9,17,22,30; \"" +
+             std::string(list) + "\" has " + std::to_string(fault.count);
+    case data::NumberListFault::Kind::Repeated:
+      return "--check: " + std::to_string(fault.number) + " is given twice";
+    case data::NumberListFault::Kind::NotANumber:
+      break;
   }
-  data::DrawRecord numbers;
-  data::NumberSet given;
-  for (std::size_t k = 0; k < items.size(); ++k) {
-    const std::string_view item = items[k];
-    int n = 0;
-    const auto [end, error] = std::from_chars(item.data(), item.data() + item.size(), n);
-    const auto notANumber = [item] { return "--check: \"" + std::string(item) + "\" is not a number from 1 to 35"; };
-    if (item.empty() || error != std::errc() || end != item.data() + item.size()) return notANumber();
-    switch (given.Insert(n)) {
-      case data::NumberSet::Insertion::OutOfRange:
-        return notANumber();
-      case data::NumberSet::Insertion::Repeated:
-        return "--check: " + std::to_string(n) + " is given twice";
-      case data::NumberSet::Insertion::Added:
-        break;
-    }
-    numbers.numbers[k] = static_cast<std::uint8_t>(n);
-  }
-  return numbers;
+  return "--check: \"" + std::string(fault.item) + "\" is not a number from 1 to 35";
 }
 
 std::variant<report::Format, std::string> ParseFormat(std::string_view name) {
@@ -51,7 +40,7 @@ std::variant<report::Format, std::string> ParseFormat(std::string_view name) {
 
 int RunStatistics(const StatisticsRequest& request, const std::string& dataFile) {
   const StatisticsLoader statistics;
-  if (!statistics.Part()) {
+  if (!statistics.Get()) {
     system::PrintError(statistics.Problem());
     return 2;
   }
@@ -60,7 +49,7 @@ int RunStatistics(const StatisticsRequest& request, const std::string& dataFile)
   std::optional<data::DrawHistory> history =
       HistoryInUse(dataFile, [](std::string_view why) { return "no statistics: " + std::string(why); });
   if (!history) return 2;
-  return WriteAnswer(statistics.Part()->output(request, data::DrawStore(std::move(*history))));
+  return WriteAnswer(statistics.Get()->output(request, data::DrawStore(std::move(*history))));
 }
 
 }  // namespace tavimar::program

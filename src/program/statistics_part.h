@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "data/draw_record.h"
 #include "data/draw_store.h"
 #include "program/statistics_command.h"
+#include "shell/statistics_source.h"
 #include "system/loadable_part.h"
 
 namespace tavimar::program {
@@ -14,26 +16,16 @@ namespace tavimar::program {
 // start-up of the libraries it needs (the standard streams among them) cost a start of the
 // windows nothing.
 struct StatisticsPart {
+  static constexpr std::string_view kFileName = "tavimar5-statistics.so";
+  static constexpr const char* kEntryName = "tavimar5_statistics_part";
+  static constexpr std::string_view kName = "the statistics part";
+
   std::string_view version;  // the program's: a part of another version is not used
   std::string (*output)(const StatisticsRequest& request, const data::DrawStore& store);
+  shell::StatisticsFigures (*figures)(const data::DrawStore& store);
+  shell::TicketFigures (*ticket)(const data::DrawStore& store, const data::DrawRecord& numbers);
 };
 
-inline constexpr std::string_view kStatisticsPartFile = "tavimar5-statistics.so";
-inline constexpr const char* kStatisticsPartEntry = "tavimar5_statistics_part";
-
-// The part, loaded for as long as the loader lives.
-class StatisticsLoader {
- public:
-  StatisticsLoader();
-
-  // Null when it cannot be had; then Problem() says why.
-  const StatisticsPart* Part() const { return part_; }
-  const std::string& Problem() const { return problem_; }
-
- private:
-  system::LoadablePart library_;
-  const StatisticsPart* part_ = nullptr;
-  std::string problem_;
-};
+using StatisticsLoader = system::LoadedPart<StatisticsPart>;
 
 }  // namespace tavimar::program

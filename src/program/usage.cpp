@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "shell/context_menu.h"
 #include "shell/screen_table.h"
 #include "shell/script_commands.h"
 #include "shell/view_state.h"
@@ -41,6 +42,11 @@ constexpr Option kOptions[] = {
      "writes or five numbers a line, then end; needs no display; the draw-history file it replaces is kept as "
      "its .bak, and while a copy of the program runs on it nothing is imported",
      OptionEffect::ImportFile, true},
+    {"FILE", "",
+     "a CSV file of draws, as a file manager's Open With gives it: the main window opens and asks, as a drop of the "
+     "file on it does, whether its draws replace the history; a copy that already runs on the draw-history file "
+     "is to be handed the file instead",
+     OptionEffect::OpenFile},
 };
 
 struct Row {
@@ -80,7 +86,9 @@ constexpr Row kFiles[] = {
     {"FILE.lock", "held while a copy of the program runs on the draw-history file FILE"},
     {"FILE.socket",
      "where a copy that starts asks the one that holds the lock to come to the front (this user's copies only)"},
-    {"FILE.bak", "the draw-history file as it was before the last save; renamed to FILE, it undoes that save"},
+    {"FILE.bak",
+     "the draw-history file as it was before the last save; put back by Undo Last Save\u2026 in the main window's "
+     "context menu, or renamed to FILE while the program is not running, it undoes that save"},
     {"FILE.damaged",
      "a draw-history file that could not be read, did not hold a sound history or failed its checksum, renamed so "
      "and never used "
@@ -96,13 +104,23 @@ constexpr Row kExitStatus[] = {
      "draw-history file cannot be made"},
     {"2",
      "a bad command line or --data argument, a script that cannot be read, a bad script line, output that cannot "
-     "be written, an --import that changed nothing because of a fault, or --report, --check or --export on a "
-     "draw-history file that cannot be used"},
+     "be written, an --import that changed nothing because of a fault, --report, --check or --export on a "
+     "draw-history file that cannot be used, or a file to open that could not be handed to the copy running on the "
+     "draw-history file"},
 };
 
 std::vector<UsageEntry> Entries(std::span<const Row> rows) {
   std::vector<UsageEntry> entries;
   for (const Row& row : rows) entries.push_back({std::string(row.term), std::string(row.text), {}});
+  return entries;
+}
+
+// The keys of the screens' context menu: the ones that open it, then each item's.
+std::vector<UsageEntry> ContextMenuEntries() {
+  std::vector<UsageEntry> entries{{std::string(shell::kContextMenuKeys), std::string(shell::kContextMenuText), {}}};
+  for (const shell::ContextMenuItem& item : shell::ContextMenuItems()) {
+    if (!item.key.empty()) entries.push_back({std::string(item.key), std::string(item.text), {}});
+  }
   return entries;
 }
 
@@ -112,6 +130,12 @@ std::vector<UsageEntry> ScriptCommandEntries() {
   for (const shell::ScriptCommand& command : shell::ScriptCommands()) {
     if (!command.term.empty()) entries.push_back({std::string(command.term), std::string(command.text), {}});
   }
+  return entries;
+}
+
+std::vector<UsageEntry> KeyEntries() {
+  std::vector<UsageEntry> entries = Entries(kKeys);
+  for (UsageEntry& entry : ContextMenuEntries()) entries.push_back(std::move(entry));
   return entries;
 }
 
@@ -194,7 +218,7 @@ Usage ProgramUsage() {
               {"Options", "", OptionEntries(), ""},
               {"Script commands", "A line that starts with # is a comment.", ScriptCommandEntries(),
                "A bad line is reported as FILE:LINE: what is wrong, and ends the program with exit code 2."},
-              {"Keys", "", Entries(kKeys), ""},
+              {"Keys", "", KeyEntries(), ""},
               {"State",
                "state prints view= tested= period= selected= selectable= slot= count= random=:", Entries(kStateFields),
                "and while screen 13 is up, entry= (the five numbers entered, 0 for an empty field) and valid=1|0."},

@@ -18,11 +18,12 @@ enum class OptionEffect {
   Report,  // the statistics: --report or --check, in a --format
   Check,
   Format,
+  OpenFile,  // the one argument that is no option: a file of draws to bring in
 };
 
 // One option of the command line, as --help lists it and the command line is read by it.
 struct Option {
-  std::string_view names;  // "-h, --help": the short form first, if there is one
+  std::string_view names;  // "-h, --help": the short form first, if there is one; for OpenFile its name in the synopsis
   std::string_view value;  // what follows the option, "FILE"; empty for none
   std::string_view text;
   OptionEffect effect;

@@ -18,12 +18,15 @@ class HistoryDrop final : public QObject {
   // `backupName`: the name the history replaced is kept under, for the question.
   HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string backupName);
 
+  // What a drop of the file at `path` does: checks it, asks, and replaces the history on a yes.
+  // Import Draws and a file given on the command line come here too.
+  void Import(const QString& path);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   bool Accepting() const;
-  void Import(const QString& path);
 
   shell::Shell& shell_;
   QWidget& mainWindow_;

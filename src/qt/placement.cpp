@@ -9,6 +9,11 @@ namespace tavimar::qt {
 // taken as the contents' corner, and a change of size on show as a new geometry.
 void PlaceFrameAt(QWidget& window, QPoint point) {
   window.adjustSize();
+  PlaceFrameAt(window, point, window.size());
+}
+
+void PlaceFrameAt(QWidget& window, QPoint point, QSize size) {
+  window.resize(size);
   window.winId();
   window.move(point);
   window.windowHandle()->setFramePosition(point);

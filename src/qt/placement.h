@@ -9,5 +9,7 @@ namespace tavimar::qt {
 // that a window manager adds) is to start, in global coordinates: a window's position is that of
 // its frame, for every window the program places.
 void PlaceFrameAt(QWidget& window, QPoint point);
+// The same for a window of that size, rather than of the size it asks for.
+void PlaceFrameAt(QWidget& window, QPoint point, QSize size);
 
 }  // namespace tavimar::qt

@@ -9,7 +9,7 @@
 
 #include "data/store_file.h"
 #include "qt/close_question.h"
-#include "qt/history_drop.h"
+#include "qt/context_menu.h"
 #include "qt/placement.h"
 
 namespace tavimar::qt {
@@ -33,6 +33,14 @@ QtPlatform::~QtPlatform() {
   if (closeFilter_.Active() && QCoreApplication::instance() != nullptr) {
     QCoreApplication::instance()->removeNativeEventFilter(&closeFilter_);
   }
+  // The windows still up show surfaces of the shell's windows, which are gone by now: they go
+  // too, passing nothing on (a screen goes with its owner).
+  std::vector<QPointer<ScreenWidget>> left;
+  for (const auto& [window, widget] : widgets_) {
+    widget->Detach();
+    left.emplace_back(widget);
+  }
+  for (const QPointer<ScreenWidget>& widget : left) delete widget.data();
 }
 
 bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
@@ -48,8 +56,9 @@ bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
                                         : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
   PlaceFrameAt(*widget, frame);
   if (window.Screen() == shell::ViewState::MainWindow && !dropBackupName_.empty()) {
-    new HistoryDrop(*shell_, *widget, dropBackupName_);
+    drop_ = new HistoryDrop(*shell_, *widget, dropBackupName_);
   }
+  if (actions_ != nullptr) new ScreenContextMenu(*actions_, *widget);
   widget->show();
   return true;
 }

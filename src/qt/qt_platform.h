@@ -8,11 +8,14 @@
 #include "qt/blocked_close.h"
 #include "qt/dialog_box.h"
 #include "qt/drawing_accessible.h"
+#include "qt/history_drop.h"
 #include "qt/screen_widget.h"
 #include "qt/user_message.h"
 #include "shell/window_platform.h"
 
 namespace tavimar::qt {
+
+class DesktopActions;
 
 // The shell's windows as Qt top-level widgets: each screen a window owned by its opener (kept
 // above it by the window manager) and lying exactly over it, the main window with its frame at
@@ -32,6 +35,11 @@ class QtPlatform final : public shell::WindowPlatform {
   void SetMessageOutput(MessageOutput output) { messages_ = output; }
   // A file of draws dropped on the main window may replace the history kept in `dataFile`.
   void AcceptHistoryDrops(const std::string& dataFile);
+  // The main window's drop, while drops are accepted and the main window is up.
+  HistoryDrop* Drop() const { return drop_; }
+  // Each window made from now on gets the context menu of these actions (none: no menu).
+  void OfferContextMenus(DesktopActions* actions) { actions_ = actions; }
+  DesktopActions* Actions() const { return actions_; }
 
   bool CreateWindow(shell::ScreenWindow& window) override;
   void DestroyWindow(shell::ScreenWindow& window) override;
@@ -60,6 +68,8 @@ class QtPlatform final : public shell::WindowPlatform {
   bool followFocus_ = true;
   MessageOutput messages_ = MessageOutput::Box;
   std::string dropBackupName_;  // the backup's name, when drops are accepted
+  QPointer<HistoryDrop> drop_;
+  DesktopActions* actions_ = nullptr;
   std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;
   QPointer<DialogBox> dialog_;
   QPointer<QMessageBox> question_;

@@ -1,9 +1,11 @@
 #include "qt/script_runner.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "data/file_writer.h"
+#include "qt/desktop_script.h"
 #include "qt/images.h"
 #include "qt/key_press.h"
 #include "qt/png_file.h"
@@ -59,7 +62,11 @@ qsizetype LineEnd(const QByteArray& bytes) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path)
-    : shell_(shell), platform_(platform), path_(std::move(path)), shownName_(path_ == "-" ? "<stdin>" : path_) {}
+    : shell_(shell),
+      platform_(platform),
+      desktop_(shell, platform),
+      path_(std::move(path)),
+      shownName_(path_ == "-" ? "<stdin>" : path_) {}
 
 bool ScriptRunner::Start() {
   // Read as it comes: a pipe with no writer yet is waited on by the event loop, not in open().
@@ -178,6 +185,9 @@ QString ScriptRunner::Perform(const ScriptLine& parsed) {
       return QString("%1: a dialog is open; end it with ok first").arg(parsed.command);
     }
     if (shell_.Focused() == nullptr && shell_.MainWindow() == nullptr) return "no window is open";
+    if (desktop_.OnStatistics() && DesktopScript::ActsOnScreen(command.id)) {
+      return QString("%1: the statistics window holds the focus; focus top goes back to the screens").arg(parsed.command);
+    }
     switch (command.id) {
       case Id::Focus:
         return Focus(parsed);
@@ -203,6 +213,19 @@ QString ScriptRunner::Perform(const ScriptLine& parsed) {
         return Window(parsed);
       case Id::Key:
         return Key(parsed);
+      case Id::Copy:
+      case Id::Clipboard:
+      case Id::Picture:
+      case Id::Print:
+      case Id::Import:
+      case Id::Export:
+      case Id::Undo:
+      case Id::Statistics:
+      case Id::Check:
+      case Id::Tables: {
+        DesktopScript::Result result = desktop_.Perform(command.id, parsed, Target());
+        return result.error.isEmpty() && !result.lines.empty() ? PrintLines(result.lines) : result.error;
+      }
     }
   }
   return "unknown command " + Quoted(parsed.command);
@@ -214,6 +237,8 @@ shell::ScreenWindow& ScriptRunner::Target() const {
 
 QString ScriptRunner::Focus(const ScriptLine& line) {
   const QString& which = line.arguments[0];
+  if (which == "statistics") return desktop_.FocusStatistics();
+  desktop_.LeaveStatistics();
   shell::ScreenWindow* target = nullptr;
   if (which == "top") {
     target = shell_.Top();
@@ -222,7 +247,7 @@ QString ScriptRunner::Focus(const ScriptLine& line) {
     target = shell_.Find(*shell::ViewStateOf(number.value));
     if (target == nullptr) return QString("focus: screen %1 is not open").arg(number.value);
   } else {
-    return QString("focus: %1 is not a screen number (0 to 13) or top").arg(Quoted(which));
+    return QString("focus: %1 is not a screen number (0 to 13), top or statistics").arg(Quoted(which));
   }
   platform_.Activate(*target);
   shell_.GiveFocus(*target);
@@ -284,11 +309,21 @@ QString ScriptRunner::Texts(const ScriptLine&) { return PrintLines(shell::TextLi
 QString ScriptRunner::Menus(const ScriptLine&) { return PrintLines(shell::MenuLines(Target())); }
 
 QString ScriptRunner::Dialog(const ScriptLine& line) {
+  if (const QMessageBox* box = DesktopScript::OpenBox(); box != nullptr && shell_.OpenDialog() == nullptr) {
+    return PrintLines(DesktopScript::BoxLines(*box));
+  }
   if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
   return PrintLines(shell::DialogLines(*shell_.OpenDialog()));
 }
 
 QString ScriptRunner::Ok(const ScriptLine& line) {
+  if (QMessageBox* box = DesktopScript::OpenBox(); box != nullptr && shell_.OpenDialog() == nullptr) {
+    QAbstractButton* yes = box->button(QMessageBox::Yes) != nullptr ? box->button(QMessageBox::Yes)
+                                                                     : box->button(QMessageBox::Ok);
+    if (yes == nullptr) return line.command + ": the box has no OK or Yes";
+    yes->click();
+    return {};
+  }
   if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
   platform_.Dialog()->OkButton().click();
   return {};
@@ -297,7 +332,8 @@ QString ScriptRunner::Ok(const ScriptLine& line) {
 QString ScriptRunner::Shot(const ScriptLine& line) { return SavePng(ImageView(Target().Surface()), line.rest); }
 
 QString ScriptRunner::Window(const ScriptLine& line) {
-  return SavePng(platform_.Widget(Target())->grab().toImage(), line.rest);
+  QWidget* window = desktop_.OnStatistics() ? desktop_.StatisticsWidget() : platform_.Widget(Target());
+  return SavePng(window->grab().toImage(), line.rest);
 }
 
 // The key goes where the keyboard's would: into an open popup menu, else into an open dialog,
@@ -310,6 +346,7 @@ QString ScriptRunner::Key(const ScriptLine& line) {
     return {};
   }
   QWidget* window = platform_.ModalBox() != nullptr ? platform_.ModalBox() : platform_.Widget(Target());
+  if (platform_.ModalBox() == nullptr && desktop_.OnStatistics()) window = desktop_.StatisticsWidget();
   PressKey(window->focusWidget() != nullptr ? *window->focusWidget() : *window, *key);
   return {};
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "data/file_reader.h"
+#include "qt/desktop_script.h"
 #include "qt/qt_platform.h"
 #include "qt/script_line.h"
 #include "shell/shell.h"
@@ -57,6 +58,7 @@ class ScriptRunner final : public QObject {
 
   shell::Shell& shell_;
   QtPlatform& platform_;
+  DesktopScript desktop_;
   QString path_;
   QString shownName_;
   std::optional<data::FileReader> reader_;

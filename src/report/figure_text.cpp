@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "data/date_texts.h"
+#include "data/draw_calendar.h"
+
 namespace tavimar::report {
 
 std::string Fixed(double value, int decimals) {
@@ -11,6 +14,11 @@ std::string Fixed(double value, int decimals) {
   // "-0.00" is a zero.
   if (fixed.front() == '-' && fixed.find_first_not_of("-0.") == std::string::npos) fixed.erase(0, 1);
   return fixed;
+}
+
+std::string DrawsFromTo(int draws) {
+  return std::to_string(draws) + " draws, " + data::LongDate(data::DrawDateOf(0), data::LongDateForm::Plain) + " to " +
+         data::LongDate(data::DrawDateOf(draws - 1), data::LongDateForm::Plain);
 }
 
 std::string SpanName(const SpanCounts& span) {

@@ -11,6 +11,8 @@ namespace tavimar::report {
 
 // Rounded to `decimals`, "-" only before a value that is negative when rounded.
 std::string Fixed(double value, int decimals);
+// "872 draws, Friday October 4, 1991 to Friday August 1, 1997": the draws of a history of that many.
+std::string DrawsFromTo(int draws);
 // "last 208", ... "last 12", "all".
 std::string SpanName(const SpanCounts& span);
 // The five numbers in stored order, with `separator` between them.

@@ -13,11 +13,6 @@ namespace {
 
 std::string Heading(const std::string& title) { return title + '\n' + std::string(title.size(), '=') + '\n'; }
 
-std::string DrawsFromTo(int draws) {
-  return std::to_string(draws) + " draws, " + data::LongDate(data::DrawDateOf(0), data::LongDateForm::Plain) + " to " +
-         data::LongDate(data::DrawDateOf(draws - 1), data::LongDateForm::Plain);
-}
-
 std::string SpanCountsText(const AllSpanCounts& spans) {
   std::string text = Heading("How often each number was drawn");
   text +=

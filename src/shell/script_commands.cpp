@@ -6,8 +6,8 @@ namespace {
 using enum ScriptCommandId;
 
 constexpr ScriptCommand kScriptCommands[] = {
-    {Focus, "focus", 1, "a screen number or top", true, "focus N|top",
-     "give the focus to the open screen N, or to the newest screen"},
+    {Focus, "focus", 1, "a screen number, top or statistics", true, "focus N|top|statistics",
+     "give the focus to the open screen N, to the newest screen, or to the statistics window"},
     {Button, "button", 1, "a button id", true, "button ID",
      "press a button of the screen that holds the focus (ids below)"},
     {Menu, "menu", 1, "a command number", true, "menu ID", "choose an item of its menu bar (menus lists the ids)"},
@@ -17,7 +17,7 @@ constexpr ScriptCommand kScriptCommands[] = {
     {Menus, "menus", 0, "no arguments", false, "menus",
      "print its menu bar: popup \"CAPTION\" and item ID \"CAPTION\" enabled|grayed"},
     {Dialog, "dialog", 0, "no arguments", false, "dialog, ok",
-     "print the open dialog's caption and texts; press its OK"},
+     "print the open dialog's or box's caption and texts; press its OK (a question's Yes)"},
     {Ok, "ok", 0, "no arguments", false, "", ""},
     {Shot, "shot", kRestOfLine, "a file name", false, "shot FILE", "save the drawing of its client area as a PNG"},
     {Window, "window", kRestOfLine, "a file name", false, "window FILE",
@@ -25,6 +25,29 @@ constexpr ScriptCommand kScriptCommands[] = {
     {Key, "key", 1, "a key name such as Left, PgDown, F1, Esc, Return or 1", false, "key NAME",
      "press a key there, or in the popup menu or dialog open over it: Left, PgDown, F1, Esc, Return, Space, "
      "Backspace, 1, ... with Alt+, Ctrl+ or Shift+ before it"},
+    {Copy, "copy", 0, "no arguments", false, "copy",
+     "copy the picture of the screen to the clipboard, as its context menu's Copy Picture does (on the statistics "
+     "window: its map, as the map's own menu does)"},
+    {Clipboard, "clipboard", kRestOfLine, "a file name", false, "clipboard FILE",
+     "save the picture on the clipboard as a PNG"},
+    {Picture, "picture", kRestOfLine, "a file name", false, "picture FILE",
+     "save the picture of the screen as a PNG, as Save Picture As\u2026 does"},
+    {Print, "print", kRestOfLine, "a file name", false, "print FILE.pdf",
+     "print the screen into a PDF file, as Print\u2026 does on a PDF printer"},
+    {Import, "import", kRestOfLine, "a file name", true, "import FILE",
+     "on the main window, check the CSV file and ask whether its draws replace the history (dialog, ok), as Import "
+     "Draws\u2026 and a drop do"},
+    {Export, "export", kRestOfLine, "a file name", false, "export FILE",
+     "write the draws in use to the file as CSV, as Export Draws\u2026 does"},
+    {Undo, "undo", 0, "no arguments", true, "undo",
+     "on the main window, ask whether to put back the draws the last save replaced (dialog, ok), as Undo Last "
+     "Save\u2026 does"},
+    {Statistics, "statistics", 0, "no arguments", true, "statistics",
+     "open the statistics window and give it the focus; window FILE saves it"},
+    {Check, "check", kRestOfLine, "five numbers, as in 3,9,17,22,30", false, "check N,N,N,N,N",
+     "on the statistics window, check the ticket as its field does"},
+    {Tables, "tables", 0, "no arguments", false, "tables",
+     "on the statistics window, print its tables as tab-separated text with every digit, each after its title line"},
 };
 
 }  // namespace

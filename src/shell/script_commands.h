@@ -7,7 +7,31 @@ namespace tavimar::shell {
 
 // The commands of a script (--script FILE), one a line: the script runner performs them by this
 // table, --help lists them from it, and the README's table of them is checked against it.
-enum class ScriptCommandId { Focus, Button, Menu, Click, State, Texts, Menus, Dialog, Ok, Shot, Window, Key };
+enum class ScriptCommandId {
+  Focus,
+  Button,
+  Menu,
+  Click,
+  State,
+  Texts,
+  Menus,
+  Dialog,
+  Ok,
+  Shot,
+  Window,
+  Key,
+  // What the context menus and the statistics window do.
+  Copy,
+  Clipboard,
+  Picture,
+  Print,
+  Import,
+  Export,
+  Undo,
+  Statistics,
+  Check,
+  Tables,
+};
 
 // The arguments of a command that takes the rest of its line, at least one word (a file name
 // may hold blanks).

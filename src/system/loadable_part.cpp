@@ -50,6 +50,15 @@ LoadablePart::~LoadablePart() {
   if (handle_ != nullptr) ::dlclose(handle_);
 }
 
+std::string PartProblem(std::string_view what, const std::string& path, const std::string_view* version) {
+  if (version == nullptr) return std::string(what) + " " + path + " is not one of this program";
+  if (*version != kProgramVersion) {
+    return std::string(what) + " " + path + " is of version " + std::string(*version) + ", not of this program's " +
+           std::string(kProgramVersion);
+  }
+  return {};
+}
+
 void* LoadablePart::Symbol(const char* name) const { return handle_ != nullptr ? ::dlsym(handle_, name) : nullptr; }
 
 }  // namespace tavimar::system

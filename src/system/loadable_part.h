@@ -27,4 +27,38 @@ class LoadablePart {
   std::string problem_;
 };
 
+// Why the part found at `path` cannot be used, given the version its entry names (none when it
+// has no entry); empty when it is of this program's version. `what` names it: "the statistics part".
+std::string PartProblem(std::string_view what, const std::string& path, const std::string_view* version);
+
+// A part loaded with its table of functions: the struct `Part` that its entry function gives,
+// which starts with `std::string_view version`, the version of the program it belongs to, and
+// names the part's file (kFileName), its entry (kEntryName) and itself for a message (kName, "the
+// statistics part"). A part of another version is not used. The part stays loaded for as long
+// as this lives.
+template <typename Part>
+class LoadedPart {
+ public:
+  LoadedPart() : library_(Part::kFileName) {
+    if (!library_.Problem().empty()) {
+      problem_ = library_.Problem();
+      return;
+    }
+    using Entry = const Part* (*)();
+    const auto entry = reinterpret_cast<Entry>(library_.Symbol(Part::kEntryName));
+    const Part* part = entry != nullptr ? entry() : nullptr;
+    problem_ = PartProblem(Part::kName, library_.Path(), part != nullptr ? &part->version : nullptr);
+    if (problem_.empty()) part_ = part;
+  }
+
+  // Null when it cannot be had; then Problem() says why.
+  const Part* Get() const { return part_; }
+  const std::string& Problem() const { return problem_; }
+
+ private:
+  LoadablePart library_;
+  const Part* part_ = nullptr;
+  std::string problem_;
+};
+
 }  // namespace tavimar::system

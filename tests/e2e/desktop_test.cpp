@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMargins>
 #include <QRect>
 #include <QRegularExpression>
@@ -472,6 +473,88 @@ TEST_F(Desktop, EveryWindowIsOfTheProgramsClass) {
     EXPECT_EQ(managed_->Tool("xprop", {"-id", window, "WM_CLASS"}).trimmed().toStdString(),
               "WM_CLASS(STRING) = \"tavimar5\", \"Tavimar5\"");
   }
+}
+
+// The formats the clipboard offers, and its picture as a PNG, as another program reads them.
+QStringList ClipboardTargets(const XServer& display) {
+  return display.Tool("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"}).split('\n', Qt::SkipEmptyParts);
+}
+QImage ClipboardPicture(const XServer& display) {
+  return QImage::fromData(display.ToolBytes("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"}), "PNG")
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// A right click on the screen's client area opens its context menu, whose Copy Picture puts the
+// screen as it is shown on the clipboard, for any program to paste; its key does it without the
+// menu. At either scale, the picture is the client area's device pixels.
+TEST_F(Desktop, TheContextMenuCopiesTheScreensPictureToTheClipboard) {
+  if (!MissingTools({"xclip"}).isEmpty()) {
+    if (ToolsRequired()) FAIL() << "needs xclip";
+    GTEST_SKIP() << "needs xclip";
+  }
+  for (const int scale : {1, 2}) {
+    SCOPED_TRACE(scale);
+    DesktopRun run(*managed_, scale);
+    const QString picture = run.Files().Path("picture.png");
+    run.Script("button 1000\npicture " + picture);
+    const QString screen = run.Window("Frequency Analyzer");
+    ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(screen); }));
+    const QImage expected = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(expected.size(), QSize(638, 440) * scale);
+
+    // Right in the chart, away from the buttons; the first item, Copy Picture.
+    const Placement place = run.Place(screen);
+    const QPoint chart(place.client.left() + 300 * scale, place.client.bottom() + 1 - (440 - 150) * scale);
+    const auto shown = [&] {
+      return managed_->Tool("xdotool", {"search", "--onlyvisible", "--class", "^Tavimar5$"}).count('\n');
+    };
+    const qsizetype before = shown();
+    managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(chart.x()), QString::number(chart.y())});
+    managed_->Tool("xdotool", {"click", "3"});
+    ASSERT_TRUE(WaitFor([&] { return shown() == before + 1; }));  // the menu
+    Keys(*managed_, {"Down", "Return"});
+    EXPECT_TRUE(WaitFor([&] { return shown() == before; }));
+    ASSERT_TRUE(WaitFor([&] { return ClipboardTargets(*managed_).contains("image/png"); }))
+        << ClipboardTargets(*managed_).join(' ').toStdString();
+    EXPECT_EQ(ClipboardPicture(*managed_), expected);
+
+    // Ctrl+C on the Random Numbers Generator: its picture, without the menu.
+    run.Script("button 1013\nbutton 1009\npicture " + picture);
+    const QString random = run.Window("Random Numbers Generator");
+    ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(random); }));
+    Keys(*managed_, {"ctrl+c"});
+    const QImage randomPicture = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(WaitFor([&] { return ClipboardPicture(*managed_) == randomPicture; }));
+  }
+}
+
+// F9 opens the statistics window beside the screens: an ordinary window of its own, which
+// leaves the screen over the main window as it was and takes the focus back and forth.
+TEST_F(Desktop, TheStatisticsWindowStandsBesideTheScreens) {
+  DesktopRun run(*managed_, 1);
+  run.Script("button 1000");
+  const QString main = run.Window(kMainTitle);
+  const QString screen = run.Window("Frequency Analyzer");
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(screen); }));
+  Keys(*managed_, {"F9"});
+  const QString statistics = run.Window("Tavimar 5 Statistics");
+  ASSERT_FALSE(statistics.isEmpty());
+  const Placement beside = run.Place(statistics);
+  EXPECT_EQ(beside.owner, "");  // transient for no window
+  EXPECT_GE(beside.Frame().left(), run.Place(main).Frame().right());
+  EXPECT_FALSE(managed_->Tool("xprop", {"-id", statistics, "_NET_WM_STATE"}).contains("_NET_WM_STATE_MODAL"));
+  EXPECT_TRUE(run.StateShows("view=1 ")) << run.LastState().toStdString();
+  // The screen takes the focus and its keys while the window stays.
+  managed_->Tool("xdotool", {"windowactivate", screen});
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(screen); }));
+  Keys(*managed_, {"Escape"});
+  EXPECT_TRUE(run.StateShows("view=0 ")) << run.LastState().toStdString();
+  EXPECT_FALSE(run.Window("Tavimar 5 Statistics").isEmpty());
+  // And Escape in the window closes it.
+  managed_->Tool("xdotool", {"windowactivate", statistics});
+  ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(statistics) || Focus(*managed_) != Hex(main); }));
+  Keys(*managed_, {"Escape"});
+  EXPECT_TRUE(WaitFor([&] { return WindowsTitled(*managed_, "Tavimar 5 Statistics").isEmpty(); }));
 }
 
 }  // namespace

@@ -132,12 +132,12 @@ TEST(ScriptInput, ErrorsShowTheScriptsTextQuotedAndCut) {
   const Case cases[] = {
       {longWord, R"(<stdin>:1: unknown command ")" + longWord.left(80) + R"("...)"},
       {R"(button "1\2")", R"(<stdin>:1: button: "\"1\\2\"" is not a number)"},
-      {"focus \xe2\x80\x94", "<stdin>:1: focus: \"\u2014\" is not a screen number (0 to 13) or top"},
+      {"focus \xe2\x80\x94", "<stdin>:1: focus: \"\u2014\" is not a screen number (0 to 13), top or statistics"},
       // What turns the text around it (a right-to-left override, a line separator) is shown as an escape.
       {"bogus\xe2\x80\xaegnp.exe", R"(<stdin>:1: unknown command "bogus\u202egnp.exe")"},
       {"focus a\xe2\x80\xa8"
        "b\xe2\x81\xa6",
-       R"(<stdin>:1: focus: "a\u2028b\u2066" is not a screen number (0 to 13) or top)"},
+       R"(<stdin>:1: focus: "a\u2028b\u2066" is not a screen number (0 to 13), top or statistics)"},
       {"button 2147483648", R"(<stdin>:1: button: "2147483648" is out of range)"},
       {"menu -99999999999", R"(<stdin>:1: menu: "-99999999999" is out of range)"},
       {"state \xff\xfe", "<stdin>:1: the line is not UTF-8 text"},

@@ -224,7 +224,7 @@ TEST(Script, BadLinesEndTheProgramWithTheirPlace) {
       {"button 1013\n", "<stdin>:1: button: the screen has no button 1013"},
       {"menu 999\n", "<stdin>:1: menu: the screen's menu has no item 999"},
       {"focus 5\n", "<stdin>:1: focus: screen 5 is not open"},
-      {"focus 14\n", R"(<stdin>:1: focus: "14" is not a screen number (0 to 13) or top)"},
+      {"focus 14\n", R"(<stdin>:1: focus: "14" is not a screen number (0 to 13), top or statistics)"},
       {"click 638 10\n", "<stdin>:1: click: (638, 10) is outside the client area (0..637, 0..439)"},
       {"click 5 -1\n", "<stdin>:1: click: (5, -1) is outside the client area"},
       {"state now\n", "<stdin>:1: state takes no arguments"},

@@ -38,7 +38,7 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
       {{"--export", "-", "--script", "-"}, 2, "tavimar5: --export and --script cannot be given together"},
       {{"--import=a.csv", "--export", "-"}, 2, "tavimar5: --import and --export cannot be given together"},
       {{"--report", "--import", "a.csv"}, 2, "tavimar5: --import cannot be used with --report or --check"},
-      {{"stray"}, 2, "tavimar5: unexpected argument stray"},
+      {{"a.csv", "stray"}, 2, "tavimar5: unexpected argument stray"},
   };
   const ProgramRun run;
   for (const Case& c : cases) {

@@ -98,13 +98,17 @@ QString XServer::StartWindowManager() {
 }
 
 QString XServer::Tool(const QString& tool, const QStringList& arguments) const {
+  return QString::fromUtf8(ToolBytes(tool, arguments));
+}
+
+QByteArray XServer::ToolBytes(const QString& tool, const QStringList& arguments) const {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("DISPLAY", name_);
   process.setProcessEnvironment(environment);
   process.start(tool, arguments);
   process.waitForFinished(kStartMilliseconds);
-  return QString::fromUtf8(process.readAllStandardOutput());
+  return process.readAllStandardOutput();
 }
 
 }  // namespace tavimar::testing

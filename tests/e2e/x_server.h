@@ -36,6 +36,8 @@ class XServer {
 
   // Runs an X client (xdotool, xprop, ...) on this display and gives what it printed.
   QString Tool(const QString& tool, const QStringList& arguments) const;
+  // The same, as the bytes it printed (a picture, say).
+  QByteArray ToolBytes(const QString& tool, const QStringList& arguments) const;
 
  private:
   QString StartServer();

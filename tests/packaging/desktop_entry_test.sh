@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the installed program as a desktop does, by its desktop entry's Exec through PATH, on an
 # X server of its own (Xvfb) with a window manager (openbox); its window is of the class that the
-# entry's StartupWMClass names, and a termination request ends it as a close does.
+# entry's StartupWMClass names, and a termination request ends it as a close does. Given a file,
+# as a file manager's Open With gives it, it asks about the file as a drop of it does.
 # desktop_entry_test.sh BUILD_FOLDER
 source "$(dirname "$0")/common.sh"
 skip_without Xvfb openbox xdotool xprop
@@ -32,16 +33,50 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log"; fail "openbox did not start"; }
 
 mkdir -m 700 "$work/runtime"
-(cd "$work" && PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" exec $command) &
-program=$!
-cleanups+=("kill $program 2>/dev/null")
-window=$(timeout 20 xdotool search --sync --onlyvisible --class "^$class\$" | head -n 1) || true
+# start FILE...: the entry's command as a launcher runs it, %f standing for the file given, or for
+# nothing; its process id in $program.
+start() {
+  local files=("$@") words=() word
+  for word in $command; do
+    if [ "$word" = %f ]; then words+=("${files[@]}"); else words+=("$word"); fi
+  done
+  (cd "$work" && PATH="$prefix/bin:$PATH" XDG_DATA_HOME="$work/data" XDG_RUNTIME_DIR="$work/runtime" exec "${words[@]}") &
+  program=$!
+  cleanups+=("kill $program 2>/dev/null")
+}
+# windows COUNT: the program's visible windows, once there are COUNT of them.
+windows() {
+  local found=
+  for _ in $(seq 200); do
+    found=$(xdotool search --onlyvisible --class "^$class\$" 2>/dev/null || true)
+    [ "$(grep -c . <<<"$found")" -ge "$1" ] && break
+    sleep 0.1
+  done
+  echo "$found"
+}
+stop() {
+  kill -TERM "$program"
+  local status=0
+  wait "$program" || status=$?
+  [ "$status" -eq 0 ] || fail "the program ended with $status after SIGTERM"
+}
+
+start
+window=$(windows 1 | head -n 1)
 [ -n "$window" ] || fail "no window of class $class appeared"
 wm_class=$(xprop -id "$window" WM_CLASS)
 [ "$wm_class" = "WM_CLASS(STRING) = \"tavimar5\", \"$class\"" ] || fail "$wm_class"
 echo "'$command' opened window $window: $wm_class"
+stop
 
-kill -TERM "$program"
-status=0
-wait "$program" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with $status after SIGTERM"
+# Opened with a CSV file, as a file manager's Open With does: the main window and the question
+# whether the file's draws replace the history.
+"$prefix/bin/tavimar5" --data "$work/data/tavimar5/draws.dat" --export "$work/new draws.csv"
+echo "872,1997-08-04,Monday,3,9,14,27,33" >>"$work/new draws.csv"
+start "$work/new draws.csv"
+opened=$(windows 2)
+[ "$(grep -c . <<<"$opened")" -eq 2 ] || fail "with a file, the windows were: $opened"
+titles=$(while read -r id; do xprop -id "$id" _NET_WM_NAME; done <<<"$opened")
+[ "$(grep -c "Lottery Analyzer\"$" <<<"$titles")" -eq 2 ] || fail "the windows' titles: $titles"
+echo "'$command' with a file opened the main window and its question"
+stop

@@ -11,7 +11,9 @@ cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work
 sizes=(16 22 24 32 48 64 128 256)
 part=$(cd "$prefix" && find . -name tavimar5-statistics.so | sed 's|^\./||')
 [ -n "$part" ] || fail "no statistics part installed"
-expected=(bin/tavimar5 "$part" share/applications/tavimar5.desktop share/man/man1/tavimar5.1)
+[ -f "$prefix/$(dirname "$part")/tavimar5-desktop.so" ] || fail "no desktop part beside $part"
+expected=(bin/tavimar5 "$part" "$(dirname "$part")/tavimar5-desktop.so" share/applications/tavimar5.desktop
+  share/man/man1/tavimar5.1)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/tavimar5.png"); done
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "no single AppStream file in share/metainfo"
@@ -23,7 +25,9 @@ for size in "${sizes[@]}"; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tavimar5.png
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
 done
-[ "$(desktop_value "$prefix/share/applications/tavimar5.desktop" Exec)" = tavimar5 ] || fail "Exec"
+# The entry takes a file, so that a file manager offers the program for CSV files.
+[ "$(desktop_value "$prefix/share/applications/tavimar5.desktop" Exec)" = "tavimar5 %f" ] || fail "Exec"
+[ "$(desktop_value "$prefix/share/applications/tavimar5.desktop" MimeType)" = "text/csv;" ] || fail "MimeType"
 [ -x "$prefix/bin/tavimar5" ] || fail "bin/tavimar5 is not executable"
 if readelf -d "$prefix/bin/tavimar5" | grep -qE 'RPATH|RUNPATH'; then fail "the installed program has a run path"; fi
 
@@ -41,4 +45,8 @@ case $state in "view=1 "*) ;; *) fail "state printed '$state'" ;; esac
 # The statistics, from the part the installed program loads on first use.
 check=$(run --check 3,9,17,22,30) || fail "--check ended with $?"
 case $check in "Tavimar 5 draws that matched 3 9 17 22 30: 872 draws"*) ;; *) fail "--check printed '$check'" ;; esac
+# The statistics window has its figures from the same part.
+tables=$(printf 'statistics\ntables\n' | run --script -) || fail "the statistics window's script ended with $?"
+[ "$(head -n 3 <<<"$tables" | tail -n 1)" = "$(run --report --format csv | sed -n 2p | tr , '\t')" ] ||
+  fail "the statistics window's first row: $(head -n 3 <<<"$tables" | tail -n 1)"
 echo "installed and ran from $prefix"

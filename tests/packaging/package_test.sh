@@ -17,7 +17,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = math ] || fail "Section: $(field Section)"
 [[ "$(field Maintainer)" =~ ^.+\ \<.+@.+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 echo "Depends: $(field Depends)"
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+# Qt's print support for the desktop part, which the program loads when it first prints or shows
+# its statistics window.
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   [[ ", $(field Depends)" == *", $library ("* ]] || fail "Depends lacks $library: $(field Depends)"
 done
 description=$(field Description)
@@ -31,6 +33,9 @@ for path in ./usr/bin/tavimar5 ./usr/share/applications/tavimar5.desktop ./usr/s
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 grep -qE '^\./usr/share/metainfo/.+\.metainfo\.xml$' <<<"$contents" || fail "the package lacks its AppStream file"
+for part in tavimar5-statistics.so tavimar5-desktop.so; do
+  grep -qE "^\./usr/lib/.*/tavimar5/$part\$" <<<"$contents" || fail "the package lacks its part $part"
+done
 
 lintian --fail-on error --display-info "$deb" >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log"; fail "lintian reports errors"; }
 grep -v 'running with root privileges' "$work/lintian.log" || echo "lintian: nothing to report"

@@ -27,10 +27,15 @@ TEST(CommandLine, EachOptionSetsItsValue) {
     std::optional<std::string> scriptPath;
     std::optional<std::string> exportPath;
     std::optional<std::string> importPath;
+    std::optional<std::string> openPath = {};
   };
   using enum CommandLine::Action;
   const Case cases[] = {
       {{}, Run, {}, {}, {}, {}},
+      // The one argument that is no option: a file to open, as a file manager passes it.
+      {{"/home/me/new draws.csv"}, Run, {}, {}, {}, {}, "/home/me/new draws.csv"},
+      {{"--data", "a.dat", "draws.csv"}, Run, "a.dat", {}, {}, {}, "draws.csv"},
+      {{"x=y.csv", "--script", "-"}, Run, {}, "-", {}, {}, "x=y.csv"},
       {{"-h"}, Help, {}, {}, {}, {}},
       {{"--help"}, Help, {}, {}, {}, {}},
       {{"-V"}, Version, {}, {}, {}, {}},
@@ -61,6 +66,7 @@ TEST(CommandLine, EachOptionSetsItsValue) {
     EXPECT_EQ(result.scriptPath, c.scriptPath);
     EXPECT_EQ(result.exportPath, c.exportPath);
     EXPECT_EQ(result.importPath, c.importPath);
+    EXPECT_EQ(result.openPath, c.openPath);
     EXPECT_FALSE(result.statistics);
   }
 }
@@ -79,7 +85,7 @@ TEST(CommandLine, BadOnesAreRefusedWithTheReason) {
       {{"--help=yes"}, "unknown option --help=yes"},
       {{"-V=1"}, "unknown option -V=1"},
       {{"-hV"}, "unknown option -hV"},
-      {{"stray"}, "unexpected argument stray"},
+      {{"a.csv", "stray"}, "unexpected argument stray"},
       {{"-"}, "unexpected argument -"},
       {{"--data"}, "--data needs a file name"},
       {{"--script"}, "--script needs a file name"},
@@ -92,7 +98,10 @@ TEST(CommandLine, BadOnesAreRefusedWithTheReason) {
       {{"--script", "a", "--import", "b"}, "--script and --import cannot be given together"},
       {{"--export", "-", "--check", "1,2,3,4,5"}, "--export cannot be used with --report or --check"},
       {{"--report", "--import", "a.csv"}, "--import cannot be used with --report or --check"},
-      {{"--data", "a.dat", "stray", "--help"}, "unexpected argument stray"},
+      {{"--data", "a.dat", "a.csv", "stray", "--help"}, "unexpected argument stray"},
+      {{"a.csv", "--export", "-"}, "a file to open cannot be given with --export"},
+      {{"--import", "b.csv", "a.csv"}, "a file to open cannot be given with --import"},
+      {{"a.csv", "--check", "1,2,3,4,5"}, "a file to open cannot be given with --report or --check"},
   };
   for (const Case& c : cases) {
     const CommandLine result = Parse(c.arguments);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavimar::data {
+
+// A table of figures as text: its title, the names of its columns and its rows, each field as
+// the CSV writes it. The statistics give their tables so; the CSV and the tab-separated text are
+// written from it, and the statistics window shows it.
+struct FieldTable {
+  // How a reader is shown a column's fields, where a window has no room for every digit.
+  enum class Shown {
+    AsWritten,
+    TwoDecimals,  // a figure rounded to two decimals
+    ThreeDigits,  // a figure to three significant digits (a chance, which may be tiny)
+  };
+
+  std::string title;                // what it holds: "Test of each span"
+  std::vector<std::string> header;  // the names of the columns, the CSV's header row
+  std::vector<Shown> shown;         // for each column
+  std::vector<std::vector<std::string>> rows;
+};
+
+// The tables as CSV: each its header row and its rows, a blank line between two tables, no
+// titles. No field holds a comma, a quote or a line break, so none is quoted.
+std::string CommaSeparated(const std::vector<FieldTable>& tables);
+// The tables as tab-separated text: each its title line, its header row and its rows, a blank
+// line between two tables.
+std::string TabSeparated(const std::vector<FieldTable>& tables);
+
+}  // namespace tavimar::data

@@ -1,0 +1,267 @@
+#include "qt/desktop_actions.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <utility>
+
+#include "data/date_texts.h"
+#include "data/draw_calendar.h"
+#include "data/draw_csv.h"
+#include "data/store_file.h"
+#include "qt/file_question.h"
+#include "qt/placement.h"
+#include "qt/png_file.h"
+#include "qt/saved_file.h"
+#include "qt/text.h"
+#include "qt/user_message.h"
+#include "shell/history_import.h"
+#include "shell/save_undo.h"
+
+namespace tavimar::qt {
+namespace {
+
+using shell::ContextCommand;
+
+// Where a file dialog starts: the user's folder for such files, or the home folder while there is none.
+QString Folder(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+// A name for a file from a window's title: "Frequency Analyzer.png".
+QString FileNameOf(QString title, const QString& suffix) { return title.replace('/', '-') + "." + suffix; }
+
+QString FileNameOnly(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
+
+// A box over the window, titled as it, that goes when it is answered.
+QMessageBox* Box(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons, QWidget& window) {
+  auto* box = new QMessageBox(icon, window.windowTitle(), text, buttons, &window);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  return box;
+}
+
+// The statistics window beside the main window, where the screen has room for it; else where
+// the window manager puts it.
+void PlaceBeside(QWidget& window, const QWidget* main) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QSize size = QSize(std::min(1000, screen.width()), std::min(760, screen.height()))
+                         .expandedTo(window.minimumSizeHint());
+  const QRect frame = main != nullptr ? main->frameGeometry() : QRect();
+  if (main != nullptr && frame.right() + 1 + size.width() <= screen.right() + 1) {
+    PlaceFrameAt(window, QPoint(frame.right() + 1, frame.top()), size);
+  } else {
+    window.resize(size);
+  }
+}
+
+}  // namespace
+
+data::WriteOutcome DesktopActions::SaveWatch::Save(const data::DrawHistory& history) {
+  data::WriteOutcome kept = saver_ != nullptr ? saver_->Save(history) : data::WriteOutcome{true, {}};
+  if (kept.written && actions_.statistics_) {
+    // The history in use becomes the one kept once this returns.
+    StatisticsView* window = actions_.statistics_.get();
+    QTimer::singleShot(0, &window->Window(), [window] { window->HistoryChanged(); });
+  }
+  return kept;
+}
+
+DesktopActions::DesktopActions(shell::Shell& shell, QtPlatform& platform, std::string dataFile,
+                               shell::StatisticsSource& statistics, const DesktopPart* desktopPart)
+    : shell_(shell),
+      platform_(platform),
+      dataFile_(std::move(dataFile)),
+      statisticsSource_(statistics),
+      saveWatch_(shell.State().historySaver, *this),
+      desktopPart_(desktopPart) {
+  shell_.State().historySaver = &saveWatch_;
+  platform_.OfferContextMenus(this);
+}
+
+DesktopActions::~DesktopActions() {
+  platform_.OfferContextMenus(nullptr);
+  shell_.State().historySaver = saveWatch_.Watched();
+}
+
+bool DesktopActions::MayOpenOn(const ScreenWidget& screen) const {
+  return screen.Window() != nullptr && screen.Window() == shell_.Top() && !screen.Blocked() &&
+         shell_.OpenDialog() == nullptr && platform_.ModalBox() == nullptr;
+}
+
+bool DesktopActions::ImportOffered() const {
+  return platform_.Drop() != nullptr && shell_.Top() == shell_.MainWindow() && shell_.OpenDialog() == nullptr &&
+         QApplication::activeModalWidget() == nullptr;
+}
+
+bool DesktopActions::Enabled(ContextCommand command, const ScreenWidget& screen) const {
+  const bool main = screen.Window() != nullptr && screen.Window() == shell_.MainWindow();
+  if (shell::ContextMenuItemOf(command).mainWindowOnly && !main) return false;
+  switch (command) {
+    case ContextCommand::ImportDraws:
+      return ImportOffered();
+    case ContextCommand::UndoLastSave:
+      return QFileInfo(QFile::decodeName(data::BackupPathOf(dataFile_).c_str())).isFile();
+    default:
+      return true;
+  }
+}
+
+void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
+  QPointer<ScreenWidget> guard(&screen);
+  const auto tellOnScreen = [this, guard](const QString& problem) {
+    if (!problem.isEmpty() && guard != nullptr) Tell(problem, *guard);
+  };
+  switch (command) {
+    case ContextCommand::CopyPicture:
+      CopyPicture(screen);
+      return;
+    case ContextCommand::SavePicture:
+      AskForFile(screen,
+                 {"Save Picture As", true, "PNG pictures (*.png)", "png",
+                  QDir(Folder(QStandardPaths::PicturesLocation)).filePath(FileNameOf(screen.windowTitle(), "png"))},
+                 [this, guard, tellOnScreen](const QString& path) {
+                   if (guard != nullptr) tellOnScreen(SavePicture(*guard, path));
+                 });
+      return;
+    case ContextCommand::Print:
+      Print(screen);
+      return;
+    case ContextCommand::ImportDraws:
+      AskForFile(screen, {"Import Draws", false, "CSV files (*.csv);;All files (*)", {},
+                          Folder(QStandardPaths::DocumentsLocation)},
+                 [this, guard, tellOnScreen](const QString& path) {
+                   // Once the dialog is gone, which holds the main window while it is up.
+                   QTimer::singleShot(0, guard, [this, tellOnScreen, path] { tellOnScreen(ImportDraws(path)); });
+                 });
+      return;
+    case ContextCommand::ExportDraws:
+      AskForFile(screen,
+                 {"Export Draws", true, "CSV files (*.csv)", "csv",
+                  QDir(Folder(QStandardPaths::DocumentsLocation)).filePath("draws.csv")},
+                 [this, tellOnScreen](const QString& path) { tellOnScreen(ExportDraws(path)); });
+      return;
+    case ContextCommand::Statistics:
+      tellOnScreen(OpenStatistics());
+      return;
+    case ContextCommand::UndoLastSave:
+      tellOnScreen(UndoLastSave());
+      return;
+  }
+}
+
+QImage DesktopActions::PictureOf(ScreenWidget& screen) { return screen.Client().grab().toImage(); }
+
+void DesktopActions::CopyPicture(ScreenWidget& screen) const { QGuiApplication::clipboard()->setImage(PictureOf(screen)); }
+
+QString DesktopActions::SavePicture(ScreenWidget& screen, const QString& path) const {
+  return SavePng(PictureOf(screen), path);
+}
+
+PrintedScreen DesktopActions::Printed(ScreenWidget& screen) const {
+  const int newest = shell_.State().store.DrawCount() - 1;
+  return {screen.windowTitle(),
+          "The newest draw: " + ToQString(data::LongDate(data::DrawDateOf(newest), data::LongDateForm::Plain)),
+          PictureOf(screen)};
+}
+
+const DesktopPart* DesktopActions::Part(QString& problem) {
+  if (desktopPart_ == nullptr) {
+    if (!loader_) loader_.emplace();
+    desktopPart_ = loader_->Get();
+    if (desktopPart_ == nullptr) problem = QFile::decodeName(loader_->Problem().c_str());
+  }
+  return desktopPart_;
+}
+
+QString DesktopActions::PrintToPdf(ScreenWidget& screen, const QString& path) {
+  QString problem;
+  const DesktopPart* part = Part(problem);
+  return part != nullptr ? part->printToPdf(Printed(screen), path) : problem;
+}
+
+void DesktopActions::Print(ScreenWidget& screen) {
+  QString problem;
+  const DesktopPart* part = Part(problem);
+  if (part == nullptr) return Tell(problem, screen);
+  QPointer<ScreenWidget> guard(&screen);
+  part->print(Printed(screen), screen, [this, guard](const QString& problem) {
+    if (!problem.isEmpty() && guard != nullptr) Tell(problem, *guard);
+  });
+}
+
+QString DesktopActions::ImportDraws(const QString& path) {
+  if (!ImportOffered()) return "draws are imported on the main window, while no screen or dialog is open over it";
+  platform_.Drop()->Import(path);
+  return {};
+}
+
+QString DesktopActions::ExportDraws(const QString& path) const {
+  return SaveFile(QByteArray::fromStdString(data::FormatDrawCsv(shell_.State().store.History())), path);
+}
+
+QString DesktopActions::OpenStatistics() {
+  const std::string noFigures = statisticsSource_.Problem();
+  if (!noFigures.empty()) return QFile::decodeName(noFigures.c_str());
+  if (!statistics_) {
+    QString problem;
+    const DesktopPart* part = Part(problem);
+    if (part == nullptr) return problem;
+    statistics_ = part->statisticsWindow(statisticsSource_, shell_.State().store);
+    PlaceBeside(statistics_->Window(),
+                shell_.MainWindow() != nullptr ? platform_.Widget(*shell_.MainWindow()) : nullptr);
+  }
+  QWidget& window = statistics_->Window();
+  window.show();
+  window.raise();
+  window.activateWindow();
+  return {};
+}
+
+QString DesktopActions::UndoLastSave() {
+  if (shell_.MainWindow() == nullptr || shell_.Top() != shell_.MainWindow()) {
+    return "the last save is undone on the main window, while no screen is open over it";
+  }
+  ScreenWidget& main = *platform_.Widget(*shell_.MainWindow());
+  const std::string backup = data::BackupPathOf(dataFile_);
+  data::StoredHistory stored = data::ReadStoreFile(backup);
+  if (stored.missing) return "there is no save to undo: " + QFile::decodeName(backup.c_str()) + " is not there";
+  if (!stored.history) {
+    Box(QMessageBox::Warning,
+        QFile::decodeName(shell::NotUndoneText("the backup " + backup + " cannot be used: " + stored.reason).c_str()),
+        QMessageBox::Ok, main)
+        ->open();
+    return {};
+  }
+  const std::string backupName = FileNameOnly(backup).toStdString();
+  QMessageBox* question =
+      Box(QMessageBox::Question,
+          QFile::decodeName(
+              shell::UndoSaveQuestion(stored.history->DrawCount(), shell_.State().store.DrawCount(), backupName).c_str()),
+          QMessageBox::Yes | QMessageBox::No, main);
+  question->setDefaultButton(QMessageBox::No);
+  QPointer<ScreenWidget> guard(&main);
+  QObject::connect(question, &QMessageBox::finished, question,
+                   [this, guard, history = std::move(*stored.history)](int answer) mutable {
+                     if (answer != QMessageBox::Yes) return;
+                     if (const auto refused = shell::ApplyImport(shell_.State(), std::move(history)); refused && guard) {
+                       Box(QMessageBox::Warning, QFile::decodeName(shell::NotUndoneText(*refused).c_str()),
+                           QMessageBox::Ok, *guard)
+                           ->open();
+                     }
+                   });
+  question->open();
+  return {};
+}
+
+void DesktopActions::Tell(const QString& text, ScreenWidget& screen) const { qt::Tell(MessageOutput::Box, text, &screen); }
+
+}  // namespace tavimar::qt

@@ -1,0 +1,122 @@
+#include "qt/desktop_script.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "qt/desktop_actions.h"
+#include "qt/png_file.h"
+#include "shell/script_formats.h"
+
+namespace tavimar::qt {
+
+bool DesktopScript::ActsOnScreen(shell::ScriptCommandId id) {
+  using enum shell::ScriptCommandId;
+  switch (id) {
+    case Button:
+    case Menu:
+    case Click:
+    case Texts:
+    case Menus:
+    case Shot:
+    case Picture:
+    case Print:
+      return true;
+    default:
+      return false;
+  }
+}
+
+QWidget* DesktopScript::StatisticsWidget() const {
+  const DesktopActions* actions = platform_.Actions();
+  return actions != nullptr && actions->Statistics() != nullptr ? &actions->Statistics()->Window() : nullptr;
+}
+
+bool DesktopScript::OnStatistics() const {
+  return onStatistics_ && StatisticsWidget() != nullptr && StatisticsWidget()->isVisible();
+}
+
+QString DesktopScript::FocusStatistics() {
+  QWidget* window = StatisticsWidget();
+  if (window == nullptr || !window->isVisible()) return "focus: the statistics window is not open (statistics opens it)";
+  window->raise();
+  window->activateWindow();
+  onStatistics_ = true;
+  return {};
+}
+
+QMessageBox* DesktopScript::OpenBox() {
+  QMessageBox* open = nullptr;
+  for (QWidget* widget : QApplication::topLevelWidgets()) {
+    if (auto* box = qobject_cast<QMessageBox*>(widget); box != nullptr && box->isVisible()) open = box;
+  }
+  return open;
+}
+
+std::vector<std::string> DesktopScript::BoxLines(const QMessageBox& box) {
+  return {"caption " + shell::Quoted(box.windowTitle().toStdString()), "text " + shell::Quoted(box.text().toStdString())};
+}
+
+DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const ScriptLine& line,
+                                             shell::ScreenWindow& screen) {
+  using enum shell::ScriptCommandId;
+  DesktopActions* actions = platform_.Actions();
+  if (actions == nullptr) return {line.command + ": not offered by this program", {}};
+  ScreenWidget& widget = *platform_.Widget(screen);
+  const bool asks = id == Import || id == Undo || id == Statistics;
+  if (asks && OpenBox() != nullptr) return {line.command + ": a box is open; answer it with ok first", {}};
+  const bool onWindow = id == Check || id == Tables;
+  if (onWindow && !OnStatistics()) {
+    return {line.command + ": the statistics window does not hold the focus (statistics opens it)", {}};
+  }
+  StatisticsView* statistics = actions->Statistics();
+  switch (id) {
+    case Copy:
+      if (OnStatistics()) {
+        QGuiApplication::clipboard()->setImage(statistics->MapPicture());
+      } else {
+        actions->CopyPicture(widget);
+      }
+      return {};
+    case Clipboard: {
+      const QImage image = QGuiApplication::clipboard()->image();
+      if (image.isNull()) return {"clipboard: the clipboard holds no picture", {}};
+      return {SavePng(image, line.rest), {}};
+    }
+    case Picture:
+      return {actions->SavePicture(widget, line.rest), {}};
+    case Print:
+      return {actions->PrintToPdf(widget, line.rest), {}};
+    case Import: {
+      const QString problem = actions->ImportDraws(line.rest);
+      return {problem.isEmpty() ? problem : "import: " + problem, {}};
+    }
+    case Export:
+      return {actions->ExportDraws(line.rest), {}};
+    case Undo: {
+      const QString problem = actions->UndoLastSave();
+      return {problem.isEmpty() ? problem : "undo: " + problem, {}};
+    }
+    case Statistics: {
+      const QString problem = actions->OpenStatistics();
+      if (!problem.isEmpty()) return {"statistics: " + problem, {}};
+      onStatistics_ = true;
+      return {};
+    }
+    case Check: {
+      const QString problem = statistics->CheckTicket(line.rest);
+      return {problem.isEmpty() ? problem : "check: " + problem, {}};
+    }
+    case Tables: {
+      std::vector<std::string> lines;
+      for (const QString& text : statistics->TablesText().split('\n')) lines.push_back(text.toStdString());
+      if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the text's last line end
+      return {{}, std::move(lines)};
+    }
+    default:
+      return {line.command + ": not one of the desktop's commands", {}};
+  }
+}
+
+}  // namespace tavimar::qt

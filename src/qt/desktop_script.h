@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "qt/qt_platform.h"
+#include "qt/script_line.h"
+#include "shell/script_commands.h"
+#include "shell/shell.h"
+
+namespace tavimar::qt {
+
+// The script commands of what the program offers beside the screens' menus (copy, print, import,
+// export, undo, the statistics window and its ticket check), for the script runner: each does
+// what its menu item or button does, with the file the dialog would have asked for. It also keeps
+// whether the statistics window holds the script's focus.
+class DesktopScript {
+ public:
+  DesktopScript(shell::Shell& shell, QtPlatform& platform) : shell_(shell), platform_(platform) {}
+
+  struct Result {
+    QString error;                   // what was wrong, or empty
+    std::vector<std::string> lines;  // what to print
+  };
+  // Performs one of the commands of the list above, on `screen` where it acts on a screen.
+  Result Perform(shell::ScriptCommandId id, const ScriptLine& line, shell::ScreenWindow& screen);
+
+  // Whether the statistics window holds the script's focus: the commands that act on a screen
+  // then refuse, and `window` and `key` act on it.
+  bool OnStatistics() const;
+  QString FocusStatistics();
+  void LeaveStatistics() { onStatistics_ = false; }
+  // The command acts on the screen with the focus, not on the statistics window.
+  static bool ActsOnScreen(shell::ScriptCommandId id);
+  QWidget* StatisticsWidget() const;
+
+  // The message box open over the windows (a question about a file of draws, an undo, a close), if any.
+  static QMessageBox* OpenBox();
+  // caption "..." and text "..." of the box.
+  static std::vector<std::string> BoxLines(const QMessageBox& box);
+
+ private:
+  shell::Shell& shell_;
+  QtPlatform& platform_;
+  bool onStatistics_ = false;
+};
+
+}  // namespace tavimar::qt

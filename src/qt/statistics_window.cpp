@@ -1,0 +1,241 @@
+#include "qt/statistics_window.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <variant>
+
+#include "qt/file_question.h"
+#include "qt/saved_file.h"
+#include "qt/text.h"
+#include "qt/user_message.h"
+#include "shell/ticket.h"
+
+namespace tavimar::qt {
+namespace {
+
+// The report's tables in the order the report gives them.
+enum ReportTable : std::size_t { kCounts, kSpanTests, kNumbers, kSplits, kSplitTests, kSums, kReportTables };
+enum TicketTable : std::size_t { kMatches, kListed, kTicketTables };
+
+QLabel* Heading(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  return label;
+}
+
+// A table with its title above it, added to the layout.
+FigureTableView* AddTable(QVBoxLayout& layout, QWidget* parent) {
+  auto* title = Heading({}, parent);
+  auto* view = new FigureTableView(parent);
+  title->setBuddy(view);
+  layout.addWidget(title);
+  layout.addWidget(view);
+  return view;
+}
+
+// A page that scrolls where the window is lower than its tables: a small screen still shows the
+// window whole.
+QScrollArea* Scrolled(QWidget* page) {
+  auto* area = new QScrollArea;
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setFocusPolicy(Qt::NoFocus);  // its controls take the focus, and it scrolls to them
+  area->setWidget(page);
+  return area;
+}
+
+void SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks = {}) {
+  // The title above it is the label whose buddy it is.
+  const QString title = QString::fromStdString(table.title);
+  for (QLabel* label : view.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+    if (label->buddy() == &view && label->text() != title) label->setText(title);
+  }
+  view.SetTable(std::move(table), std::move(marks));
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::DrawStore& store)
+    : QWidget(nullptr, Qt::Window), source_(source), store_(store), reportViews_(kReportTables, nullptr) {
+  setWindowTitle("Tavimar 5 Statistics");
+  setAccessibleName(windowTitle());
+  auto* layout = new QVBoxLayout(this);
+  summary_ = new QLabel(this);
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(summary_);
+
+  auto* splitter = new QSplitter(Qt::Vertical, this);
+  auto* mapPanel = new QWidget(splitter);
+  auto* mapLayout = new QVBoxLayout(mapPanel);
+  mapLayout->setContentsMargins(0, 0, 0, 0);
+  auto* mapTitle = Heading("How often each number was drawn in each span, against chance: z, the standard "
+                           "deviations from the count expected",
+                           mapPanel);
+  mapTitle->setWordWrap(true);
+  map_ = new HeatMap(mapPanel);
+  cellLine_ = new QLabel(mapPanel);
+  map_->OnChosen([this](const QString& text) { cellLine_->setText(text); });
+  mapLayout->addWidget(mapTitle);
+  mapLayout->addWidget(map_, 1);
+  mapLayout->addWidget(cellLine_);
+  splitter->addWidget(mapPanel);
+
+  tabs_ = new QTabWidget(splitter);
+  tabs_->setAccessibleName("Tables");
+  tabs_->tabBar()->setAccessibleName("Tables");
+  tabs_->addTab(Scrolled(ReportTab({kSpanTests})), "&Spans");
+  tabs_->addTab(Scrolled(ReportTab({kNumbers})), "&Numbers");
+  tabs_->addTab(Scrolled(ReportTab({kSplits, kSplitTests, kSums})), "&Even, low and sums");
+  tabs_->addTab(Scrolled(ReportTab({kCounts})), "C&ounts");
+  tabs_->addTab(Scrolled(TicketTab()), "&Ticket");
+  splitter->addWidget(tabs_);
+  // The map as tall as it asks to be, the tables with the rest.
+  splitter->setStretchFactor(0, 0);
+  splitter->setStretchFactor(1, 1);
+  layout->addWidget(splitter, 1);
+
+  auto* buttons = new QHBoxLayout;
+  auto* saveCsv = new QPushButton("Save as &CSV\u2026", this);
+  auto* saveJson = new QPushButton("Save as &JSON\u2026", this);
+  auto* close = new QPushButton("C&lose", this);
+  connect(saveCsv, &QPushButton::clicked, this, [this] { Save(shell::StatisticsSource::Form::Csv); });
+  connect(saveJson, &QPushButton::clicked, this, [this] { Save(shell::StatisticsSource::Form::Json); });
+  connect(close, &QPushButton::clicked, this, &QWidget::close);
+  buttons->addWidget(saveCsv);
+  buttons->addWidget(saveJson);
+  buttons->addStretch(1);
+  buttons->addWidget(close);
+  layout->addLayout(buttons);
+  // With its figures from the start, so that it is placed at the size they take.
+  Refresh();
+}
+
+QWidget* StatisticsWindow::ReportTab(std::initializer_list<std::size_t> tables) {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  for (const std::size_t table : tables) reportViews_[table] = AddTable(*layout, page);
+  layout->addStretch(1);
+  return page;
+}
+
+QWidget* StatisticsWindow::TicketTab() {
+  auto* page = new QWidget;
+  auto* layout = new QVBoxLayout(page);
+  auto* row = new QHBoxLayout;
+  auto* label = new QLabel("Tic&ket:", page);
+  ticketField_ = new QLineEdit(page);
+  ticketField_->setPlaceholderText("five numbers from 1 to 35, as in 3 9 17 22 30");
+  ticketField_->setAccessibleName("Ticket");
+  label->setBuddy(ticketField_);
+  auto* check = new QPushButton("C&heck", page);
+  ticketProblem_ = new QLabel(page);
+  ticketProblem_->setAccessibleName("What is wrong with the ticket");
+  QPalette warning = ticketProblem_->palette();
+  warning.setColor(QPalette::WindowText, Qt::darkRed);
+  ticketProblem_->setPalette(warning);
+  const auto checkTyped = [this] { CheckTicket(ticketField_->text()); };
+  connect(ticketField_, &QLineEdit::returnPressed, this, checkTyped);
+  connect(check, &QPushButton::clicked, this, checkTyped);
+  row->addWidget(label);
+  row->addWidget(ticketField_, 1);
+  row->addWidget(check);
+  row->addWidget(ticketProblem_, 2);
+  layout->addLayout(row);
+  for (std::size_t table = 0; table < kTicketTables; ++table) ticketViews_.push_back(AddTable(*layout, page));
+  layout->addStretch(1);
+  return page;
+}
+
+void StatisticsWindow::HistoryChanged() {
+  stale_ = true;
+  if (isVisible()) Refresh();
+}
+
+void StatisticsWindow::showEvent(QShowEvent* event) {
+  if (stale_) Refresh();
+  QWidget::showEvent(event);
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void StatisticsWindow::Refresh() {
+  stale_ = false;
+  shell::StatisticsFigures figures = source_.Figures(store_);
+  summary_->setText("The draws in use: " + QString::fromStdString(figures.summary));
+  map_->SetSpans(std::move(figures.spans));
+  reportTables_ = std::move(figures.tables);
+  for (std::size_t table = 0; table < reportViews_.size() && table < reportTables_.size(); ++table) {
+    SetTable(*reportViews_[table], reportTables_[table]);
+  }
+  if (ticket_) ShowTicket(*ticket_);
+}
+
+QString StatisticsWindow::CheckTicket(const QString& text) {
+  QWidget* ticketTab = tabs_->widget(tabs_->count() - 1);
+  if (tabs_->currentWidget() != ticketTab) tabs_->setCurrentWidget(ticketTab);
+  if (ticketField_->text() != text) ticketField_->setText(text);
+  const auto read = shell::ReadTicket(text.toStdString());
+  if (const auto* problem = std::get_if<std::string>(&read)) {
+    // What is shown is what was checked: a ticket that is not one clears the check before it.
+    ticket_.reset();
+    ticketTables_.clear();
+    for (FigureTableView* view : ticketViews_) SetTable(*view, {});
+    ticketProblem_->setText(QString::fromStdString(*problem));
+    return ticketProblem_->text();
+  }
+  if (!ticketProblem_->text().isEmpty()) ticketProblem_->clear();
+  ShowTicket(std::get<data::DrawRecord>(read));
+  return {};
+}
+
+void StatisticsWindow::ShowTicket(const data::DrawRecord& numbers) {
+  ticket_ = numbers;
+  shell::TicketFigures figures = source_.Ticket(store_, numbers);
+  ticketTables_ = std::move(figures.tables);
+  // The numbers n1 to n5 follow the draw's index and date.
+  constexpr std::size_t kFirstNumberColumn = 2;
+  FieldTableModel::Marks marks;
+  for (const auto& matched : figures.matched) {
+    std::vector<bool>& row = marks.emplace_back(kFirstNumberColumn, false);
+    row.insert(row.end(), matched.begin(), matched.end());
+  }
+  for (std::size_t table = 0; table < ticketViews_.size() && table < ticketTables_.size(); ++table) {
+    SetTable(*ticketViews_[table], ticketTables_[table], table == kListed ? marks : FieldTableModel::Marks{});
+  }
+}
+
+QString StatisticsWindow::TablesText() const {
+  std::vector<data::FieldTable> tables = reportTables_;
+  tables.insert(tables.end(), ticketTables_.begin(), ticketTables_.end());
+  return QString::fromStdString(data::TabSeparated(tables));
+}
+
+void StatisticsWindow::Save(shell::StatisticsSource::Form form) {
+  const bool json = form == shell::StatisticsSource::Form::Json;
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  FileQuestion question{json ? "Save as JSON" : "Save as CSV", true,
+                        json ? "JSON files (*.json)" : "CSV files (*.csv)", json ? "json" : "csv",
+                        QDir(folder).filePath(json ? "tavimar5-statistics.json" : "tavimar5-statistics.csv")};
+  AskForFile(*this, question, [this, form](const QString& path) {
+    const QString problem = SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), path);
+    if (!problem.isEmpty()) Tell(MessageOutput::Box, problem, this);
+  });
+}
+
+}  // namespace tavimar::qt

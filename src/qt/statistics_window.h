@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "data/draw_store.h"
+#include "qt/figure_table_view.h"
+#include "qt/heat_map.h"
+#include "qt/statistics_view.h"
+#include "shell/statistics_source.h"
+
+namespace tavimar::qt {
+
+// An ordinary window beside the screens that shows what --report and --check compute for the
+// history in use: the map of the numbers' counts against chance, the tables of the report, and
+// the check of a ticket typed in. It computes no figure itself: they all come from the source.
+class StatisticsWindow final : public QWidget, public StatisticsView {
+ public:
+  // `store` is the history in use, which it shows as it is whenever it is shown or told of a change.
+  StatisticsWindow(shell::StatisticsSource& source, const data::DrawStore& store);
+
+  QWidget& Window() override { return *this; }
+  void HistoryChanged() override;
+  QString CheckTicket(const QString& text) override;
+  QString TablesText() const override;
+  QImage MapPicture() const override { return map_->Picture(); }
+  HeatMap& Map() const { return *map_; }
+  QLineEdit& TicketField() const { return *ticketField_; }
+  QLabel& TicketProblem() const { return *ticketProblem_; }
+  const std::vector<FigureTableView*>& ReportViews() const { return reportViews_; }
+  const std::vector<FigureTableView*>& TicketViews() const { return ticketViews_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QWidget* ReportTab(std::initializer_list<std::size_t> tables);
+  QWidget* TicketTab();
+  void Refresh();
+  void ShowTicket(const data::DrawRecord& numbers);
+  void Save(shell::StatisticsSource::Form form);
+
+  shell::StatisticsSource& source_;
+  const data::DrawStore& store_;
+  bool stale_ = true;
+  std::vector<data::FieldTable> reportTables_;
+  std::optional<data::DrawRecord> ticket_;  // the ticket whose check is shown
+  std::vector<data::FieldTable> ticketTables_;
+  QLabel* summary_;
+  HeatMap* map_;
+  QLabel* cellLine_;
+  QTabWidget* tabs_;
+  std::vector<FigureTableView*> reportViews_;
+  std::vector<FigureTableView*> ticketViews_;
+  QLineEdit* ticketField_ = nullptr;
+  QLabel* ticketProblem_ = nullptr;
+};
+
+}  // namespace tavimar::qt
