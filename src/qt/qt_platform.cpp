@@ -11,6 +11,7 @@
 #include "qt/close_question.h"
 #include "qt/history_drop.h"
 #include "qt/placement.h"
+#include "qt/window_modality.h"
 
 namespace tavimar::qt {
 
@@ -101,7 +102,7 @@ void QtPlatform::ShowDialog(const resources::DialogResource& dialog, shell::Scre
   shell::Shell* shell = shell_;
   QObject::connect(box, &QDialog::finished, box, [shell] { shell->DialogEnded(); });
   dialog_ = box;
-  box->open();
+  OpenOverOwner(*box);
 }
 
 void QtPlatform::BringToFront() {
@@ -139,7 +140,7 @@ void QtPlatform::AskBeforeClosing(const shell::UnsavedInput& input, shell::Scree
   shell::Shell* shell = shell_;
   QObject::connect(box, &QDialog::finished, box, [shell, box] { shell->CloseAnswered(AnswerOf(*box)); });
   question_ = box;
-  box->open();
+  OpenOverOwner(*box);
 }
 
 void QtPlatform::Quit() {

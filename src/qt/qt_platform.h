@@ -9,6 +9,7 @@
 #include "qt/dialog_box.h"
 #include "qt/screen_widget.h"
 #include "qt/user_message.h"
+#include "qt/window_modality.h"
 #include "shell/window_platform.h"
 
 namespace tavimar::qt {
@@ -63,6 +64,7 @@ class QtPlatform final : public shell::WindowPlatform {
   QPointer<DialogBox> dialog_;
   QPointer<QMessageBox> question_;
   BlockedCloseFilter closeFilter_;
+  CoveredWindowGuard coveredGuard_;
 };
 
 }  // namespace tavimar::qt
