@@ -142,8 +142,10 @@ int main(int argc, char** argv) {
   // neither has anything to do.
   bool importRunning = false;
   if (instance && instance->Result() == system::SingleInstance::Outcome::AlreadyRunning) {
+    const char* token = std::getenv(system::kActivationTokenVariable);
     const system::AskedInstance asked = system::AskRunningInstance(
-        data.file, commandLine.scriptPath ? system::InstanceRequest::Check : system::InstanceRequest::Front);
+        data.file, commandLine.scriptPath ? system::InstanceRequest::Check : system::InstanceRequest::Front,
+        token != nullptr ? token : "");
     importRunning = asked.answer == system::InstanceAnswer::Busy;
     if (!importRunning && !commandLine.scriptPath) {
       system::PrintError(asked.answer ? "already running on " + data.file + "; brought it to the front"
@@ -182,8 +184,8 @@ int main(int argc, char** argv) {
   const program::Composition program = program::Compose();
   const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
   if (channel) {
-    qt::ListenToInstances(app, *channel, [&shown] {
-      if (shown != nullptr) shown->BringToFront();
+    qt::ListenToInstances(app, *channel, [&shown](const std::string& activationToken) {
+      if (shown != nullptr) shown->BringToFront(activationToken);
     });
   }
   for (const std::string& notice : access.notices) {

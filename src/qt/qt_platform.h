@@ -45,8 +45,10 @@ class QtPlatform final : public shell::WindowPlatform {
   void AskBeforeClosing(const shell::UnsavedInput& input, shell::ScreenWindow& screen) override;
   void Quit() override;
 
-  // Another copy asked for this one: its windows come to the front, restored if minimised.
-  void BringToFront();
+  // Another copy asked for this one: its windows come to the front, restored if minimised. On
+  // Wayland that takes the activation token of the copy that asked, where the compositor has
+  // the protocol for it (Qt's plugin takes it from the environment when it activates a window).
+  void BringToFront(const std::string& activationToken = {});
 
   ScreenWidget* Widget(const shell::ScreenWindow& window) const;
   DialogBox* Dialog() const { return dialog_; }

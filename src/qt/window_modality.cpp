@@ -56,7 +56,9 @@ bool IsUserInput(QEvent::Type type) {
 
 }  // namespace
 
-bool QtModality() { return !QGuiApplication::platformName().startsWith("wayland"); }
+bool OnWayland() { return QGuiApplication::platformName().startsWith("wayland"); }
+
+bool QtModality() { return !OnWayland(); }
 
 void MakeModalToOwner(QWidget& window) {
   if (QtModality()) window.setWindowModality(Qt::WindowModal);

@@ -14,6 +14,8 @@ namespace tavimar::qt {
 // covers, and nothing there would pass it on, so that the main window could not be closed while
 // a screen is up.
 bool QtModality();
+// Whether the windows are shown on Wayland.
+bool OnWayland();
 
 // Makes a screen or box that is not shown yet modal to its owner, as the platform allows.
 void MakeModalToOwner(QWidget& window);
