@@ -41,6 +41,15 @@ QImage AppIconImage(int size) {
   return image;
 }
 
-QIcon AppIcon() { return QIcon(QPixmap::fromImage(AppIconImage(resources::kAppIconSize))); }
+QIcon AppIcon() {
+  QIcon icon;
+  for (const int size : {resources::kAppIconSize / 2, resources::kAppIconSize}) {
+    icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+  }
+  for (const resources::IconRender& render : resources::AppIconRenders()) {
+    icon.addPixmap(QPixmap::fromImage(QImage::fromData(render.png.data(), static_cast<int>(render.png.size()), "PNG")));
+  }
+  return icon;
+}
 
 }  // namespace tavimar::qt

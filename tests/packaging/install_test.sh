@@ -13,6 +13,7 @@ part=$(cd "$prefix" && find . -name tavimar5-statistics.so | sed 's|^\./||')
 [ -n "$part" ] || fail "no statistics part installed"
 expected=(bin/tavimar5 "$part" share/applications/tavimar5.desktop share/man/man1/tavimar5.1)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/tavimar5.png"); done
+expected+=(share/icons/hicolor/scalable/apps/tavimar5.svg)
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "no single AppStream file in share/metainfo"
 expected+=("${metainfo[0]#"$prefix/"}")
@@ -23,6 +24,7 @@ for size in "${sizes[@]}"; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tavimar5.png
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
 done
+grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/tavimar5.svg" || fail "the scalable icon is no SVG"
 [ "$(desktop_value "$prefix/share/applications/tavimar5.desktop" Exec)" = tavimar5 ] || fail "Exec"
 [ -x "$prefix/bin/tavimar5" ] || fail "bin/tavimar5 is not executable"
 if readelf -d "$prefix/bin/tavimar5" | grep -qE 'RPATH|RUNPATH'; then fail "the installed program has a run path"; fi
