@@ -8,16 +8,6 @@
 #include "e2e/x_server.h"
 
 namespace tavimar::testing {
-namespace {
-
-constexpr int kStartMilliseconds = 30000;
-
-QString Said(QProcess& process) {
-  const QString output = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
-  return output.trimmed().isEmpty() ? QString("(nothing)") : output.trimmed();
-}
-
-}  // namespace
 
 QString MissingWaylandTools() {
   QString missing = MissingTools({"weston", "weston-debug", "weston-screenshooter"});
