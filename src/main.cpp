@@ -71,19 +71,24 @@ bool IsPlatformFailure(const QString& message) {
   return message.contains("no Qt platform plugin could be initialized");
 }
 
+// Says which platform Qt could not start (the one main() gave it) and whether Qt has its plugin,
+// and ends with exit code 1; in the middle of building the application, nothing of it is to be
+// taken down.
+[[noreturn]] void EndAtPlatformFailure(const QString& message) {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QStringList installed =
+      message.section("Available platform plugins are:", 1).trimmed().chopped(1).split(", ", Qt::SkipEmptyParts);
+  system::PrintError(
+      system::PlatformStartProblem(platform.toStdString(), installed.contains(platform.section(':', 0, 0))));
+  std::fflush(stdout);
+  std::_Exit(1);
+}
+
 void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && IsNoNews(message)) return;
   // Said again, plainly, by the failure that follows.
   if (type != QtFatalMsg && message.startsWith("Could not ") && message.contains("Qt platform plugin")) return;
-  if (type == QtFatalMsg && IsPlatformFailure(message)) {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const QStringList installed =
-        message.section("Available platform plugins are:", 1).trimmed().chopped(1).split(", ", Qt::SkipEmptyParts);
-    system::PrintError(
-        system::PlatformStartProblem(platform.toStdString(), installed.contains(QString::fromUtf8(platform).section(':', 0, 0))));
-    std::fflush(stdout);
-    std::_Exit(1);  // in the middle of building the application: nothing of it is to be taken down
-  }
+  if (type == QtFatalMsg && IsPlatformFailure(message)) EndAtPlatformFailure(message);
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
   if (type == QtFatalMsg) std::abort();
 }
@@ -98,9 +103,9 @@ int main(int argc, char** argv) {
   // The windows need a display; a script can do without one, a command-line verb needs none. Qt
   // is given the one platform that was checked, and tries no other.
   if (!verb) {
-    const system::PlatformChoice display = system::ChoosePlatform(
-        system::ReadDisplayEnvironment(qt::PlatformPluginFolders()), system::SystemDisplayProbes(),
-        commandLine.scriptPath.has_value());
+    const system::PlatformChoice display =
+        system::ChoosePlatform(system::ReadDisplayEnvironment(qt::PlatformPluginFolders()),
+                               system::SystemDisplayProbes(), commandLine.scriptPath.has_value());
     if (display.platform.empty()) {
       system::PrintError(display.problem);
       return 1;

@@ -115,8 +115,9 @@ void QtPlatform::ShowDialog(const resources::DialogResource& dialog, shell::Scre
 
 void QtPlatform::BringToFront(const std::string& activationToken) {
   qCDebug(InstanceLog).noquote() << "asked to come to the front,"
-                                 << (activationToken.empty() ? QString("without an activation token")
-                                                             : "with the activation token " + QString::fromStdString(activationToken));
+                                 << (activationToken.empty()
+                                         ? QString("without an activation token")
+                                         : "with the activation token " + QString::fromStdString(activationToken));
   if (!activationToken.empty() && OnWayland()) qputenv(system::kActivationTokenVariable, activationToken.c_str());
   if (shell_ == nullptr || shell_->Top() == nullptr) return;
   // From the main window up to the newest screen, so that each lands over its owner.

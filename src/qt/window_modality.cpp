@@ -88,8 +88,7 @@ bool CoveredWindowGuard::eventFilter(QObject* watched, QEvent* event) {
   if (!event->spontaneous() || !watched->isWidgetType()) return false;
   const QWidget& window = *static_cast<QWidget*>(watched)->window();
   if (IsUserInput(event->type())) return IsCovered(window);
-  if (event->type() == QEvent::ActivationChange && watched == &window && window.isActiveWindow() &&
-      IsCovered(window)) {
+  if (event->type() == QEvent::ActivationChange && watched == &window && window.isActiveWindow() && IsCovered(window)) {
     // After the activation is over; where the compositor lets the program move the focus.
     QTimer::singleShot(0, this, [covered = QPointer<const QWidget>(&window)] {
       if (covered == nullptr) return;

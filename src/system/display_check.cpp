@@ -91,7 +91,8 @@ PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const Displ
   const bool userChose = environment.qtPlatform.has_value();
   if (!userChose && !environment.xDisplay && !environment.waylandDisplay) {
     // A Wayland session's compositor at its default place, as Qt would find it.
-    if (environment.waylandSession && Try(kWayland, environment, probes, false).usable) return {std::string(kWayland), {}};
+    if (environment.waylandSession && Try(kWayland, environment, probes, false).usable)
+      return {std::string(kWayland), {}};
     if (canRunWithout) return {"offscreen", {}};
     return {{}, std::string(kNoDisplay)};
   }

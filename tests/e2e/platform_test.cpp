@@ -82,8 +82,8 @@ TEST(Platform, IsTheOneQtWouldTakeWhereItOpensAndOneThatCannotStartIsSaidSo) {
     QProcess program;
     program.setProcessEnvironment(environment);
     // Windows that are shown, driven by a script so that the test knows when they are up.
-    program.start(TAVIMAR5_PROGRAM,
-                  QStringList{"--data", run.DataFile()} + (c.shownOn != nullptr ? QStringList{"--script", "-"} : QStringList{}));
+    program.start(TAVIMAR5_PROGRAM, QStringList{"--data", run.DataFile()} +
+                                        (c.shownOn != nullptr ? QStringList{"--script", "-"} : QStringList{}));
     if (c.shownOn != nullptr) {
       ASSERT_TRUE(Answers(program)) << program.readAllStandardError().toStdString();
       EXPECT_EQ(ShownOn(x, QString::fromUtf8(program.readAllStandardError())).toStdString(), c.shownOn);

@@ -12,7 +12,8 @@ namespace tavimar::testing {
 QString MissingWaylandTools() {
   QString missing = MissingTools({"weston", "weston-debug", "weston-screenshooter"});
   const QString plugin = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/platforms/libqwayland-generic.so";
-  if (!QFileInfo::exists(plugin)) missing += QString(missing.isEmpty() ? "" : ", ") + "Qt's Wayland plugin (qt6-wayland)";
+  if (!QFileInfo::exists(plugin))
+    missing += QString(missing.isEmpty() ? "" : ", ") + "Qt's Wayland plugin (qt6-wayland)";
   return missing;
 }
 
@@ -38,8 +39,8 @@ WaylandServer::WaylandServer() {
   }
   // It takes clients once its socket is there: it serves them only when it is all set up.
   const QString socket = runtime_.filePath(name_);
-  const bool up = WaitFor([&] { return weston_.state() == QProcess::NotRunning || QFileInfo::exists(socket); },
-                          kStartMilliseconds);
+  const bool up =
+      WaitFor([&] { return weston_.state() == QProcess::NotRunning || QFileInfo::exists(socket); }, kStartMilliseconds);
   if (weston_.state() == QProcess::NotRunning) {
     problem_ = "weston ended: " + Said(weston_);
   } else if (!up) {

@@ -2,13 +2,13 @@
 // user's clicks there do nothing, and the compositor's close of the covered main window (its
 // title bar's close, a task bar's) asks what a close asks and ends the program, as on X.
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
-#include <qpa/qwindowsysteminterface.h>
 
 #include "data/built_in_history.h"
 #include "e2e/wayland_server.h"
@@ -42,9 +42,7 @@ class WaylandWindows : public ::testing::Test {
 
   ScreenWidget& WidgetOf(View screen) { return *platform_.Widget(*shell_.Find(screen)); }
   // Whether the screen's window has been mapped by the compositor.
-  bool Shown(View screen) {
-    return QTest::qWaitForWindowExposed(WidgetOf(screen).windowHandle());
-  }
+  bool Shown(View screen) { return QTest::qWaitForWindowExposed(WidgetOf(screen).windowHandle()); }
   // A click of the user on a button of a screen, as the compositor passes it on.
   void ClickAsTheUser(View screen, int button) {
     QPushButton& pushed = *WidgetOf(screen).Button(button);
@@ -89,7 +87,7 @@ TEST_F(WaylandWindows, ClosingTheCoveredMainWindowWithNumbersNotSavedAsksInAFram
   WidgetOf(View::MainWindow).Button(1006)->click();
   WidgetOf(View::EnterDataCalendar).Button(1020)->click();
   ASSERT_TRUE(Shown(View::EnterNewData));
-  shell_.MouseDown(*shell_.Find(View::EnterNewData), {79, 353});  // 6 out
+  shell_.MouseDown(*shell_.Find(View::EnterNewData), {79, 353});   // 6 out
   shell_.MouseDown(*shell_.Find(View::EnterNewData), {120, 314});  // 12 in
 
   CloseAsTheCompositorDoes(View::MainWindow);

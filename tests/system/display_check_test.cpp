@@ -52,8 +52,8 @@ TEST(ChoosePlatform, TakesQtsOwnChoiceWhereItsDisplayOpensAndSaysWhyNot) {
        false, "",
        "the Wayland display wayland-1 needs Qt's platform plugin \"wayland\", which is not installed (qt6-wayland)",
        ""},
-      {"a Wayland session at the default place", Environment(none, none, none, true), false, true, false, "wayland",
-       "", "w"},
+      {"a Wayland session at the default place", Environment(none, none, none, true), false, true, false, "wayland", "",
+       "w"},
       {"a Wayland session with no compositor, a script", Environment(none, none, none, true), false, false, true,
        "offscreen", "", "w"},
       {"a Wayland session with no compositor, beside X", Environment(none, ":5", none, true), true, false, false, "xcb",
@@ -114,9 +114,9 @@ TEST(PlatformStartProblem, SaysWhetherQtHasThePlugin) {
 
 TEST(WholeScaleFactor, RoundsToAWholeFactorOfAtLeastOne) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"1.5", "2"}, {"1.25", "1"}, {"1.75", "2"},     {"2.5", "3"},       {"3.49", "3"},  {"0.5", "1"},
-      {"0.3", "1"}, {"2.0", "2"},  {"1", std::nullopt}, {"2", std::nullopt}, {"", std::nullopt},
-      {"abc", std::nullopt}, {"1.5x", std::nullopt}, {"-1.5", std::nullopt}, {"0", std::nullopt},
+      {"1.5", "2"},          {"1.25", "1"},         {"1.75", "2"},          {"2.5", "3"},           {"3.49", "3"},
+      {"0.5", "1"},          {"0.3", "1"},          {"2.0", "2"},           {"1", std::nullopt},    {"2", std::nullopt},
+      {"", std::nullopt},    {"abc", std::nullopt}, {"1.5x", std::nullopt}, {"-1.5", std::nullopt}, {"0", std::nullopt},
       {"nan", std::nullopt}, {"inf", std::nullopt},
   };
   for (const auto& [value, whole] : cases) EXPECT_EQ(WholeScaleFactor(value), whole) << '"' << value << '"';
