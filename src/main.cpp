@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
   // is given the one platform that was checked, and tries no other.
   if (!verb) {
     const system::PlatformChoice display =
-        system::ChoosePlatform(system::ReadDisplayEnvironment(qt::PlatformPluginFolders()),
-                               system::SystemDisplayProbes(), commandLine.scriptPath.has_value());
+        system::ChoosePlatform(system::ReadDisplayEnvironment(qt::PlatformPluginFolders), system::SystemDisplayProbes(),
+                               commandLine.scriptPath.has_value());
     if (display.platform.empty()) {
       system::PrintError(display.problem);
       return 1;

@@ -47,7 +47,9 @@ QIcon AppIcon() {
     icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
   }
   for (const resources::IconRender& render : resources::AppIconRenders()) {
-    icon.addPixmap(QPixmap::fromImage(QImage::fromData(render.png.data(), static_cast<int>(render.png.size()), "PNG")));
+    const QImage pixels(reinterpret_cast<const uchar*>(render.pixels.data()), render.size, render.size,
+                        QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(pixels));
   }
   return icon;
 }

@@ -17,11 +17,12 @@ gdi::Surface AppIcon();
 // Coordinates outside the icon are transparent.
 bool AppIconOpaque(int x, int y);
 
-// The icon drawn to scale (app_icon.svg, in the same design), rendered by the build as a PNG
-// file of size x size pixels, for the sizes at which the bitmap enlarged would be coarse.
+// The icon drawn to scale (app_icon.svg, in the same design), rendered by the build at size x
+// size pixels, for the sizes at which the bitmap enlarged would be coarse: premultiplied 32-bit
+// pixels (0xAARRGGBB), row by row.
 struct IconRender {
   int size;
-  std::span<const std::uint8_t> png;
+  std::span<const std::uint32_t> pixels;
 };
 std::span<const IconRender> AppIconRenders();
 

@@ -105,13 +105,16 @@ PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const Displ
   return {{}, problems.empty() ? std::string(kNoDisplay) : problems};
 }
 
-DisplayEnvironment ReadDisplayEnvironment(const std::vector<std::string>& pluginFolders) {
+DisplayEnvironment ReadDisplayEnvironment(const std::function<std::vector<std::string>()>& pluginFolders) {
   DisplayEnvironment environment;
   if (auto platform = Variable("QT_QPA_PLATFORM"); platform && !platform->empty()) environment.qtPlatform = platform;
   environment.xDisplay = Variable("DISPLAY");
   environment.waylandDisplay = Variable("WAYLAND_DISPLAY");
   environment.waylandSession = Variable("XDG_SESSION_TYPE") == std::string(kWayland);
-  for (const std::string& folder : pluginFolders) {
+  const bool mayBeWayland = environment.qtPlatform ? environment.qtPlatform->find(kWayland) != std::string::npos
+                                                   : environment.waylandDisplay || environment.waylandSession;
+  if (!mayBeWayland) return environment;
+  for (const std::string& folder : pluginFolders()) {
     const std::unique_ptr<DIR, CloseListing> listing(::opendir(folder.c_str()));
     if (listing == nullptr) continue;
     while (const dirent* entry = ::readdir(listing.get())) {

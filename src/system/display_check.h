@@ -39,8 +39,10 @@ struct PlatformChoice {
 // where no display is named at all.
 PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const DisplayProbes& probes, bool canRunWithout);
 
-// The environment of this process, with the platform plugins found in `pluginFolders`.
-DisplayEnvironment ReadDisplayEnvironment(const std::vector<std::string>& pluginFolders);
+// The environment of this process, with the platform plugins found in the folders that
+// `pluginFolders` gives: asked only where a Wayland platform may be chosen, the one plugin whose
+// presence is checked (Qt's own start-up names the plugins again).
+DisplayEnvironment ReadDisplayEnvironment(const std::function<std::vector<std::string>()>& pluginFolders);
 
 // Probes that open (and close again) a connection to each display.
 DisplayProbes SystemDisplayProbes();

@@ -88,22 +88,38 @@ TEST(ChoosePlatform, TakesQtsOwnChoiceWhereItsDisplayOpensAndSaysWhyNot) {
   }
 }
 
-TEST(ReadDisplayEnvironment, NamesThePlatformPluginsOfTheFoldersAndReadsTheVariables) {
+TEST(ReadDisplayEnvironment, NamesThePlatformPluginsOfTheFoldersWhereWaylandMayBeChosen) {
   const testing::TempFolder first;
   const testing::TempFolder second;
   for (const char* name : {"libqxcb.so", "libqwayland-generic.so", "README"}) testing::WriteBytes(first.Path(name), {});
   for (const char* name : {"libqwayland-egl.so", "libqoffscreen.so.debug"}) testing::WriteBytes(second.Path(name), {});
+  int asked = 0;
+  const auto folders = [&] {
+    ++asked;
+    return std::vector<std::string>{first.Path(""), second.Path(""), first.Path("missing")};
+  };
   ::setenv("QT_QPA_PLATFORM", "", 1);
   ::setenv("DISPLAY", ":7", 1);
   ::unsetenv("WAYLAND_DISPLAY");
   ::setenv("XDG_SESSION_TYPE", "wayland", 1);
-  const DisplayEnvironment environment =
-      ReadDisplayEnvironment({first.Path(""), second.Path(""), first.Path("missing")});
-  EXPECT_EQ(environment.installedPlatforms, (std::set<std::string>{"xcb", "wayland", "wayland-egl"}));
-  EXPECT_FALSE(environment.qtPlatform);  // set but empty: not chosen
-  EXPECT_EQ(environment.xDisplay, ":7");
-  EXPECT_FALSE(environment.waylandDisplay);
-  EXPECT_TRUE(environment.waylandSession);
+  const DisplayEnvironment session = ReadDisplayEnvironment(folders);
+  EXPECT_EQ(session.installedPlatforms, (std::set<std::string>{"xcb", "wayland", "wayland-egl"}));
+  EXPECT_FALSE(session.qtPlatform);  // set but empty: not chosen
+  EXPECT_EQ(session.xDisplay, ":7");
+  EXPECT_FALSE(session.waylandDisplay);
+  EXPECT_TRUE(session.waylandSession);
+  EXPECT_EQ(asked, 1);
+
+  // Where no Wayland platform can be chosen, Qt is not asked where its plugins are.
+  for (const auto& [platform, type] : {std::pair{"", "x11"}, std::pair{"xcb", "wayland"}}) {
+    ::setenv("QT_QPA_PLATFORM", platform, 1);
+    ::setenv("XDG_SESSION_TYPE", type, 1);
+    EXPECT_TRUE(ReadDisplayEnvironment(folders).installedPlatforms.empty()) << platform << " " << type;
+  }
+  EXPECT_EQ(asked, 1);
+  ::setenv("QT_QPA_PLATFORM", "wayland-egl", 1);
+  EXPECT_TRUE(ReadDisplayEnvironment(folders).installedPlatforms.contains("wayland-egl"));
+  EXPECT_EQ(asked, 2);
 }
 
 TEST(PlatformStartProblem, SaysWhetherQtHasThePlugin) {
