@@ -1,5 +1,9 @@
 #include "e2e/wayland_server.h"
 
+#include <sys/prctl.h>
+
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +34,8 @@ WaylandServer::WaylandServer() {
   environment.remove("DISPLAY");
   weston_.setProcessEnvironment(environment);
   weston_.setProcessChannelMode(QProcess::MergedChannels);
+  // Ended with the test even where the test dies before its destructors run.
+  weston_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   // No idle time: the output would otherwise go dark (and the clients get no frames) after a while.
   weston_.start("weston", {"--backend=headless-backend.so", "--use-pixman", "--socket=" + name_, "--idle-time=0",
                            "--width=1600", "--height=1000", "--debug", "--no-config"});
