@@ -12,6 +12,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's Wayland plugin, without which a Wayland desktop shows the windows through XWayland, scaled
+# up by the compositor rather than by whole factors.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 # What Debian wants beside the installed files; the script adds them to the staged files.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/debian_docs.cmake)
 set(CPACK_TAVIMAR5_COPYRIGHT ${CMAKE_CURRENT_BINARY_DIR}/copyright)

@@ -21,6 +21,7 @@
 #include "qt/desktop_actions.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
+#include "qt/platform_plugins.h"
 #include "qt/qt_platform.h"
 #include "qt/script_runner.h"
 #include "qt/signal_listener.h"
@@ -32,6 +33,7 @@
 #include "system/history_access.h"
 #include "system/instance_channel.h"
 #include "system/process_signals.h"
+#include "system/scale_factor.h"
 #include "system/single_instance.h"
 #include "system/standard_error.h"
 #include "system/standard_streams.h"
@@ -66,8 +68,30 @@ bool IsNoNews(const QString& message) {
           (message.contains("XDG_RUNTIME_DIR") || message.contains("runtime directory")));
 }
 
+// Qt's word that the platform plugin it was given (the one checked before) would not start, which
+// would end in an abort; it lists the plugins it has.
+bool IsPlatformFailure(const QString& message) {
+  return message.contains("no Qt platform plugin could be initialized");
+}
+
+// Says which platform Qt could not start (the one main() gave it) and whether Qt has its plugin,
+// and ends with exit code 1; in the middle of building the application, nothing of it is to be
+// taken down.
+[[noreturn]] void EndAtPlatformFailure(const QString& message) {
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QStringList installed =
+      message.section("Available platform plugins are:", 1).trimmed().chopped(1).split(", ", Qt::SkipEmptyParts);
+  system::PrintError(
+      system::PlatformStartProblem(platform.toStdString(), installed.contains(platform.section(':', 0, 0))));
+  std::fflush(stdout);
+  std::_Exit(1);
+}
+
 void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && IsNoNews(message)) return;
+  // Said again, plainly, by the failure that follows.
+  if (type != QtFatalMsg && message.startsWith("Could not ") && message.contains("Qt platform plugin")) return;
+  if (type == QtFatalMsg && IsPlatformFailure(message)) EndAtPlatformFailure(message);
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
   if (type == QtFatalMsg) std::abort();
 }
@@ -79,14 +103,22 @@ int main(int argc, char** argv) {
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
   Answer(commandLine);
   const bool verb = commandLine.statistics || commandLine.exportPath || commandLine.importPath;
-  // The windows need a display; a script can do without one, a command-line verb needs none.
+  // The windows need a display; a script can do without one, a command-line verb needs none. Qt
+  // is given the one platform that was checked, and tries no other.
   if (!verb) {
-    const system::DisplayChoice display = system::ChooseDisplay(commandLine.scriptPath.has_value());
-    if (display.kind == system::DisplayChoice::Kind::Problem) {
+    const system::PlatformChoice display =
+        system::ChoosePlatform(system::ReadDisplayEnvironment(qt::PlatformPluginFolders), system::SystemDisplayProbes(),
+                               commandLine.scriptPath.has_value());
+    if (display.platform.empty()) {
       system::PrintError(display.problem);
       return 1;
     }
-    if (display.kind == system::DisplayChoice::Kind::Offscreen) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", display.platform.c_str());
+    // Whole scale factors only, so that the screens' pixels are never smoothed: Qt takes this
+    // one as it is, whatever its rounding policy for the screens' own.
+    if (const auto whole = system::WholeScaleFactor(qgetenv("QT_SCALE_FACTOR").toStdString())) {
+      qputenv("QT_SCALE_FACTOR", whole->c_str());
+    }
   }
   // Qt takes the class of every window from the application's name (and the instance from the
   // program's file name), so the desktop entry can group them.
@@ -118,8 +150,10 @@ int main(int argc, char** argv) {
   // neither has anything to do.
   bool importRunning = false;
   if (instance && instance->Result() == system::SingleInstance::Outcome::AlreadyRunning) {
+    const char* token = std::getenv(system::kActivationTokenVariable);
     const system::AskedInstance asked = system::AskRunningInstance(
-        data.file, commandLine.scriptPath ? system::InstanceRequest::Check : system::InstanceRequest::Front);
+        data.file, commandLine.scriptPath ? system::InstanceRequest::Check : system::InstanceRequest::Front,
+        token != nullptr ? token : "");
     importRunning = asked.answer == system::InstanceAnswer::Busy;
     if (!importRunning && !commandLine.scriptPath) {
       if (commandLine.openPath) {
@@ -165,8 +199,8 @@ int main(int argc, char** argv) {
   const program::Composition program = program::Compose();
   const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
   if (channel) {
-    qt::ListenToInstances(app, *channel, [&shown] {
-      if (shown != nullptr) shown->BringToFront();
+    qt::ListenToInstances(app, *channel, [&shown](const std::string& activationToken) {
+      if (shown != nullptr) shown->BringToFront(activationToken);
     });
   }
   for (const std::string& notice : access.notices) {

@@ -100,8 +100,9 @@ constexpr Row kExitStatus[] = {
      "the main window was closed or the script ended; also after --help and --version, and for a second copy that "
      "brought the running one to the front"},
     {"1",
-     "no display to show the windows on, and no --script; a display that cannot be opened; or the folder of the "
-     "draw-history file cannot be made"},
+     "no display to show the windows on, and no --script; a display that cannot be opened; a window platform "
+     "that Qt has no plugin for, or whose plugin does not start; or the folder of the draw-history file cannot be "
+     "made"},
     {"2",
      "a bad command line or --data argument, a script that cannot be read, a bad script line, output that cannot "
      "be written, an --import that changed nothing because of a fault, --report, --check or --export on a "

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "qt/text.h"
+#include "qt/window_modality.h"
 
 namespace tavimar::qt {
 
@@ -10,7 +11,7 @@ QMessageBox* CloseQuestion(const shell::UnsavedInput& input, QWidget& screen) {
   auto* box = new QMessageBox(QMessageBox::Question, screen.windowTitle(), ToQString(input.question),
                               QMessageBox::NoButton, &screen);
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowModality(Qt::WindowModal);
+  MakeModalToOwner(*box);
   // The captions are set, not left to the desktop's theme, which may call Discard otherwise.
   QPushButton* save = nullptr;
   if (input.save) {

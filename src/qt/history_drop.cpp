@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/draw_import.h"
+#include "qt/window_modality.h"
 #include "shell/history_import.h"
 
 namespace tavimar::qt {
@@ -80,7 +81,7 @@ void HistoryDrop::Import(const QString& path) {
   const auto tell = [this](QMessageBox::Icon icon, const QString& text) {
     auto* box = new QMessageBox(icon, mainWindow_.windowTitle(), text, QMessageBox::Ok, &mainWindow_);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    OpenOverOwner(*box);
   };
   data::ImportFile read = data::ReadImportFile(QFile::encodeName(path).toStdString());
   if (!read.error.empty()) return tell(QMessageBox::Warning, Sentence(shell::NotImportedText(read.error)));
@@ -106,7 +107,7 @@ void HistoryDrop::Import(const QString& path) {
               tell(QMessageBox::Warning, Sentence(shell::NotImportedText(*refused)));
             }
           });
-  question->open();
+  OpenOverOwner(*question);
 }
 
 }  // namespace tavimar::qt

@@ -41,6 +41,17 @@ QImage AppIconImage(int size) {
   return image;
 }
 
-QIcon AppIcon() { return QIcon(QPixmap::fromImage(AppIconImage(resources::kAppIconSize))); }
+QIcon AppIcon() {
+  QIcon icon;
+  for (const int size : {resources::kAppIconSize / 2, resources::kAppIconSize}) {
+    icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+  }
+  for (const resources::IconRender& render : resources::AppIconRenders()) {
+    const QImage pixels(reinterpret_cast<const uchar*>(render.pixels.data()), render.size, render.size,
+                        QImage::Format_ARGB32_Premultiplied);
+    icon.addPixmap(QPixmap::fromImage(pixels));
+  }
+  return icon;
+}
 
 }  // namespace tavimar::qt

@@ -20,7 +20,8 @@ QImage StoredView(const gdi::Surface& surface);
 // colour of the icon's pixel under its centre), transparent outside the ball.
 QImage AppIconImage(int size);
 
-// The icon as the windows show it.
+// The icon as the windows show it: the bitmap at 16 and 32 pixels, the icon drawn to scale at
+// the larger sizes.
 QIcon AppIcon();
 
 }  // namespace tavimar::qt

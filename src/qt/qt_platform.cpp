@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTimer>
 #include <vector>
@@ -11,8 +12,16 @@
 #include "qt/close_question.h"
 #include "qt/context_menu.h"
 #include "qt/placement.h"
+#include "qt/window_modality.h"
+#include "system/instance_channel.h"
 
 namespace tavimar::qt {
+namespace {
+
+// What the copy hears from copies that start, for QT_LOGGING_RULES="tavimar5.instances.debug=true".
+Q_LOGGING_CATEGORY(InstanceLog, "tavimar5.instances", QtWarningMsg)
+
+}  // namespace
 
 QtPlatform::QtPlatform()
     : closeFilter_(
@@ -113,10 +122,15 @@ void QtPlatform::ShowDialog(const resources::DialogResource& dialog, shell::Scre
   shell::Shell* shell = shell_;
   QObject::connect(box, &QDialog::finished, box, [shell] { shell->DialogEnded(); });
   dialog_ = box;
-  box->open();
+  OpenOverOwner(*box);
 }
 
-void QtPlatform::BringToFront() {
+void QtPlatform::BringToFront(const std::string& activationToken) {
+  qCDebug(InstanceLog).noquote() << "asked to come to the front,"
+                                 << (activationToken.empty()
+                                         ? QString("without an activation token")
+                                         : "with the activation token " + QString::fromStdString(activationToken));
+  if (!activationToken.empty() && OnWayland()) qputenv(system::kActivationTokenVariable, activationToken.c_str());
   if (shell_ == nullptr || shell_->Top() == nullptr) return;
   // From the main window up to the newest screen, so that each lands over its owner.
   std::vector<ScreenWidget*> chain;
@@ -151,7 +165,7 @@ void QtPlatform::AskBeforeClosing(const shell::UnsavedInput& input, shell::Scree
   shell::Shell* shell = shell_;
   QObject::connect(box, &QDialog::finished, box, [shell, box] { shell->CloseAnswered(AnswerOf(*box)); });
   question_ = box;
-  box->open();
+  OpenOverOwner(*box);
 }
 
 void QtPlatform::Quit() {

@@ -11,6 +11,7 @@
 #include "qt/history_drop.h"
 #include "qt/screen_widget.h"
 #include "qt/user_message.h"
+#include "qt/window_modality.h"
 #include "shell/window_platform.h"
 
 namespace tavimar::qt {
@@ -53,8 +54,10 @@ class QtPlatform final : public shell::WindowPlatform {
   void AskBeforeClosing(const shell::UnsavedInput& input, shell::ScreenWindow& screen) override;
   void Quit() override;
 
-  // Another copy asked for this one: its windows come to the front, restored if minimised.
-  void BringToFront();
+  // Another copy asked for this one: its windows come to the front, restored if minimised. On
+  // Wayland that takes the activation token of the copy that asked, where the compositor has
+  // the protocol for it (Qt's plugin takes it from the environment when it activates a window).
+  void BringToFront(const std::string& activationToken = {});
 
   ScreenWidget* Widget(const shell::ScreenWindow& window) const;
   DialogBox* Dialog() const { return dialog_; }
@@ -75,6 +78,7 @@ class QtPlatform final : public shell::WindowPlatform {
   QPointer<QMessageBox> question_;
   BlockedCloseFilter closeFilter_;
   AccessibleDrawings drawings_;
+  CoveredWindowGuard coveredGuard_;
 };
 
 }  // namespace tavimar::qt

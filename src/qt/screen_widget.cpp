@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "qt/text.h"
+#include "qt/window_modality.h"
 
 namespace tavimar::qt {
 namespace {
@@ -81,7 +82,7 @@ ScreenWidget::ScreenWidget(shell::Shell& shell, shell::ScreenWindow& window, std
     : QWidget(owner, FlagsOf(window.Screen())), shell_(shell), window_(&window), followFocus_(std::move(followFocus)) {
   setWindowTitle(ToQString(window.Definition().title));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  if (window.Screen() != shell::ViewState::MainWindow) setWindowModality(Qt::WindowModal);
+  if (window.Screen() != shell::ViewState::MainWindow) MakeModalToOwner(*this);
 
   menuBar_ = new MenuBar(
       window.Menu(),

@@ -11,11 +11,13 @@ void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignal
                    [&processSignals, onEnd = std::move(onEnd)] { processSignals.Dispatch(onEnd); });
 }
 
-void ListenToInstances(QObject& owner, system::InstanceServer& server, std::function<void()> onFront) {
+void ListenToInstances(QObject& owner, system::InstanceServer& server,
+                       std::function<void(const std::string& activationToken)> onFront) {
   if (!server.Listening()) return;
   auto* notifier = new QSocketNotifier(server.Descriptor(), QSocketNotifier::Read, &owner);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&server, onFront = std::move(onFront)] {
-    if (server.Serve(system::InstanceAnswer::Shown) == system::InstanceRequest::Front) onFront();
+    const auto served = server.Serve(system::InstanceAnswer::Shown);
+    if (served && served->request == system::InstanceRequest::Front) onFront(served->activationToken);
   });
 }
 

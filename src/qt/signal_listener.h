@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
 
 #include "system/instance_channel.h"
 #include "system/process_signals.h"
@@ -12,7 +13,9 @@ namespace tavimar::qt {
 void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignals, std::function<void()> onEnd);
 
 // What copies that start ask through the instance channel, answered on the event loop for as long
-// as `owner` lives: the windows are shown, and onFront is called when they are to come to the front.
-void ListenToInstances(QObject& owner, system::InstanceServer& server, std::function<void()> onFront);
+// as `owner` lives: the windows are shown, and onFront is called when they are to come to the
+// front, with the activation token of the copy that asked (empty where it had none).
+void ListenToInstances(QObject& owner, system::InstanceServer& server,
+                       std::function<void(const std::string& activationToken)> onFront);
 
 }  // namespace tavimar::qt

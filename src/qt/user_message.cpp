@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "qt/text.h"
+#include "qt/window_modality.h"
 #include "shell/screen_table.h"
 #include "system/standard_error.h"
 
@@ -36,7 +37,7 @@ void TellAndWait(MessageOutput output, const QString& text) {
 
 void Tell(MessageOutput output, const QString& text, QWidget* parent) {
   if (Printed(output, text)) return;
-  MessageBox(text, parent)->open();
+  OpenOverOwner(*MessageBox(text, parent));
 }
 
 }  // namespace tavimar::qt

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "gdi/surface.h"
 
 namespace tavimar::resources {
@@ -13,5 +16,14 @@ gdi::Surface AppIcon();
 // Whether pixel (x, y) of the icon belongs to it; the others are meant to be transparent.
 // Coordinates outside the icon are transparent.
 bool AppIconOpaque(int x, int y);
+
+// The icon drawn to scale (app_icon.svg, in the same design), rendered by the build at size x
+// size pixels, for the sizes at which the bitmap enlarged would be coarse: premultiplied 32-bit
+// pixels (0xAARRGGBB), row by row.
+struct IconRender {
+  int size;
+  std::span<const std::uint32_t> pixels;
+};
+std::span<const IconRender> AppIconRenders();
 
 }  // namespace tavimar::resources

@@ -1,42 +1,163 @@
 #include "system/display_check.h"
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <string_view>
+#include <memory>
 
 namespace tavimar::system {
 namespace {
 
-bool IsSet(const char* name) { return std::getenv(name) != nullptr; }
+constexpr std::string_view kX = "xcb";
+constexpr std::string_view kWayland = "wayland";
+// Where the session names no Wayland display, libwayland and Qt take this one.
+constexpr std::string_view kNoDisplay = "no display: set DISPLAY or WAYLAND_DISPLAY";
+constexpr std::string_view kDefaultWaylandDisplay = "wayland-0";
+// The plugin file of a platform is libqNAME.so, but for the generic Wayland one.
+constexpr std::string_view kPluginPrefix = "libq";
+constexpr std::string_view kPluginSuffix = ".so";
+constexpr std::string_view kGenericWaylandPlugin = "wayland-generic";
 
-std::string_view Variable(const char* name) { return IsSet(name) ? std::getenv(name) : ""; }
+struct CloseListing {
+  void operator()(DIR* listing) const { ::closedir(listing); }
+};
+struct CloseLibrary {
+  void operator()(void* library) const { ::dlclose(library); }
+};
 
-// Qt uses X when told to, and otherwise on a display that is not in a Wayland session.
-bool UsesX() {
-  const std::string_view platform = Variable("QT_QPA_PLATFORM");
-  if (!platform.empty()) return platform.starts_with("xcb");
-  return IsSet("DISPLAY") && Variable("XDG_SESSION_TYPE") != "wayland";
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? std::optional<std::string>(value) : std::nullopt;
 }
 
-bool XDisplayOpens() {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  const bool opened = xcb_connection_has_error(connection) == 0;
-  xcb_disconnect(connection);
-  return opened;
+// A platform's name without its options ("xcb:foo" is xcb).
+std::string_view BaseOf(std::string_view platform) { return platform.substr(0, platform.find(':')); }
+
+bool IsWayland(std::string_view platform) { return BaseOf(platform).starts_with(kWayland); }
+
+std::vector<std::string> SplitList(std::string_view list) {
+  std::vector<std::string> names;
+  while (!list.empty()) {
+    const std::size_t end = list.find(';');
+    if (const std::string_view name = list.substr(0, end); !name.empty()) names.emplace_back(name);
+    if (end == std::string_view::npos) break;
+    list.remove_prefix(end + 1);
+  }
+  return names;
+}
+
+// The platforms Qt would try, in order, where QT_QPA_PLATFORM names none.
+std::vector<std::string> QtDefaultOrder(const DisplayEnvironment& environment) {
+  std::vector<std::string> order;
+  if (environment.waylandDisplay || environment.waylandSession) order.emplace_back(kWayland);
+  order.emplace_back(kX);
+  return order;
+}
+
+std::string WaylandName(const DisplayEnvironment& environment) {
+  return environment.waylandDisplay.value_or(std::string(kDefaultWaylandDisplay));
+}
+
+// Whether a platform can be used, and if not, why (nothing where that is no news: X, tried
+// after Wayland, with no DISPLAY set).
+struct Verdict {
+  bool usable = true;
+  std::string problem;
+};
+
+Verdict Try(std::string_view platform, const DisplayEnvironment& environment, const DisplayProbes& probes,
+            bool userChose) {
+  const std::string base(BaseOf(platform));
+  if (IsWayland(platform)) {
+    if (!environment.installedPlatforms.contains(base)) {
+      return {false, "the Wayland display " + WaylandName(environment) + " needs Qt's platform plugin \"" + base +
+                         "\", which is not installed (qt6-wayland)"};
+    }
+    if (!probes.waylandOpens()) return {false, "cannot open the Wayland display " + WaylandName(environment)};
+  } else if (base == kX) {
+    if (!environment.xDisplay) {
+      return {false, userChose ? "no display for QT_QPA_PLATFORM=" + std::string(platform) + ": set DISPLAY" : ""};
+    }
+    if (!probes.xOpens()) return {false, "cannot open the display " + *environment.xDisplay};
+  }
+  return {};
 }
 
 }  // namespace
 
-DisplayChoice ChooseDisplay(bool canRunWithout) {
-  using Kind = DisplayChoice::Kind;
-  if (!IsSet("QT_QPA_PLATFORM") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
-    if (canRunWithout) return {Kind::Offscreen, {}};
-    return {Kind::Problem, "no display to show the windows on (DISPLAY is not set); --script runs without one"};
+PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const DisplayProbes& probes, bool canRunWithout) {
+  const bool userChose = environment.qtPlatform.has_value();
+  if (!userChose && !environment.xDisplay && !environment.waylandDisplay) {
+    // A Wayland session's compositor at its default place, as Qt would find it.
+    if (environment.waylandSession && Try(kWayland, environment, probes, false).usable)
+      return {std::string(kWayland), {}};
+    if (canRunWithout) return {"offscreen", {}};
+    return {{}, std::string(kNoDisplay)};
   }
-  if (UsesX() && !XDisplayOpens())
-    return {Kind::Problem, "cannot open the display " + std::string(Variable("DISPLAY"))};
-  return {Kind::Display, {}};
+  std::string problems;
+  for (const std::string& platform : userChose ? SplitList(*environment.qtPlatform) : QtDefaultOrder(environment)) {
+    const Verdict verdict = Try(platform, environment, probes, userChose);
+    if (verdict.usable) return {platform, {}};
+    if (!verdict.problem.empty()) problems += (problems.empty() ? "" : "; ") + verdict.problem;
+  }
+  return {{}, problems.empty() ? std::string(kNoDisplay) : problems};
+}
+
+DisplayEnvironment ReadDisplayEnvironment(const std::function<std::vector<std::string>()>& pluginFolders) {
+  DisplayEnvironment environment;
+  if (auto platform = Variable("QT_QPA_PLATFORM"); platform && !platform->empty()) environment.qtPlatform = platform;
+  environment.xDisplay = Variable("DISPLAY");
+  environment.waylandDisplay = Variable("WAYLAND_DISPLAY");
+  environment.waylandSession = Variable("XDG_SESSION_TYPE") == std::string(kWayland);
+  const bool mayBeWayland = environment.qtPlatform ? environment.qtPlatform->find(kWayland) != std::string::npos
+                                                   : environment.waylandDisplay || environment.waylandSession;
+  if (!mayBeWayland) return environment;
+  for (const std::string& folder : pluginFolders()) {
+    const std::unique_ptr<DIR, CloseListing> listing(::opendir(folder.c_str()));
+    if (listing == nullptr) continue;
+    while (const dirent* entry = ::readdir(listing.get())) {
+      std::string_view name = entry->d_name;
+      if (!name.starts_with(kPluginPrefix) || !name.ends_with(kPluginSuffix)) continue;
+      name = name.substr(kPluginPrefix.size(), name.size() - kPluginPrefix.size() - kPluginSuffix.size());
+      environment.installedPlatforms.emplace(name == kGenericWaylandPlugin ? kWayland : name);
+    }
+  }
+  return environment;
+}
+
+DisplayProbes SystemDisplayProbes() {
+  return {
+      [] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        const bool opened = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        return opened;
+      },
+      [] {
+        // A socket handed down is the process's only way in: taken by the probe, it would be gone.
+        if (std::getenv("WAYLAND_SOCKET") != nullptr) return true;
+        // Loaded only here, in a Wayland session, where Qt's plugin loads it anyway.
+        const std::unique_ptr<void, CloseLibrary> library(::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL));
+        if (library == nullptr) return false;
+        using Connect = void* (*)(const char*);
+        using Disconnect = void (*)(void*);
+        const auto connect = reinterpret_cast<Connect>(::dlsym(library.get(), "wl_display_connect"));
+        const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(library.get(), "wl_display_disconnect"));
+        if (connect == nullptr || disconnect == nullptr) return false;
+        void* display = connect(nullptr);
+        if (display == nullptr) return false;
+        disconnect(display);
+        return true;
+      },
+  };
+}
+
+std::string PlatformStartProblem(std::string_view platform, bool installed) {
+  const std::string quoted = "\"" + std::string(platform) + "\"";
+  return installed ? "cannot show the windows: Qt's platform plugin " + quoted + " did not start"
+                   : "cannot show the windows: Qt has no platform plugin " + quoted;
 }
 
 }  // namespace tavimar::system

@@ -1,22 +1,53 @@
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tavimar::system {
 
-// Where the windows are to be shown, settled from the environment before the application is built
-// (Qt's own failure to open a display aborts the program).
-struct DisplayChoice {
-  enum class Kind {
-    Display,    // the display (or the platform) that the environment names
-    Offscreen,  // none, and the run can do without one: no window is shown
-    Problem,    // none that can be used: `problem` says why
-  };
-  Kind kind = Kind::Display;
+// What the choice of the window platform reads from outside, before the application is built.
+struct DisplayEnvironment {
+  std::optional<std::string> qtPlatform;      // QT_QPA_PLATFORM, when set and not empty
+  std::optional<std::string> xDisplay;        // DISPLAY
+  std::optional<std::string> waylandDisplay;  // WAYLAND_DISPLAY
+  bool waylandSession = false;                // XDG_SESSION_TYPE is "wayland"
+  std::set<std::string> installedPlatforms;   // the platform plugins in Qt's plugin folders, by name
+};
+
+// Whether the display that the environment names can be opened: the X server of DISPLAY, and
+// the Wayland compositor of WAYLAND_DISPLAY (wayland-0 where it is not set).
+struct DisplayProbes {
+  std::function<bool()> xOpens;
+  std::function<bool()> waylandOpens;
+};
+
+// The platform that Qt is to use, which is then all that Qt may try: `platform` is empty when
+// there is none, and `problem` says why.
+struct PlatformChoice {
+  std::string platform;  // "wayland", "xcb", "offscreen", or what QT_QPA_PLATFORM names
   std::string problem;
 };
 
-// `canRunWithout`: a run that shows no window to anyone (a script) goes on without a display.
-DisplayChoice ChooseDisplay(bool canRunWithout);
+// Qt's own choice, checked before Qt tries it (a platform that fails to start makes Qt abort):
+// what QT_QPA_PLATFORM names, in its order where it names several; otherwise Wayland where the
+// session is Wayland and Qt's Wayland plugin is installed, then X. The first whose display opens
+// is taken. `canRunWithout`: a run that shows no window to anyone (a script) goes on offscreen
+// where no display is named at all.
+PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const DisplayProbes& probes, bool canRunWithout);
+
+// The environment of this process, with the platform plugins found in the folders that
+// `pluginFolders` gives: asked only where a Wayland platform may be chosen, the one plugin whose
+// presence is checked (Qt's own start-up names the plugins again).
+DisplayEnvironment ReadDisplayEnvironment(const std::function<std::vector<std::string>()>& pluginFolders);
+
+// Probes that open (and close again) a connection to each display.
+DisplayProbes SystemDisplayProbes();
+
+// Why Qt could not start the platform it was given: `installed` tells whether Qt found its plugin.
+std::string PlatformStartProblem(std::string_view platform, bool installed);
 
 }  // namespace tavimar::system

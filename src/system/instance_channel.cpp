@@ -15,6 +15,10 @@ namespace {
 
 // How long either end waits for the other's line: a copy that shows windows answers at once.
 constexpr int kAnswerMilliseconds = 3000;
+// The longest line either end writes: a request with its token.
+constexpr std::size_t kLongestLine = 512;
+// Activation tokens are short printable words.
+constexpr std::size_t kLongestToken = 255;
 
 std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -51,7 +55,7 @@ bool PeerIsThisUser(int socket) {
 std::optional<std::string> ReadLine(int socket) {
   std::string line;
   char c = 0;
-  while (line.size() < 64) {
+  while (line.size() < kLongestLine) {
     pollfd wait{socket, POLLIN, 0};
     if (::poll(&wait, 1, kAnswerMilliseconds) <= 0) return std::nullopt;
     const ssize_t count = ::recv(socket, &c, 1, 0);
@@ -72,6 +76,26 @@ constexpr std::string_view NameOf(InstanceRequest request) {
   return request == InstanceRequest::Front ? "front" : "check";
 }
 constexpr std::string_view NameOf(InstanceAnswer answer) { return answer == InstanceAnswer::Shown ? "shown" : "busy"; }
+
+bool IsToken(std::string_view token) {
+  if (token.empty() || token.size() > kLongestToken) return false;
+  for (const char c : token) {
+    if (c <= ' ' || c > '~') return false;
+  }
+  return true;
+}
+
+// "check", "front" or "front TOKEN".
+std::optional<ServedRequest> RequestOf(std::string_view line) {
+  if (line == NameOf(InstanceRequest::Check)) return ServedRequest{InstanceRequest::Check, {}};
+  constexpr std::string_view kFront = NameOf(InstanceRequest::Front);
+  if (!line.starts_with(kFront)) return std::nullopt;
+  const std::string_view rest = line.substr(kFront.size());
+  if (rest.empty()) return ServedRequest{InstanceRequest::Front, {}};
+  if (rest.front() != ' ') return std::nullopt;
+  const std::string_view token = rest.substr(1);
+  return ServedRequest{InstanceRequest::Front, IsToken(token) ? std::string(token) : std::string()};
+}
 
 }  // namespace
 
@@ -110,16 +134,14 @@ InstanceServer::~InstanceServer() {
   if (listening_.Valid()) ::unlink(path_.c_str());
 }
 
-std::optional<InstanceRequest> InstanceServer::Serve(InstanceAnswer answer) {
+std::optional<ServedRequest> InstanceServer::Serve(InstanceAnswer answer) {
   if (!listening_.Valid()) return std::nullopt;
   const data::FileDescriptor connection(::accept4(listening_.Get(), nullptr, nullptr, SOCK_CLOEXEC));
   if (!connection.Valid() || !PeerIsThisUser(connection.Get())) return std::nullopt;
   const std::optional<std::string> line = ReadLine(connection.Get());
-  if (!line || (*line != NameOf(InstanceRequest::Front) && *line != NameOf(InstanceRequest::Check))) {
-    return std::nullopt;
-  }
-  WriteLine(connection.Get(), NameOf(answer));
-  return *line == NameOf(InstanceRequest::Front) ? InstanceRequest::Front : InstanceRequest::Check;
+  std::optional<ServedRequest> request = line ? RequestOf(*line) : std::nullopt;
+  if (request) WriteLine(connection.Get(), NameOf(answer));
+  return request;
 }
 
 BusyInstance::BusyInstance(const std::string& dataFile) : server_(dataFile) {
@@ -145,7 +167,8 @@ BusyInstance::~BusyInstance() {
   }
 }
 
-AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request) {
+AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request,
+                                 std::string_view activationToken) {
   const std::string path = InstanceSocketPathOf(dataFile);
   const SocketAddress address(path);
   const data::FileDescriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -154,7 +177,9 @@ AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest re
     return {std::nullopt, "cannot reach " + path + ": " + ErrorText(errno)};
   }
   if (!PeerIsThisUser(connection.Get())) return {std::nullopt, path + " is not this user's"};
-  if (!WriteLine(connection.Get(), NameOf(request))) return {std::nullopt, "cannot ask through " + path};
+  std::string line(NameOf(request));
+  if (request == InstanceRequest::Front && IsToken(activationToken)) line += " " + std::string(activationToken);
+  if (!WriteLine(connection.Get(), line)) return {std::nullopt, "cannot ask through " + path};
   const std::optional<std::string> answer = ReadLine(connection.Get());
   if (answer == NameOf(InstanceAnswer::Shown)) return {InstanceAnswer::Shown, {}};
   if (answer == NameOf(InstanceAnswer::Busy)) return {InstanceAnswer::Busy, {}};

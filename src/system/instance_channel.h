@@ -17,6 +17,17 @@ enum class InstanceRequest {
   Check,  // only say what you are doing: a script run beside it
 };
 
+// The variable in which a desktop hands a program that it starts the token with which the
+// program's window may take the focus (Wayland's activation): a second copy passes its own on
+// with Front, for the first copy's windows to come to the front with.
+inline constexpr const char* kActivationTokenVariable = "XDG_ACTIVATION_TOKEN";
+
+// A request as the copy that holds the lock takes it.
+struct ServedRequest {
+  InstanceRequest request = InstanceRequest::Check;
+  std::string activationToken;  // with Front, where the copy that asked had one
+};
+
 // The answer: the copy shows its windows (and, for Front, has brought them to the front), or it
 // is busy without windows (an import) and the start should wait for it to end.
 enum class InstanceAnswer { Shown, Busy };
@@ -36,8 +47,9 @@ class InstanceServer {
   // The descriptor an event loop waits on; readable when a copy asks.
   int Descriptor() const { return listening_.Get(); }
   // Takes the request of a copy that connected, answers it with `answer`, and gives it; none
-  // when nobody (or nobody of this user's) asked after all, or the request made no sense.
-  std::optional<InstanceRequest> Serve(InstanceAnswer answer);
+  // when nobody (or nobody of this user's) asked after all, or the request made no sense. A
+  // token that is no token (spaces, control characters, too long) is left out.
+  std::optional<ServedRequest> Serve(InstanceAnswer answer);
 
  private:
   std::string path_;
@@ -65,7 +77,8 @@ struct AskedInstance {
   std::optional<InstanceAnswer> answer;
   std::string problem;
 };
-AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request);
+AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request,
+                                 std::string_view activationToken = {});
 
 // The socket's path beside the draw-history file.
 std::string InstanceSocketPathOf(const std::string& dataFile);

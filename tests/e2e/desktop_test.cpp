@@ -44,11 +44,13 @@ struct Placement {
 // The program on that display, driven by a script through a pipe.
 class DesktopRun {
  public:
-  DesktopRun(const XServer& display, int scale) : display_(display) {
+  DesktopRun(const XServer& display, int scale) : DesktopRun(display, QString::number(scale)) {}
+  // At the factor that QT_SCALE_FACTOR is set to, as the user may set it.
+  DesktopRun(const XServer& display, const QString& scaleFactor) : display_(display) {
     QProcessEnvironment environment = OffscreenEnvironment();
     environment.remove("QT_QPA_PLATFORM");
     environment.insert("DISPLAY", display.Name());
-    environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+    environment.insert("QT_SCALE_FACTOR", scaleFactor);
     process_.setProcessEnvironment(environment);
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);  // what it says shows in the test log
     process_.start(TAVIMAR5_PROGRAM, {"--data", run_.DataFile(), "--script", "-"});
@@ -431,6 +433,27 @@ TEST_F(Desktop, ClosingTheCoveredMainWindowWithNothingToLoseEndsTheProgram) {
   EXPECT_TRUE(run.EndsWell());
 }
 
+// A factor that is not whole is rounded to one (1.25 to 1, 1.5 to 2): each pixel of a screen is
+// a square of whole device pixels, and a click lands on the day under it.
+TEST_F(Desktop, AScaleFactorIsRoundedToAWholeOne) {
+  for (const auto& [factor, scale] : {std::pair{"1.25", 1}, std::pair{"1.5", 2}, std::pair{"2.6", 3}}) {
+    SCOPED_TRACE(factor);
+    DesktopRun run(*managed_, QString(factor));
+    run.Script("button 1007");  // the Trend Graph's calendar, on October 1991
+    const QString calendar = run.Window("Archives - Trend Graph Select Date");
+    ASSERT_TRUE(WaitFor([&] { return Focus(*managed_) == Hex(calendar); }));
+    const Placement place = run.Place(calendar);
+    EXPECT_EQ(place.client.width(), 638 * scale);
+    EXPECT_EQ(place.client.height() % scale, 0);
+    // Friday the 25th: row 4, column 6, clicked near its top left corner.
+    const QPoint day(place.client.left() + scale * (40 * 6) + 1,
+                     place.client.bottom() + 1 - scale * (kClientHeight - (36 * 4 + 67)) + 1);
+    managed_->Tool("xdotool", {"mousemove", "--sync", QString::number(day.x()), QString::number(day.y())});
+    managed_->Tool("xdotool", {"click", "1"});
+    EXPECT_TRUE(run.StateShows(" selected=6 ")) << run.LastState().toStdString();
+  }
+}
+
 // Started from a launcher, with no terminal to read: what start-up finds wrong is a box before
 // the main window, which comes once the box is closed.
 TEST_F(Desktop, AStartUpProblemIsABoxBeforeTheMainWindow) {
@@ -472,6 +495,14 @@ TEST_F(Desktop, EveryWindowIsOfTheProgramsClass) {
     ASSERT_FALSE(window.isEmpty());
     EXPECT_EQ(managed_->Tool("xprop", {"-id", window, "WM_CLASS"}).trimmed().toStdString(),
               "WM_CLASS(STRING) = \"tavimar5\", \"Tavimar5\"");
+    // And carries the icon at the sizes of a task bar and a window switcher.
+    const QString icon = managed_->Tool("xprop", {"-id", window, "_NET_WM_ICON"});
+    QStringList sizes;
+    for (auto match = QRegularExpression(R"(Icon \((\d+) x (\d+)\))").globalMatch(icon); match.hasNext();) {
+      const auto found = match.next();
+      sizes << found.captured(1) + "x" + found.captured(2);
+    }
+    EXPECT_EQ(sizes.join(' ').toStdString(), "16x16 32x32 48x48 64x64");
   }
 }
 

@@ -2,23 +2,12 @@
 // the windows and for a script.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QProcess>
 
 #include "e2e/script_run.h"
 
 namespace tavimar::testing {
 namespace {
-
-// A display number that no X server here has taken.
-QString UnusedDisplay() {
-  for (int number = 59;; ++number) {
-    if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) &&
-        !QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
-      return QString(":%1").arg(number);
-    }
-  }
-}
 
 TEST(Display, ThatCannotBeOpenedIsSaidSoAndEndsWithExitCodeOne) {
   const ProgramRun run;

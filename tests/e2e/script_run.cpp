@@ -20,6 +20,15 @@ QProcessEnvironment OffscreenEnvironment() {
   return environment;
 }
 
+QString UnusedDisplay() {
+  for (int number = 59;; ++number) {
+    if (!QFile::exists(QString("/tmp/.X11-unix/X%1").arg(number)) &&
+        !QFile::exists(QString("/tmp/.X%1-lock").arg(number))) {
+      return QString(":%1").arg(number);
+    }
+  }
+}
+
 ScriptResult RunWithoutDisplay(const QStringList& arguments) {
   QProcessEnvironment noDisplay = OffscreenEnvironment();
   noDisplay.remove("QT_QPA_PLATFORM");

@@ -41,6 +41,9 @@ class ProgramRun {
   QTemporaryDir folder_;
 };
 
+// A display name (":N") that no X server here has taken.
+QString UnusedDisplay();
+
 // The program run with no display at all, as on a server: no DISPLAY and no platform chosen.
 ScriptResult RunWithoutDisplay(const QStringList& arguments);
 

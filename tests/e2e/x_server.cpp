@@ -6,17 +6,11 @@
 #include <QThread>
 
 namespace tavimar::testing {
-namespace {
 
-constexpr int kStartMilliseconds = 30000;
-
-// What a program that ended or failed said, for the test's message.
 QString Said(QProcess& process) {
   const QString output = QString::fromLocal8Bit(process.readAllStandardError() + process.readAllStandardOutput());
   return output.trimmed().isEmpty() ? QString("(nothing)") : output.trimmed();
 }
-
-}  // namespace
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds) {
   const QDeadlineTimer deadline(milliseconds);

@@ -11,6 +11,12 @@ namespace tavimar::testing {
 // loaded machine an X server, a window manager or the program may be slow to answer.
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000);
 
+// How long a server (or a tool asking it) may take to start or to answer.
+inline constexpr int kStartMilliseconds = 30000;
+
+// What a program that ended or failed said, for a test's message.
+QString Said(QProcess& process);
+
 // The tools that the tests on a real X server need and this machine lacks, as one text; empty
 // when all are there.
 QString MissingTools(const QStringList& tools);

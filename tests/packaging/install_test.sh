@@ -15,6 +15,7 @@ part=$(cd "$prefix" && find . -name tavimar5-statistics.so | sed 's|^\./||')
 expected=(bin/tavimar5 "$part" "$(dirname "$part")/tavimar5-desktop.so" share/applications/tavimar5.desktop
   share/man/man1/tavimar5.1)
 for size in "${sizes[@]}"; do expected+=("share/icons/hicolor/${size}x${size}/apps/tavimar5.png"); done
+expected+=(share/icons/hicolor/scalable/apps/tavimar5.svg)
 metainfo=("$prefix"/share/metainfo/*.metainfo.xml)
 [ ${#metainfo[@]} -eq 1 ] && [ -f "${metainfo[0]}" ] || fail "no single AppStream file in share/metainfo"
 expected+=("${metainfo[0]#"$prefix/"}")
@@ -25,6 +26,7 @@ for size in "${sizes[@]}"; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/tavimar5.png
   [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "$icon is $(png_size "$icon")"
 done
+grep -q '<svg ' "$prefix/share/icons/hicolor/scalable/apps/tavimar5.svg" || fail "the scalable icon is no SVG"
 # The entry takes a file, so that a file manager offers the program for CSV files.
 [ "$(desktop_value "$prefix/share/applications/tavimar5.desktop" Exec)" = "tavimar5 %f" ] || fail "Exec"
 [ "$(desktop_value "$prefix/share/applications/tavimar5.desktop" MimeType)" = "text/csv;" ] || fail "MimeType"

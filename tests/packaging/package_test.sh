@@ -22,6 +22,7 @@ echo "Depends: $(field Depends)"
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   [[ ", $(field Depends)" == *", $library ("* ]] || fail "Depends lacks $library: $(field Depends)"
 done
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
 description=$(field Description)
 [ "$(wc -l <<<"$description")" -gt 2 ] || fail "no long description: $description"
 if awk 'length > 80' <<<"$description" | grep -q .; then fail "a description line is too long"; fi

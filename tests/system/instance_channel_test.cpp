@@ -31,12 +31,79 @@ TEST(InstanceChannel, TheCopyWithWindowsIsShownAndTheRequestReachesIt) {
   for (const InstanceRequest request : {InstanceRequest::Front, InstanceRequest::Check}) {
     SCOPED_TRACE(static_cast<int>(request));
     auto asked = std::async(std::launch::async, [&] { return AskRunningInstance(data, request); });
-    std::optional<InstanceRequest> served;
+    std::optional<ServedRequest> served;
     while (!served) served = server.Serve(InstanceAnswer::Shown);
-    EXPECT_EQ(*served, request);
+    EXPECT_EQ(served->request, request);
+    EXPECT_EQ(served->activationToken, "");
     const AskedInstance answer = asked.get();
     EXPECT_EQ(answer.answer, InstanceAnswer::Shown) << answer.problem;
   }
+}
+
+// A request written as it is, and the answer line, if any.
+std::string AskRaw(const std::string& data, const std::string& line) {
+  const int connection = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strcpy(address.sun_path, InstanceSocketPathOf(data).c_str());
+  std::string answer;
+  if (::connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+      ::write(connection, line.data(), line.size()) == static_cast<ssize_t>(line.size())) {
+    char c = 0;
+    while (::read(connection, &c, 1) == 1 && c != '\n') answer += c;
+  }
+  ::close(connection);
+  return answer;
+}
+
+// A second start passes on the activation token its desktop gave it; what is no token stays
+// behind, and the request still comes to the front.
+TEST(InstanceChannel, FrontCarriesTheActivationTokenOfTheStartThatAsked) {
+  const TempFolder folder;
+  const std::string data = folder.Path("draws.dat");
+  InstanceServer server(data);
+  ASSERT_TRUE(server.Listening()) << server.Problem();
+  const auto serve = [&] {
+    std::optional<ServedRequest> served;
+    while (!served) served = server.Serve(InstanceAnswer::Shown);
+    return *served;
+  };
+  const std::string longest(255, 't');
+  const struct {
+    InstanceRequest request;
+    std::string token;
+    std::string arrives;
+  } asked[] = {
+      {InstanceRequest::Front, "kwin-3af1c0-17", "kwin-3af1c0-17"},
+      {InstanceRequest::Front, "gnome-shell/ Tavimar 5/4321-2-host_TIME77", ""},
+      {InstanceRequest::Front, longest, longest},
+      {InstanceRequest::Front, longest + "t", ""},
+      {InstanceRequest::Front, "token\twith\x01controls", ""},
+      {InstanceRequest::Front, "", ""},
+      {InstanceRequest::Check, "kwin-3af1c0-17", ""},  // a script run has no window to activate
+  };
+  for (const auto& [request, token, arrives] : asked) {
+    SCOPED_TRACE(token);
+    auto answer = std::async(std::launch::async, [&] { return AskRunningInstance(data, request, token); });
+    const ServedRequest served = serve();
+    EXPECT_EQ(served.request, request);
+    EXPECT_EQ(served.activationToken, arrives);
+    EXPECT_EQ(answer.get().answer, InstanceAnswer::Shown);
+  }
+  // As another program might write them: a token of spaces is dropped, a request of another name
+  // is none.
+  auto spaced = std::async(std::launch::async, [&] { return AskRaw(data, "front a b\n"); });
+  const ServedRequest served = serve();
+  EXPECT_EQ(served.request, InstanceRequest::Front);
+  EXPECT_EQ(served.activationToken, "");
+  EXPECT_EQ(spaced.get(), "shown");
+  auto unknown = std::async(std::launch::async, [&] { return AskRaw(data, "frontier\n"); });
+  std::optional<ServedRequest> none;
+  while (!none && unknown.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+    none = server.Serve(InstanceAnswer::Shown);
+  }
+  EXPECT_FALSE(none);
+  EXPECT_EQ(unknown.get(), "");
 }
 
 TEST(InstanceChannel, AnImportAnswersBusyUntilItEnds) {

@@ -1,0 +1,29 @@
+// Runs the tests inside a QApplication on Qt's Wayland platform, on a weston of the test's own
+// (each test is a process of its own under CTest). Where weston or Qt's Wayland plugin is
+// missing, the application is offscreen and the tests skip themselves (or fail, in CI).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "e2e/wayland_server.h"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  std::unique_ptr<tavimar::testing::WaylandServer> weston;
+  if (!GTEST_FLAG_GET(list_tests) && tavimar::testing::MissingWaylandTools().isEmpty()) {
+    weston = std::make_unique<tavimar::testing::WaylandServer>();
+    if (!weston->Problem().isEmpty()) {
+      std::fprintf(stderr, "%s\n", qPrintable(weston->Problem()));
+      return 1;
+    }
+    qputenv("XDG_RUNTIME_DIR", weston->RuntimeFolder().toLocal8Bit());
+    qputenv("WAYLAND_DISPLAY", weston->Name().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "wayland");
+  } else {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
+  qunsetenv("DISPLAY");
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
