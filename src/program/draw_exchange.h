@@ -10,10 +10,10 @@ namespace tavimar::program {
 // standard error; the result is the exit code, 0 or 2.
 int ExportHistory(const std::string& dataFile, const std::string& destination);
 
-// --import: replaces the history kept in `dataFile` with the draws of the exchange-format file
-// `source` ("-" for standard input) in one save of the store file, which keeps the file it
-// replaces as its backup. Nothing changes unless the whole file is sound and differs from the
-// history in use. `refusal`, when not empty, is why this run may not change the file (another
+// --import: replaces the history kept in `dataFile` with the draws of the CSV file `source` ("-"
+// for standard input), or adds the draws of a file that goes on from it (data::CheckImport), in
+// one save of the store file, which keeps the file it replaces as its backup. Nothing changes
+// unless the whole file is sound and changes the history in use. `refusal`, when not empty, is why this run may not change the file (another
 // copy holds its lock). Tells what it did on standard output and what went wrong on standard
 // error; the result is the exit code, 0 or 2.
 int ImportHistory(const std::string& dataFile, const std::string& source, const std::string& refusal);
