@@ -391,7 +391,7 @@ CsvDraws DrawRows::Finish(int endLine) {
   const Reading& reading = readings_.front();
   // Two readings of the dates that both hold put the draws in different places: the file does
   // not tell which.
-  if (readings_.size() > 1 && readings_[1].first != reading.first) {
+  if (readings_.size() > 1 && (readings_[1].first != reading.first || readings_[1].step != reading.step)) {
     const std::size_t row = reading.step < 0 ? draws_.size() - 1 : 0;
     return Refused({lines_[row], columns.date + 1,
                     "the dates of this file are dates of draws both as " + NotationName(*reading.notation) +

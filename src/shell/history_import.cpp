@@ -48,8 +48,9 @@ std::string ImportQuestion(const data::ImportCheck& check, int before, std::stri
 }
 
 std::string SameHistoryText(const data::ImportCheck& check, std::string_view fileName) {
-  return NotImportedText("the " + Draws(check.fileDraws) + " of " + std::string(fileName) +
-                         (check.adds ? " are in the history in use already" : " are the history in use already"));
+  const std::string are = check.fileDraws == 1 ? " is" : " are";
+  return NotImportedText("the " + Draws(check.fileDraws) + " of " + std::string(fileName) + are +
+                         (check.adds ? " in the history in use already" : " the history in use already"));
 }
 
 std::string NotImportedText(std::string_view why) { return "nothing imported: " + std::string(why); }

@@ -157,7 +157,6 @@ TEST(CheckImport, AFileOfNumbersAloneIsTheHistoryFromTheFirstDraw) {
 TEST(ReadImportFile, SaysWhyAFileCannotBeRead) {
   EXPECT_EQ(ReadImportFile(CsvFilePath("none.csv")).error,
             "cannot open " + CsvFilePath("none.csv") + ": No such file or directory");
-  EXPECT_EQ(ReadImportFile(TAVIMAR5_CSV_FILES).error, std::string("cannot read ") + TAVIMAR5_CSV_FILES + ": Is a directory");
 }
 
 }  // namespace

@@ -213,12 +213,14 @@ TEST(Import, AddsTheNewestDrawsOfAFileFromASpreadsheet) {
   EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
 
   // One more draw, from standard input with a semicolon a field: the file before is the backup.
-  const ScriptResult more =
-      run.Run({"--data", run.DataFile(), "--import", "-"}, "draw;date;n1;n2;n3;n4;n5\r\n892;08.09.1997;1;2;3;4;5\r\n");
+  const QString oneMore = "draw;date;n1;n2;n3;n4;n5\r\n892;08.09.1997;1;2;3;4;5\r\n";
+  const ScriptResult more = run.Run({"--data", run.DataFile(), "--import", "-"}, oneMore);
   EXPECT_EQ(more.exitCode, 0) << more.err.toStdString();
   EXPECT_EQ(more.out, "added 1 draw after Friday September 5, 1997: 893 draws\n");
   EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), kept);
   EXPECT_TRUE(run.Script("state\n").out.contains(" count=893 "));
+  EXPECT_EQ(run.Run({"--data", run.DataFile(), "--import", "-"}, oneMore).out,
+            "nothing imported: the 1 draw of standard input is in the history in use already\n");
 }
 
 TEST(Import, AFileThatDisagreesWithTheHistoryOrLeavesAGapChangesNothing) {
