@@ -15,13 +15,8 @@ namespace tavimar::data {
 namespace {
 
 using testing::Decoded;
+using testing::DrawsOf;
 using testing::SyntheticBlock;
-
-std::vector<DrawRecord> DrawsOf(const DrawHistory& history) {
-  std::vector<DrawRecord> draws;
-  for (int j = 0; j < history.DrawCount(); ++j) draws.push_back(history.Archive(j));
-  return draws;
-}
 
 std::vector<std::string> LinesOf(std::string_view csv) {
   std::vector<std::string> lines;
@@ -363,6 +358,9 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
   std::vector<std::string> longest = ExportLines(Decoded(SyntheticBlock(kMaxDrawCount)));
   longest.push_back("32767,2150-05-29,Friday,1,2,3,4,5");
   const std::string noHeader = Joined(ExportLines(builtIn, Columns::NoHeader));
+  const std::string notAColumn =
+      " is not a column of a file of draws, which are draw, date (or draw date), weekday (or day) and n1 to n5 (or "
+      "ball 1 to ball 5, number 1 to number 5)";
   const std::vector<std::string> gnumeric =
       Redated(lines, [](int y, int m, int d) { return std::to_string(y) + "/" + Two(m) + "/" + Two(d); });
   // Day first, but for draw 1.
@@ -378,7 +376,7 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
   struct Case {
     const char* name;
     std::string text;
-    const char* error;
+    std::string error;
   };
   const Case cases[] = {
       // The calendar
@@ -482,15 +480,11 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
       {"six numbers without a header", "1,2,3,4,5,6\n",
        "line 1: the line holds 6 fields, but a file without a header holds the five numbers of a draw a line "
        "(column 6)"},
-      {"a header of other names", with(1, "draw,date,weekday,a,b,c,d,e"),
-       "line 1: a is not a column of a file of draws, which are draw, date (or draw date), weekday (or day) and n1 to "
-       "n5 (or ball 1 to ball 5, number 1 to number 5) (column 4)"},
+      {"a header of other names", with(1, "draw,date,weekday,a,b,c,d,e"), "line 1: a" + notAColumn + " (column 4)"},
       {"a header with a column too many", with(1, "draw,date,weekday,n1,n2,n3,n4,n5,Bonus Ball"),
-       "line 1: \"Bonus Ball\" is not a column of a file of draws, which are draw, date (or draw date), weekday (or "
-       "day) and n1 to n5 (or ball 1 to ball 5, number 1 to number 5) (column 9)"},
+       "line 1: \"Bonus Ball\"" + notAColumn + " (column 9)"},
       {"a header with an empty name", with(1, "draw,,weekday,n1,n2,n3,n4,n5"),
-       "line 1: an empty field is not a column of a file of draws, which are draw, date (or draw date), weekday (or "
-       "day) and n1 to n5 (or ball 1 to ball 5, number 1 to number 5) (column 2)"},
+       "line 1: an empty field" + notAColumn + " (column 2)"},
       {"a column named twice", with(1, "draw,date,weekday,n1,n2,Ball 2,n4,n5"),
        "line 1: \"Ball 2\" names a column that column 5 names already (column 6)"},
       {"a number's column missing", with(1, "draw,date,weekday,n1,n2,n3,n4"),

@@ -17,13 +17,8 @@ namespace {
 using testing::BuiltInAndNewerDraws;
 using testing::CsvFilePath;
 using testing::Decoded;
+using testing::DrawsOf;
 using testing::kNewerDraws;
-
-std::vector<DrawRecord> DrawsOf(const DrawHistory& history) {
-  std::vector<DrawRecord> draws;
-  for (int j = 0; j < history.DrawCount(); ++j) draws.push_back(history.Archive(j));
-  return draws;
-}
 
 // "6 16 18 22 29"
 std::string Numbers(const DrawRecord& record, const std::string& between = " ") {
@@ -81,15 +76,7 @@ TEST(CheckImport, RefusesAFileThatDisagreesOrLeavesAGap) {
     const char* file;
     const char* error;
   };
-  const Case cases[] = {
-      {"overlap-disagrees.csv",
-       "line 5: the history in use holds draw 871 (Friday August 1, 1997) as 6 16 18 22 29, but this file as 1 2 3 4 5 "
-       "(column 4)"},
-      {"gap.csv",
-       "line 2: the history in use ends with draw 871 (Friday August 1, 1997), and this file starts with draw 875 "
-       "(Friday August 8, 1997): draws 872 (Monday August 4, 1997) to 874 (Thursday August 7, 1997) are missing "
-       "(column 1)"},
-  };
+  const Case cases[] = {{"overlap-disagrees.csv", testing::kDisagreesFault}, {"gap.csv", testing::kGapFault}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const ImportCheck check = CheckFile(builtIn, c.file);

@@ -229,15 +229,7 @@ TEST(Import, AFileThatDisagreesWithTheHistoryOrLeavesAGapChangesNothing) {
     const char* file;
     const char* error;
   };
-  const Case cases[] = {
-      {"overlap-disagrees.csv",
-       "line 5: the history in use holds draw 871 (Friday August 1, 1997) as 6 16 18 22 29, but this file as 1 2 3 4 5 "
-       "(column 4)"},
-      {"gap.csv",
-       "line 2: the history in use ends with draw 871 (Friday August 1, 1997), and this file starts with draw 875 "
-       "(Friday August 8, 1997): draws 872 (Monday August 4, 1997) to 874 (Thursday August 7, 1997) are missing "
-       "(column 1)"},
-  };
+  const Case cases[] = {{"overlap-disagrees.csv", kDisagreesFault}, {"gap.csv", kGapFault}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", CsvFile(c.file)});

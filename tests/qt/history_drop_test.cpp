@@ -200,8 +200,7 @@ TEST_F(NewerDrawsDropTest, YesAddsTheNewerDrawsOfAFile) {
 TEST_F(NewerDrawsDropTest, AFileThatDisagreesWithTheHistoryIsRefused) {
   ASSERT_TRUE(Drop(CopyOf("overlap-disagrees.csv")));
   EXPECT_EQ(Answer(QMessageBox::Ok),
-            "Nothing imported from overlap-disagrees.csv: line 5: the history in use holds draw 871 (Friday August 1, "
-            "1997) as 6 16 18 22 29, but this file as 1 2 3 4 5 (column 4).");
+            QString("Nothing imported from overlap-disagrees.csv: %1.").arg(testing::kDisagreesFault));
   EXPECT_EQ(state_.store.DrawCount(), 872);
   EXPECT_EQ(ReadBytes(dataFile_), kept_);
 }

@@ -27,6 +27,15 @@ inline constexpr std::array<data::DrawRecord, 20> kNewerDraws = {{
     {{7, 22, 26, 31, 32}},  {{5, 7, 8, 15, 24}},    {{2, 10, 14, 23, 26}},  {{18, 22, 25, 26, 32}},
 }};
 
+// What the program says of two of the files, imported over the built-in draws.
+inline constexpr const char* kDisagreesFault =
+    "line 5: the history in use holds draw 871 (Friday August 1, 1997) as 6 16 18 22 29, but this file as 1 2 3 4 5 "
+    "(column 4)";
+inline constexpr const char* kGapFault =
+    "line 2: the history in use ends with draw 871 (Friday August 1, 1997), and this file starts with draw 875 "
+    "(Friday August 8, 1997): draws 872 (Monday August 4, 1997) to 874 (Thursday August 7, 1997) are missing "
+    "(column 1)";
+
 // The built-in draws and the 20 after them.
 inline std::vector<data::DrawRecord> BuiltInAndNewerDraws() {
   const data::DrawHistory builtIn = data::BuiltInHistory();
