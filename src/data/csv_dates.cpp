@@ -1,5 +1,6 @@
 #include "data/csv_dates.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -37,12 +38,6 @@ std::optional<DateParts> SplitDate(std::string_view field) {
   return split;
 }
 
-int Value(std::string_view digits) {
-  int value = 0;
-  for (const char c : digits) value = value * 10 + (c - '0');
-  return value;
-}
-
 // The parts of a split date in the order year, month, day, for `order`.
 std::array<std::string_view, 3> YearMonthDay(const DateParts& split, DateOrder order) {
   const auto& [first, second, third] = split.parts;
@@ -68,15 +63,49 @@ constexpr std::array<DateOrder, 3> kOrders = {DateOrder::YearMonthDay, DateOrder
 
 }  // namespace
 
+std::optional<CalendarDay> ReadDay(std::string_view field, DateNotation notation) {
+  const char* p = field.data();
+  const char* const end = p + field.size();
+  // A run of digits as a number, and its count of digits, which the caller checks: the value of a
+  // run too long for it (unsigned, so that it wraps without harm) is not used.
+  const auto number = [&p, end](int& value) {
+    const char* const start = p;
+    unsigned digits = 0;
+    for (; p != end && IsDigit(*p); ++p) digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    value = static_cast<int>(std::min(digits, 99999u));
+    return p - start;
+  };
+  const auto separator = [&p, end, notation] { return p != end && *p++ == notation.separator; };
+  const auto dayOrMonth = [&number](int& value) {
+    const auto digits = number(value);
+    return digits == 1 || digits == 2;
+  };
+  CalendarDay day;
+  if (notation.order == DateOrder::YearMonthDay) {
+    if (number(day.year) != 4 || !separator() || !dayOrMonth(day.month) || !separator() || !dayOrMonth(day.day))
+      return std::nullopt;
+  } else {
+    int& first = notation.order == DateOrder::DayMonthYear ? day.day : day.month;
+    int& second = notation.order == DateOrder::DayMonthYear ? day.month : day.day;
+    if (!dayOrMonth(first) || !separator() || !dayOrMonth(second) || !separator()) return std::nullopt;
+    const auto digits = number(day.year);
+    if (digits != 2 && digits != 4) return std::nullopt;
+    if (digits == 2) day.year += day.year >= 91 ? 1900 : 2000;
+  }
+  if (p != end) return std::nullopt;
+  return day;
+}
+
+bool IsRealDay(const CalendarDay& day) {
+  return day.month >= 1 && day.month <= 12 && day.day >= 1 &&
+         std::chrono::year_month_day{std::chrono::year{day.year}, std::chrono::month{static_cast<unsigned>(day.month)},
+                                     std::chrono::day{static_cast<unsigned>(day.day)}}
+             .ok();
+}
+
 std::optional<CalendarDay> ReadDate(std::string_view field, DateNotation notation) {
-  const std::optional<DateParts> split = SplitDate(field);
-  if (!split || split->separator != notation.separator || !HasShape(*split, notation.order)) return std::nullopt;
-  const auto [yearText, monthText, dayText] = YearMonthDay(*split, notation.order);
-  CalendarDay day{Value(yearText), Value(monthText), Value(dayText)};
-  if (yearText.size() == 2) day.year += day.year >= 91 ? 1900 : 2000;
-  const std::chrono::year_month_day real{std::chrono::year{day.year}, std::chrono::month{static_cast<unsigned>(day.month)},
-                                         std::chrono::day{static_cast<unsigned>(day.day)}};
-  if (!real.ok()) return std::nullopt;
+  std::optional<CalendarDay> day = ReadDay(field, notation);
+  if (day && !IsRealDay(*day)) return std::nullopt;
   return day;
 }
 
@@ -121,7 +150,9 @@ std::string DateIn(const DrawDate& date, DateNotation notation, std::string_view
     padded = month.size() == 2 && day.size() == 2;
   }
   const auto part = [padded](int value) {
-    return (padded && value < 10 ? "0" : "") + std::to_string(value);
+    std::string text;
+    if (padded && value < 10) text += '0';
+    return text += std::to_string(value);
   };
   const int yearOfCentury = date.year % 100;
   const std::string year = twoDigitYear ? std::string{static_cast<char>('0' + yearOfCentury / 10),

@@ -29,6 +29,11 @@ struct CalendarDay {
   int day = 0;
 };
 
+// The day that `field` writes in `notation`, whether or not there is such a day (1991/10/32);
+// none when it is not written so. For the many dates of a file, each compared with its draw's.
+std::optional<CalendarDay> ReadDay(std::string_view field, DateNotation notation);
+// Whether the Gregorian calendar has that day.
+bool IsRealDay(const CalendarDay& day);
 // The day that `field` writes in `notation`; none when it is not written so or is no real day.
 std::optional<CalendarDay> ReadDate(std::string_view field, DateNotation notation);
 

@@ -159,50 +159,47 @@ CsvRecords::Scan CsvRecords::ScanRecord(std::string_view text) {
   fields_.clear();
   chars_.clear();
   const bool ended = source_.Ended();
+  const char* const data = text.data();  // locals, which the compiler keeps in registers
   const std::size_t size = text.size();
   char separator = separator_;
   const Stops* stops = &StopsFor(separator);
+  bool tabIsBlank = IsBlank('\t', separator);
+  const auto blank = [&tabIsBlank](char c) { return c == ' ' || (c == '\t' && tabIsBlank); };
   int line = nextLine_;
   std::size_t pos = 0;
   for (;;) {
-    while (pos < size && IsBlank(text[pos], separator)) ++pos;
-    if (pos < size && text[pos] == '"') {
+    while (pos < size && blank(data[pos])) ++pos;
+    if (pos < size && data[pos] == '"') {
       if (const Scan scan = ReadQuoted(text, pos, line); scan != Scan::Done) return scan;
-      while (pos < size && IsBlank(text[pos], separator)) ++pos;
-      if (pos < size && !IsLineEnd(text[pos]) && !IsSeparator(text[pos], separator)) {
+      while (pos < size && blank(data[pos])) ++pos;
+      if (pos < size && !IsLineEnd(data[pos]) && !IsSeparator(data[pos], separator)) {
         fields_.pop_back();  // the fault is the field's
         Fail(line, "the closing quote of a field is followed by more than " + SeparatorName(separator) +
                        " or the end of the line");
         return Scan::Failed;
       }
     } else {
-      // Locals, which the compiler keeps in registers: the members could alias the text.
-      const char* const data = text.data();
       std::size_t end = pos;
       while (end < size && !(*stops)[static_cast<unsigned char>(data[end])]) ++end;
-      if (end < size && data[end] == '"') {
-        Fail(line,
-             "a quote stands inside a field that does not start with one; such a field must be quoted as a "
-             "whole, with each quote in it doubled");
-        return Scan::Failed;
-      }
-      if (end < size && IsControl(data[end])) {
-        Fail(line, ControlFault(data[end]));
+      if (end < size && data[end] != separator && !IsLineEnd(data[end]) && !IsSeparator(data[end], separator)) {
+        Fail(line, data[end] == '"' ? "a quote stands inside a field that does not start with one; such a field must "
+                                      "be quoted as a whole, with each quote in it doubled"
+                                    : ControlFault(data[end]));
         return Scan::Failed;
       }
       std::size_t last = end;
-      while (last > pos && IsBlank(data[last - 1], separator)) --last;
-      fields_.push_back({pos, last - pos, false});
+      while (last > pos && blank(data[last - 1])) --last;
+      fields_.emplace_back(data + pos, last - pos);
       pos = end;
     }
     if (pos >= size) {
       if (!ended) return Scan::Cut;
       break;
     }
-    const char c = text[pos++];
+    const char c = data[pos++];
     if (IsLineEnd(c)) {
       if (c == '\r' && pos == size && !ended) return Scan::Cut;  // an LF may follow
-      if (c == '\r' && pos < size && text[pos] == '\n') ++pos;
+      if (c == '\r' && pos < size && data[pos] == '\n') ++pos;
       ++line;
       break;
     }
@@ -210,6 +207,7 @@ CsvRecords::Scan CsvRecords::ScanRecord(std::string_view text) {
       // The first separator of the text is the one of every line.
       separator = c;
       stops = &StopsFor(separator);
+      tabIsBlank = IsBlank('\t', separator);
     }
   }
   separator_ = separator;
@@ -224,6 +222,7 @@ CsvRecords::Scan CsvRecords::ReadQuoted(std::string_view text, std::size_t& pos,
   const std::size_t size = text.size();
   const int startLine = line;
   const std::size_t begin = pos + 1;
+  if (chars_.capacity() < size) chars_.reserve(size);
   const std::size_t charsBegin = chars_.size();
   bool doubled = false;  // the field holds a doubled quote, and is copied into chars_ without it
   std::size_t p = begin;
@@ -250,7 +249,7 @@ CsvRecords::Scan CsvRecords::ReadQuoted(std::string_view text, std::size_t& pos,
     if (c == '\n' || (c == '\r' && !(p + 1 < size && text[p + 1] == '\n'))) ++line;
     if (doubled) chars_ += c;
   }
-  fields_.push_back(doubled ? Span{charsBegin, chars_.size() - charsBegin, true} : Span{begin, p - begin, false});
+  fields_.push_back(doubled ? std::string_view(chars_).substr(charsBegin) : text.substr(begin, p - begin));
   pos = p + 1;
   return Scan::Done;
 }

@@ -49,19 +49,9 @@ class CsvRecords {
 
   std::size_t FieldCount() const { return fields_.size(); }
   // index 0 .. FieldCount() - 1: the field's text, unquoted, valid until the next record is read.
-  std::string_view Field(std::size_t index) const {
-    const Span& span = fields_[index];
-    return {(span.unescaped ? chars_.data() : source_.Unread().data()) + span.begin, span.length};
-  }
+  std::string_view Field(std::size_t index) const { return fields_[index]; }
 
  private:
-  // A field of the current record, as offsets, so that it stays good while the source's buffer
-  // moves: in the source's unread bytes, or in chars_ when its doubled quotes were made single.
-  struct Span {
-    std::size_t begin = 0;
-    std::size_t length = 0;
-    bool unescaped = false;
-  };
   enum class Scan { Done, Cut, Failed };
 
   bool Start();
@@ -75,8 +65,14 @@ class CsvRecords {
   std::size_t recordLength_ = 0;
   int line_ = 0;
   int nextLine_ = 1;
+  // The fields of the current record: a plain one a view of the source's unread bytes, which stay
+  // where they are until the record is consumed (a record cut short by the end of what was read
+  // is read anew, the buffer moved, once more is there); a quoted one with doubled quotes a view
+  // of chars_, which holds it with each made single. chars_ never needs more room than the text
+  // in hand, which it is given before the first such field of a record, so that it never moves
+  // while a record's views are in use.
   std::string chars_;
-  std::vector<Span> fields_;
+  std::vector<std::string_view> fields_;
   std::optional<CsvFault> fault_;
 };
 

@@ -26,17 +26,16 @@ CsvDraws Refused(const CsvFault& fault) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // A field of digits only, as a number; -1 for anything else. Its value may not pass 99 999, more
-// than any value of the format needs, so that it cannot overflow.
+// than any value of the format needs, so that it cannot overflow: leading zeros aside, five digits.
 int WholeNumber(std::string_view field) {
-  if (field.empty()) return -1;
+  while (field.size() > 1 && field.front() == '0') field.remove_prefix(1);
+  if (field.empty() || field.size() > 5) return -1;
   int value = 0;
   for (const char c : field) {
     if (!IsDigit(c)) return -1;
     value = value * 10 + (c - '0');
-    if (value > 99999) return -1;
   }
   return value;
 }
@@ -49,8 +48,15 @@ char DecimalMark(std::string_view field) {
   return digits(field.substr(0, mark)) && digits(field.substr(mark + 1)) ? field[mark] : 0;
 }
 
+// Whether a field is a weekday's name in any letter case. The names are letters only, and a letter
+// and its capital differ in bit 5 alone.
 bool IsWeekday(std::string_view field, int weekday) {
-  return std::ranges::equal(field, DayName(weekday), [](char a, char b) { return Lower(a) == Lower(b); });
+  const std::string_view name = DayName(weekday);
+  if (field.size() != name.size()) return false;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if ((field[i] | 0x20) != (name[i] | 0x20)) return false;
+  }
+  return true;
 }
 
 std::string SeparatorsName(char separator) {
@@ -314,16 +320,21 @@ std::string DrawRows::DateOf(Reading& reading, int drawIndex) const {
 // Where this row's draw stands under `reading`, and whether its date and weekday are that draw's.
 std::optional<CsvFault> DrawRows::ReadPlace(Reading& reading) {
   const DrawColumns& columns = *columns_;
+  const auto noDate = [this, &reading] {
+    return Fault(columns_->date,
+                 ShownField(Field(columns_->date)) + " is no date in the form " + NotationName(*reading.notation));
+  };
+  // The day is compared with the draw's, and only one that is not the draw's is looked at closer.
   std::optional<CalendarDay> day;
   if (reading.notation) {
-    const std::string_view field = Field(columns.date);
-    day = ReadDate(field, *reading.notation);
-    if (!day) return Fault(columns.date, ShownField(field) + " is no date in the form " + NotationName(*reading.notation));
+    day = ReadDay(Field(columns.date), *reading.notation);
+    if (!day) return noDate();
   }
   int drawIndex = drawNumber_;
   if (columns.draw == kNone) {
     if (reading.step == 0 && row_ == 1) {
       // The second row's date is the draw after the first one's, or the draw before it.
+      if (!IsRealDay(*day)) return noDate();
       const int next = FirstDrawFrom(day->year, day->month, day->day);
       reading.step = next == reading.first - 1 && IsDate(*day, reading.calendar.Date(next)) ? -1 : 1;
     }
@@ -340,6 +351,7 @@ std::optional<CsvFault> DrawRows::ReadPlace(Reading& reading) {
   }
   const DrawDate date = reading.calendar.Date(drawIndex);
   if (day && !IsDate(*day, date)) {
+    if (!IsRealDay(*day)) return noDate();
     const std::string shown = ShownField(Field(columns.date));
     if (columns.draw != kNone) {
       return Fault(columns.date, shown + " is not the date of draw " + std::to_string(drawIndex) + ", which falls on " +

@@ -23,7 +23,10 @@ std::string DrawText(int drawIndex) { return "draw " + DatedDraw(drawIndex); }
 
 std::string NumbersText(const DrawRecord& record) {
   std::string text;
-  for (const std::uint8_t n : record.numbers) text += (text.empty() ? "" : " ") + std::to_string(n);
+  for (const std::uint8_t n : record.numbers) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
   return text;
 }
 
