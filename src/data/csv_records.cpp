@@ -34,6 +34,10 @@ const Stops& StopsFor(char separator) {
   }
 }
 
+// The characters of a quoted field that end it or are looked at: a quote, the line ends and the
+// control characters.
+constexpr Stops kQuotedStops = StopsAt("");
+
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsControl(char c) {
@@ -226,7 +230,11 @@ CsvRecords::Scan CsvRecords::ReadQuoted(std::string_view text, std::size_t& pos,
   const std::size_t charsBegin = chars_.size();
   bool doubled = false;  // the field holds a doubled quote, and is copied into chars_ without it
   std::size_t p = begin;
-  for (;; ++p) {
+  for (;;) {
+    // The characters that need no look of their own, at once.
+    const std::size_t from = p;
+    while (p < size && !kQuotedStops[static_cast<unsigned char>(text[p])]) ++p;
+    if (doubled) chars_.append(text.substr(from, p - from));
     if (p >= size) {
       if (!ended) return Scan::Cut;
       Fail(startLine, "the quoted field that starts here has no closing quote");
@@ -239,7 +247,7 @@ CsvRecords::Scan CsvRecords::ReadQuoted(std::string_view text, std::size_t& pos,
       if (!doubled) chars_.append(text.substr(begin, p - begin));
       doubled = true;
       chars_ += '"';
-      ++p;
+      p += 2;
       continue;
     }
     if (IsControl(c)) {
@@ -248,6 +256,7 @@ CsvRecords::Scan CsvRecords::ReadQuoted(std::string_view text, std::size_t& pos,
     }
     if (c == '\n' || (c == '\r' && !(p + 1 < size && text[p + 1] == '\n'))) ++line;
     if (doubled) chars_ += c;
+    ++p;
   }
   fields_.push_back(doubled ? std::string_view(chars_).substr(charsBegin) : text.substr(begin, p - begin));
   pos = p + 1;
