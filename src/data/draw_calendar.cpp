@@ -1,5 +1,6 @@
 #include "data/draw_calendar.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstddef>
@@ -98,6 +99,23 @@ DrawDate NextDrawDate(int drawIndex, const DrawDate& date) {
     }
   }
   return stepped;
+}
+
+int FirstDrawFrom(int year, int month, int day) {
+  using namespace std::chrono;
+  const sys_days date = std::chrono::year{year} / month / day;
+  // The days from the first draw of each schedule, and the draws of a week that fall on or after
+  // each day of it, counted from the schedule's first weekday.
+  const int twiceWeekly = (date - sys_days{1991y / October / 4}).count();
+  if (twiceWeekly <= 0) return 0;
+  constexpr std::array<int, 7> kTwiceWeeklyBefore = {0, 1, 1, 1, 1, 2, 2};  // Friday, Tuesday
+  const int early = twiceWeekly / 7 * 2 + kTwiceWeeklyBefore[static_cast<std::size_t>(twiceWeekly % 7)];
+  if (early < kFirstFourWeeklyDraw) return early;
+  const int fourWeekly = (date - sys_days{1995y / January / 26}).count();
+  if (fourWeekly <= 0) return kFirstFourWeeklyDraw;
+  constexpr std::array<int, 7> kFourWeeklyBefore = {0, 1, 2, 2, 2, 3, 4};  // Thursday, Friday, Monday, Tuesday
+  const int late = kFirstFourWeeklyDraw + fourWeekly / 7 * 4 + kFourWeeklyBefore[static_cast<std::size_t>(fourWeekly % 7)];
+  return std::min(late, kMaxDrawCount + 1);
 }
 
 int FirstWeekdayOfMonth(int month, int year) {

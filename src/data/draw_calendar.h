@@ -27,6 +27,11 @@ DrawDate DrawDateOf(int drawIndex);
 // stepped on by days, for reading draws in order. drawIndex 0 .. kMaxDrawCount - 1.
 DrawDate NextDrawDate(int drawIndex, const DrawDate& date);
 
+// The first draw on or after a day of the Gregorian calendar: its DrawIndex, 0 for any day up to
+// the first draw, kMaxDrawCount + 1 for a day after the last that DrawDateOf gives. The day is
+// year, month 1..12 and day 1..31 of a real date.
+int FirstDrawFrom(int year, int month, int day);
+
 // The column, 1 (Sunday) to 7 (Saturday), of the first day of the month on the month grid.
 int FirstWeekdayOfMonth(int month, int year);
 

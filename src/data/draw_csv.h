@@ -1,11 +1,11 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/byte_source.h"
 #include "data/draw_history.h"
 #include "data/draw_record.h"
 
@@ -29,28 +29,32 @@ std::string FormatDrawCsv(const DrawHistory& history);
 // The draws of a CSV file, or why it holds no draw history.
 struct CsvDraws {
   std::vector<DrawRecord> draws;  // oldest first; empty when the file is refused
-  std::string error;              // the first thing wrong: "line 5: ... (column 4)"; empty when sound
+  int firstDraw = 0;              // the DrawIndex of the oldest
+  // The file has neither a draw nor a date column: its draws are the history from draw 0, dated
+  // by the draw calendar.
+  bool datedByCalendar = false;
+  std::vector<int> lines;  // the line each draw stands on, for what is said about it
+  int placeColumn = 1;     // the column that gives the draws their places: draw's, or else date's
+  int numbersColumn = 1;   // the column of the first number
+  std::string error;       // the first thing wrong: "line 5: ... (column 4)"; empty when sound
 };
 
-// Reads a file of the exchange format. Accepted beside what FormatDrawCsv writes: a byte order
-// mark, CR LF line ends, any field quoted; the header draw,n1,n2,n3,n4,n5 or n1,n2,n3,n4,n5, or
-// no header and the five numbers of a draw a line; blank lines after the last draw. A draw column
-// must count 0, 1, 2, ... and a date or weekday must be the calendar's for that draw; every line
-// holds five distinct whole numbers from 1 to 35, and the file 208 to kMaxDrawCount draws.
+// Reads a file of draws: what FormatDrawCsv writes, and what spreadsheets and results pages write.
+// - Records as CsvRecords reads them: a byte order mark, CR LF or CR line ends, quoted fields,
+//   fields separated by commas, semicolons or tabs, blanks around fields; an empty field at the
+//   end of a line (a trailing separator) is no column; blank lines may follow the last draw.
+// - A header that names the columns (ReadHeader), or none and five numbers a line. An unnamed
+//   first column counts the rows, 0, 1, 2, ... or 1, 2, 3, ...
+// - The draw column numbers the draws one by one with no gap, and the date, in one of the
+//   notations of csv_dates.h for the whole file, is the draw calendar's; without a draw column the
+//   first row's date places the file, and the rows' dates are draws one after another. A file
+//   whose draw numbers or dates go down, newest first, is read from its end. The notation is the
+//   one under which every date of the file is its draw's; a weekday, in any letter case, is the
+//   draw's or left empty.
+// - Five distinct whole numbers from 1 to 35 a line (7 or 07).
+// A file that starts with draw 0 holds 208 to kMaxDrawCount draws; a later start, from one draw,
+// goes on from a history (CheckImport).
+CsvDraws ParseDrawCsv(ByteSource& source);
 CsvDraws ParseDrawCsv(std::string_view text);
-
-// A piece of a text that comes in pieces, and whether it is the last.
-struct TextPiece {
-  std::string_view text;
-  bool last = true;
-};
-// The next piece of a text: it starts with `unread`, the end of the piece before that is still
-// to be read, and is longer than that, or it is the last.
-using MoreText = std::function<TextPiece(std::string_view unread)>;
-
-// ParseDrawCsv of a text that comes in pieces, so that a long file need not stand in memory whole:
-// the same draws or the same fault as for the pieces joined. It stops at the first fault, without
-// asking for the rest.
-CsvDraws ParseDrawCsv(TextPiece first, const MoreText& more);
 
 }  // namespace tavimar::data

@@ -1,9 +1,11 @@
 #include "data/draw_import.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
+#include "data/csv_records.h"
+#include "data/date_texts.h"
+#include "data/draw_calendar.h"
 #include "data/file_reader.h"
 
 namespace tavimar::data {
@@ -12,7 +14,70 @@ namespace {
 // Far more than the longest history takes even with every field quoted, so that a device or pipe
 // that never ends (blank lines for ever) is refused instead of read for ever.
 constexpr std::size_t kLongestFile = std::size_t{16} << 20;
-constexpr std::size_t kPieceBytes = 65536;
+
+// "872 (Monday August 4, 1997)".
+std::string DatedDraw(int drawIndex) {
+  return std::to_string(drawIndex) + " (" + LongDate(DrawDateOf(drawIndex), LongDateForm::Plain) + ")";
+}
+std::string DrawText(int drawIndex) { return "draw " + DatedDraw(drawIndex); }
+
+std::string NumbersText(const DrawRecord& record) {
+  std::string text;
+  for (const std::uint8_t n : record.numbers) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(n);
+  }
+  return text;
+}
+
+bool SameNumbers(DrawRecord a, DrawRecord b) {
+  std::ranges::sort(a.numbers);
+  std::ranges::sort(b.numbers);
+  return a == b;
+}
+
+ImportCheck Refused(std::string error) {
+  ImportCheck check;
+  check.error = std::move(error);
+  return check;
+}
+
+// The history in use with the draws of a file that goes on from it.
+ImportCheck Continue(const DrawHistory& current, const CsvDraws& parsed) {
+  const int count = current.DrawCount();
+  const auto lineOf = [&parsed](int drawIndex) {
+    return parsed.lines[static_cast<std::size_t>(drawIndex - parsed.firstDraw)];
+  };
+  if (parsed.firstDraw > count) {
+    const int missing = parsed.firstDraw - count;
+    const std::string draws = missing == 1 ? DrawText(count) + " is missing"
+                                           : "draws " + DatedDraw(count) + " to " +
+                                                 DatedDraw(parsed.firstDraw - 1) + " are missing";
+    return Refused(FaultText({lineOf(parsed.firstDraw), parsed.placeColumn,
+                              "the history in use ends with " + DrawText(count - 1) + ", and this file starts with " +
+                                  DrawText(parsed.firstDraw) + ": " + draws}));
+  }
+  std::vector<DrawRecord> draws;
+  const int end = parsed.firstDraw + static_cast<int>(parsed.draws.size());
+  draws.reserve(static_cast<std::size_t>(std::max(count, end)));
+  for (int j = 0; j < count; ++j) draws.push_back(current.Archive(j));
+  for (int j = parsed.firstDraw; j < end; ++j) {
+    const DrawRecord& record = parsed.draws[static_cast<std::size_t>(j - parsed.firstDraw)];
+    if (j >= count) {
+      draws.push_back(record);
+    } else if (!SameNumbers(record, current.Archive(j))) {
+      return Refused(FaultText({lineOf(j), parsed.numbersColumn,
+                                "the history in use holds " + DrawText(j) + " as " + NumbersText(current.Archive(j)) +
+                                    ", but this file as " + NumbersText(record)}));
+    }
+  }
+  ImportCheck check;
+  check.adds = true;
+  check.same = end <= count;
+  check.fileDraws = static_cast<int>(parsed.draws.size());
+  check.replacement = DrawHistory::Replacing(current, std::move(draws));
+  return check;
+}
 
 }  // namespace
 
@@ -20,45 +85,40 @@ ImportFile ReadImportFile(const std::string& path) {
   const std::string name = path == kStandardStream ? "standard input" : path;
   FileReader reader(path);
   if (!reader.Opened()) return {{}, "cannot open " + name + ": " + reader.Error().message()};
-  // The pieces pass through one small buffer, which stays in the cache and needs no fresh memory;
-  // it grows only for a line longer than it, which a quoted field can make.
-  std::string buffer(kPieceBytes, '\0');
   std::size_t total = 0;
   std::string error;
-  // The unread end of the last piece moved to the front, then as much more as the buffer holds.
-  const MoreText more = [&](std::string_view unread) -> TextPiece {
-    const std::size_t size = unread.size();
-    if (size > 0) std::memmove(buffer.data(), unread.data(), size);  // the first call has nothing unread
-    if (size == buffer.size()) buffer.resize(2 * size);
-    const std::size_t count = reader.Fill(buffer.data() + size, buffer.size() - size);
+  ByteSource source([&](char* into, std::size_t room) -> std::size_t {
+    if (!error.empty()) return 0;
+    const std::size_t count = reader.Fill(into, room);
     total += count;
-    const std::string_view piece(buffer.data(), size + count);
     if (reader.NoWriterCame()) {
       error = "no program wrote to " + name + " in " + std::to_string(kOtherEndSeconds) + " seconds";
-      return {piece, true};
+      return 0;
     }
     if (reader.Error()) {
       error = "cannot read " + name + ": " + reader.Error().message();
-      return {piece, true};
-    }
-    if (total > kLongestFile) {
+    } else if (total > kLongestFile) {
       error = name + " is longer than " + std::to_string(kLongestFile >> 20) + " MiB, more than any draw history takes";
-      return {piece, true};
     }
-    return {piece, reader.Ended()};
-  };
-  CsvDraws parsed = ParseDrawCsv(more({}), more);
+    return error.empty() ? count : 0;
+  });
+  CsvDraws parsed = ParseDrawCsv(source);
   if (!error.empty()) return {{}, std::move(error)};
   return {std::move(parsed), {}};
 }
 
 ImportCheck CheckImport(const DrawHistory& current, CsvDraws parsed) {
-  if (!parsed.error.empty()) return {std::nullopt, false, std::move(parsed.error)};
+  if (!parsed.error.empty()) return Refused(std::move(parsed.error));
+  if (parsed.firstDraw > 0) return Continue(current, parsed);
+  ImportCheck check;
+  check.fileDraws = static_cast<int>(parsed.draws.size());
+  check.datedByCalendar = parsed.datedByCalendar;
   DrawHistory replacement = DrawHistory::Replacing(current, std::move(parsed.draws));
   // The same draws make the same bytes: the replacement keeps the reserved bytes of the history
   // it replaces and lays out its ring by the same rule.
-  const bool same = std::ranges::equal(replacement.ArchiveBytes(), current.ArchiveBytes());
-  return {std::move(replacement), same, {}};
+  check.same = std::ranges::equal(replacement.ArchiveBytes(), current.ArchiveBytes());
+  check.replacement = std::move(replacement);
+  return check;
 }
 
 }  // namespace tavimar::data

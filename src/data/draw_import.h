@@ -17,10 +17,15 @@ struct ImportFile {
 };
 ImportFile ReadImportFile(const std::string& path);
 
-// A file of the exchange format, checked against the history it would replace.
+// A file of draws, checked against the history in use. A file that starts with draw 0 replaces
+// the history; one that starts later goes on from it: its rows for draws the history holds must
+// hold the same numbers, in any order, and the rows after the history's newest draw are added.
 struct ImportCheck {
-  std::optional<DrawHistory> replacement;  // the file's history, when it is sound
-  bool same = false;                       // it is the history in use, byte for byte
+  std::optional<DrawHistory> replacement;  // the history after the import, when the file is sound
+  bool adds = false;                       // the file goes on from the history in use
+  bool same = false;                       // the import leaves the history in use as it is, byte for byte
+  int fileDraws = 0;                       // the draws the file holds
+  bool datedByCalendar = false;            // it has no draw numbers and no dates (CsvDraws)
   std::string error;                       // else the file's first fault: "line 5: ... (column 4)"
 };
 ImportCheck CheckImport(const DrawHistory& current, CsvDraws parsed);

@@ -85,11 +85,11 @@ int ImportHistory(const system::DataLocation& data, const std::string& source) {
   const std::string shownSource = source == data::kStandardStream ? "standard input" : source;
   const data::ImportCheck check = data::CheckImport(*current, std::move(read.parsed));
   if (!check.error.empty()) return Refuse(RefusedFileText(shownSource, check.error));
-  if (check.same) return WriteAnswer(SameHistoryText(shownSource, current->DrawCount()) + "\n");
+  if (check.same) return WriteAnswer(SameHistoryText(check, shownSource) + "\n");
   const data::WriteOutcome kept = data::StoreFile(data.file).Save(*check.replacement);
   if (!kept.written) return Refuse(NotImportedText(kept.reason));
   if (!kept.notice.empty()) system::PrintError(kept.notice);
-  return WriteAnswer(ImportedText(check.replacement->DrawCount(), current->DrawCount()) + "\n");
+  return WriteAnswer(ImportedText(check, current->DrawCount()) + "\n");
 }
 
 }  // namespace tavimar::program

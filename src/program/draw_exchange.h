@@ -12,13 +12,13 @@ namespace tavimar::program {
 // standard error; the result is the exit code, 0 or 2.
 int ExportHistory(const std::string& dataFile, const std::string& destination);
 
-// --import: replaces the history kept in `data` with the draws of the exchange-format file
-// `source` ("-" for standard input) in one save of the store file, which keeps the file it
-// replaces as its backup. The whole input is read first; then the file's lock is taken, and a
-// copy that starts meanwhile is told that an import runs. Nothing changes unless the whole file
-// is sound and differs from the history in use, and nothing while another copy holds the lock.
-// Tells what it did on standard output and what went wrong on standard error; the result is the
-// exit code, 0 or 2.
+// --import: replaces the history kept in `data` with the draws of the CSV file `source` ("-" for
+// standard input), or adds the draws of a file that goes on from it (data::CheckImport), in one
+// save of the store file, which keeps the file it replaces as its backup. The whole input is read
+// first; then the file's lock is taken, and a copy that starts meanwhile is told that an import
+// runs. Nothing changes unless the whole file is sound and changes the history in use, and nothing
+// while another copy holds the lock. Tells what it did on standard output and what went wrong on
+// standard error; the result is the exit code, 0 or 2.
 int ImportHistory(const system::DataLocation& data, const std::string& source);
 
 }  // namespace tavimar::program

@@ -38,9 +38,10 @@ constexpr Option kOptions[] = {
      "needs no display",
      OptionEffect::ExportFile},
     {"--import", "FILE",
-     "replace the draw history with the draws of the CSV file FILE (- for standard input), in the form --export "
-     "writes or five numbers a line, then end; needs no display; the draw-history file it replaces is kept as "
-     "its .bak, and while a copy of the program runs on it nothing is imported",
+     "add the newer draws of the CSV file FILE (- for standard input) to the draw history, or replace it with the "
+     "whole history of FILE (as --export writes it, or five numbers a line), then end; needs no display; the "
+     "draw-history file it replaces is kept as its .bak, and while a copy of the program runs on it nothing is "
+     "imported",
      OptionEffect::ImportFile, true},
     {"FILE", "",
      "a CSV file of draws, as a file manager's Open With gives it: the main window opens and asks, as a drop of the "

@@ -90,13 +90,11 @@ void HistoryDrop::Import(const QString& path) {
   if (!check.error.empty()) {
     return tell(QMessageBox::Warning, Sentence(shell::RefusedFileText(fileName, check.error)));
   }
-  if (check.same)
-    return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(fileName, current.DrawCount())));
+  if (check.same) return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(check, fileName)));
 
   auto* question = new QMessageBox(
       QMessageBox::Question, mainWindow_.windowTitle(),
-      QFile::decodeName(
-          shell::ReplaceQuestion(current.DrawCount(), check.replacement->DrawCount(), fileName, backupName_).c_str()),
+      QFile::decodeName(shell::ImportQuestion(check, current.DrawCount(), fileName, backupName_).c_str()),
       QMessageBox::Yes | QMessageBox::No, &mainWindow_);
   question->setDefaultButton(QMessageBox::No);
   question->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "data/date_texts.h"
+#include "data/draw_calendar.h"
 #include "data/draw_csv.h"
 #include "data/draw_store.h"
 
@@ -10,30 +12,51 @@ namespace {
 
 std::string Draws(int count) { return data::CountText(count) + (count == 1 ? " draw" : " draws"); }
 
+std::string DateOf(int drawIndex) { return data::LongDate(data::DrawDateOf(drawIndex), data::LongDateForm::Plain); }
+
+// "Monday August 4, 1997 to Friday August 29, 1997", or one date for one draw.
+std::string Dates(int first, int last) { return first == last ? DateOf(first) : DateOf(first) + " to " + DateOf(last); }
+
+// What a file without draw numbers or dates is taken for.
+std::string CalendarDates(const data::ImportCheck& check) {
+  if (!check.datedByCalendar) return {};
+  return ", dated by the draw calendar: " + Dates(0, check.replacement->DrawCount() - 1);
+}
+
 }  // namespace
 
-std::string ImportedText(int drawCount, int before) {
-  const int more = drawCount - before;
+std::string ImportedText(const data::ImportCheck& check, int before) {
+  const int after = check.replacement->DrawCount();
+  if (check.adds) return "added " + Draws(after - before) + " after " + DateOf(before - 1) + ": " + Draws(after);
+  const int more = after - before;
   const std::string change = more > 0   ? data::CountText(more) + " more than before"
                              : more < 0 ? data::CountText(-more) + " fewer than before"
                                         : "as many as before";
-  return "imported " + Draws(drawCount) + " (" + change + ")";
+  return "imported " + Draws(after) + " (" + change + ")" + CalendarDates(check);
+}
+
+std::string ImportQuestion(const data::ImportCheck& check, int before, std::string_view fileName,
+                           std::string_view backupName) {
+  const int after = check.replacement->DrawCount();
+  const std::string kept = " The current history is kept as " + std::string(backupName) + ".";
+  if (check.adds) {
+    return "Add " + Draws(after - before) + " from " + std::string(fileName) + " after " + DateOf(before - 1) +
+           ", the newest of the " + Draws(before) + " in use: " + Dates(before, after - 1) + "?" + kept;
+  }
+  return "Replace the " + Draws(before) + " with the " + Draws(after) + " of " + std::string(fileName) +
+         CalendarDates(check) + "?" + kept;
+}
+
+std::string SameHistoryText(const data::ImportCheck& check, std::string_view fileName) {
+  const std::string are = check.fileDraws == 1 ? " is" : " are";
+  return NotImportedText("the " + Draws(check.fileDraws) + " of " + std::string(fileName) + are +
+                         (check.adds ? " in the history in use already" : " the history in use already"));
 }
 
 std::string NotImportedText(std::string_view why) { return "nothing imported: " + std::string(why); }
 
 std::string RefusedFileText(std::string_view fileName, std::string_view fault) {
   return "nothing imported from " + std::string(fileName) + ": " + std::string(fault);
-}
-
-std::string SameHistoryText(std::string_view fileName, int drawCount) {
-  return NotImportedText("the " + Draws(drawCount) + " of " + std::string(fileName) +
-                         " are the history in use already");
-}
-
-std::string ReplaceQuestion(int before, int after, std::string_view fileName, std::string_view backupName) {
-  return "Replace the " + Draws(before) + " with the " + Draws(after) + " of " + std::string(fileName) +
-         "? The current history is kept as " + std::string(backupName) + ".";
 }
 
 std::optional<std::string> ApplyImport(AppState& state, data::DrawHistory replacement) {

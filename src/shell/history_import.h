@@ -5,18 +5,21 @@
 #include <string_view>
 
 #include "data/draw_history.h"
+#include "data/draw_import.h"
 #include "shell/app_state.h"
 
 namespace tavimar::shell {
 
-// What the user is told: "imported 1 204 draws (332 more than before)"; that nothing was imported
-// and why, or for the fault of a file; that a file holds the history in use already; and the
-// question before a dropped file replaces the history.
-std::string ImportedText(int drawCount, int before);
+// What the user is told of an import that `check` allows, with `before` draws in use: what it
+// did ("imported 1 204 draws (332 more than before)", "added 20 draws after Friday August 1,
+// 1997: 892 draws"), and the question before a dropped file is taken; that the file changes
+// nothing; that nothing was imported and why, or for the fault of a file.
+std::string ImportedText(const data::ImportCheck& check, int before);
+std::string ImportQuestion(const data::ImportCheck& check, int before, std::string_view fileName,
+                           std::string_view backupName);
+std::string SameHistoryText(const data::ImportCheck& check, std::string_view fileName);
 std::string NotImportedText(std::string_view why);
 std::string RefusedFileText(std::string_view fileName, std::string_view fault);
-std::string SameHistoryText(std::string_view fileName, int drawCount);
-std::string ReplaceQuestion(int before, int after, std::string_view fileName, std::string_view backupName);
 
 // Makes `replacement` the history in use: kept first where the history is kept (state's
 // HistorySaver), then shown by every screen. When it cannot be kept, why, and nothing changes.

@@ -74,6 +74,29 @@ TEST(NextDrawDate, StepsToDrawDateOfEveryDrawUpToTheLast) {
   }
 }
 
+// Every day from before the first draw to past the last: a draw's day gives that draw, any other
+// day the next draw after it.
+TEST(FirstDrawFrom, FindsTheDrawOnADayOrTheNextOne) {
+  using namespace std::chrono;
+  int next = 0;  // the first draw on or after the day
+  for (sys_days day = 1991y / September / 1; day <= 2150y / June / 30; day += days{1}) {
+    const year_month_day ymd{day};
+    const int y = static_cast<int>(ymd.year());
+    const int m = static_cast<int>(static_cast<unsigned>(ymd.month()));
+    const int d = static_cast<int>(static_cast<unsigned>(ymd.day()));
+    while (next <= kMaxDrawCount) {
+      const DrawDate date = DrawDateOf(next);
+      if (sys_days{year{date.year} / date.month / date.day} >= day) break;
+      ++next;
+    }
+    ASSERT_EQ(FirstDrawFrom(y, m, d), next) << y << "-" << m << "-" << d;
+  }
+  EXPECT_EQ(next, kMaxDrawCount + 1);  // the days after the last draw give the one past it
+  EXPECT_EQ(FirstDrawFrom(1991, 10, 4), 0);
+  EXPECT_EQ(FirstDrawFrom(1995, 1, 25), 346);  // between the two schedules
+  EXPECT_EQ(FirstDrawFrom(1997, 8, 2), 872);   // the Saturday after the built-in history
+}
+
 TEST(FirstWeekdayOfMonth, GivesTheGridColumnOfTheFirst) {
   EXPECT_EQ(FirstWeekdayOfMonth(10, 1991), 3);  // Tuesday
   EXPECT_EQ(FirstWeekdayOfMonth(1, 1995), 1);   // Sunday

@@ -13,6 +13,7 @@
 #include "data/draw_csv.h"
 #include "data/store_file.h"
 #include "e2e/script_run.h"
+#include "support/csv_files.h"
 #include "support/history_blocks.h"
 #include "support/temp_folder.h"
 
@@ -226,6 +227,82 @@ TEST(Import, LeavesADamagedDataFileAsItIs) {
                             .arg(run.DataFile()));
   EXPECT_EQ(ReadBytes(run.DataFile().toStdString()), damaged);
   EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));
+}
+
+QString CsvFile(const char* name) { return QString::fromStdString(CsvFilePath(name)); }
+
+std::string CsvOfDraws(std::vector<data::DrawRecord> draws) {
+  return data::FormatDrawCsv(Decoded(BlockOf(draws)));
+}
+
+// A file of the newest draws, as a results page or a spreadsheet gives them, goes on from the
+// history in use; once in, the same file adds nothing.
+TEST(Import, AddsTheNewestDrawsOfAFileFromASpreadsheet) {
+  const ProgramRun run;
+  const ScriptResult added = run.Run({"--data", run.DataFile(), "--import", CsvFile("gnumeric-newest-20.csv")});
+  EXPECT_EQ(added.exitCode, 0) << added.err.toStdString();
+  EXPECT_EQ(added.out, "added 20 draws after Friday August 1, 1997: 892 draws\n");
+  EXPECT_EQ(added.err, "");
+  EXPECT_EQ(HistoryOf(run.DataFile()), CsvOfDraws(BuiltInAndNewerDraws()));
+  const QByteArray kept = ReadFile(run.DataFile());
+
+  const ScriptResult again = run.Run({"--data", run.DataFile(), "--import", CsvFile("results-page-newest-first.csv")});
+  EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+  EXPECT_EQ(again.out, "nothing imported: the 20 draws of " + CsvFile("results-page-newest-first.csv") +
+                           " are in the history in use already\n");
+  EXPECT_EQ(ReadFile(run.DataFile()), kept);
+  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+
+  // One more draw, from standard input with a semicolon a field: the file before is the backup.
+  const QString oneMore = "draw;date;n1;n2;n3;n4;n5\r\n892;08.09.1997;1;2;3;4;5\r\n";
+  const ScriptResult more = run.Run({"--data", run.DataFile(), "--import", "-"}, oneMore);
+  EXPECT_EQ(more.exitCode, 0) << more.err.toStdString();
+  EXPECT_EQ(more.out, "added 1 draw after Friday September 5, 1997: 893 draws\n");
+  EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), kept);
+  EXPECT_TRUE(run.Script("state\n").out.contains(" count=893 "));
+  EXPECT_EQ(run.Run({"--data", run.DataFile(), "--import", "-"}, oneMore).out,
+            "nothing imported: the 1 draw of standard input is in the history in use already\n");
+}
+
+TEST(Import, AFileThatDisagreesWithTheHistoryOrLeavesAGapChangesNothing) {
+  const ProgramRun run;
+  struct Case {
+    const char* file;
+    const char* error;
+  };
+  const Case cases[] = {{"overlap-disagrees.csv", kDisagreesFault}, {"gap.csv", kGapFault}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", CsvFile(c.file)});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "tavimar5: nothing imported from " + CsvFile(c.file) + ": " + c.error + "\n");
+    EXPECT_EQ(FilesOf(run), QStringList{});
+  }
+
+  // Once the history holds the draws before it, the file with the gap has no gap.
+  const ScriptResult whole = run.Run({"--data", run.DataFile(), "--import", CsvFile("gnumeric-whole-history.csv")});
+  EXPECT_EQ(whole.out, "imported 892 draws (20 more than before)\n");
+  const ScriptResult gap = run.Run({"--data", run.DataFile(), "--import", CsvFile("gap.csv")});
+  EXPECT_EQ(gap.exitCode, 0) << gap.err.toStdString();
+  EXPECT_EQ(gap.out, "nothing imported: the 17 draws of " + CsvFile("gap.csv") + " are in the history in use already\n");
+}
+
+// Five numbers a line are the history from the first draw: the program says which dates it gives
+// them, so that a file of the last 300 draws is not dated from 1991 without a word.
+TEST(Import, SaysHowAFileOfNumbersAloneIsDated) {
+  const ProgramRun run;
+  const std::vector<data::DrawRecord> draws = BuiltInAndNewerDraws();
+  QByteArray numbers;
+  for (std::size_t j = 0; j < 300; ++j) {
+    for (const std::uint8_t n : draws[j].numbers) numbers += QByteArray::number(n) + ",";
+    numbers.back() = '\n';
+  }
+  WriteText(run.Path("last 300.csv"), numbers);
+  const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("last 300.csv")});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(result.out, "imported 300 draws (572 fewer than before), dated by the draw calendar: Friday October 4, "
+                        "1991 to Tuesday August 16, 1994\n");
 }
 
 TEST(Import, RefusesWhileACopyRunsOnTheFile) {

@@ -20,6 +20,8 @@
 #include "qt/history_file.h"
 #include "qt/qt_platform.h"
 #include "shell/shell.h"
+#include "data/built_in_history.h"
+#include "support/csv_files.h"
 #include "support/history_blocks.h"
 #include "support/temp_folder.h"
 
@@ -42,12 +44,12 @@ void WriteText(const std::string& path, const std::string& text) {
   testing::WriteBytes(path, {text.begin(), text.end()});
 }
 
-// The program on a draw-history file of 900 draws.
+// The program on a draw-history file of 900 draws, or of `history`.
 class HistoryDropTest : public ::testing::Test {
  protected:
-  HistoryDropTest()
+  explicit HistoryDropTest(const data::DrawHistory& history = Decoded(SyntheticBlock(900)))
       : dataFile_(folder_.Path("draws.dat")),
-        kept_((data::StoreFile(dataFile_).Save(Decoded(SyntheticBlock(900))), ReadBytes(dataFile_))),
+        kept_((data::StoreFile(dataFile_).Save(history), ReadBytes(dataFile_))),
         file_(dataFile_, MessageOutput::Box),
         state_(data::DrawStore(file_.Load())),
         shell_(state_, program_.handlers, program_.catalog, platform_) {
@@ -181,6 +183,61 @@ TEST_F(HistoryDropTest, OnlyARegularFileIsTaken) {
     EXPECT_TRUE(OpenBoxes().isEmpty());
   }
   EXPECT_EQ(ReadBytes(dataFile_), kept_);
+}
+
+// The program on the built-in draws, which the files of newer draws go on from.
+class NewerDrawsDropTest : public HistoryDropTest {
+ protected:
+  NewerDrawsDropTest() : HistoryDropTest(data::BuiltInHistory()) {}
+
+  // A copy of one of the files of tests/data/csv in the test's folder.
+  std::string CopyOf(const std::string& name) {
+    const std::string path = folder_.Path(name);
+    WriteText(path, testing::CsvFileText(name));
+    return path;
+  }
+};
+
+TEST_F(NewerDrawsDropTest, YesAddsTheNewerDrawsOfAFile) {
+  ASSERT_TRUE(Drop(CopyOf("libreoffice-de.csv")));
+  EXPECT_EQ(Answer(QMessageBox::Yes),
+            "Add 20 draws from libreoffice-de.csv after Friday August 1, 1997, the newest of the 872 draws in use: "
+            "Monday August 4, 1997 to Friday September 5, 1997? The current history is kept as draws.dat.bak.");
+  EXPECT_TRUE(OpenBoxes().isEmpty());
+  EXPECT_EQ(state_.store.DrawCount(), 892);
+  EXPECT_EQ(ReadBytes(dataFile_ + ".bak"), kept_);
+  // The draws, with the bytes the built-in history reserves.
+  EXPECT_EQ(data::FormatDrawCsv(*data::ReadStoreFile(dataFile_).history),
+            data::FormatDrawCsv(Decoded(testing::BlockOf(testing::BuiltInAndNewerDraws()))));
+
+  // The same draws again add nothing.
+  ASSERT_TRUE(Drop(CopyOf("results-page-newest-first.csv")));
+  EXPECT_EQ(Answer(QMessageBox::Ok),
+            "Nothing imported: the 20 draws of results-page-newest-first.csv are in the history in use already.");
+}
+
+TEST_F(NewerDrawsDropTest, AFileThatDisagreesWithTheHistoryIsRefused) {
+  ASSERT_TRUE(Drop(CopyOf("overlap-disagrees.csv")));
+  EXPECT_EQ(Answer(QMessageBox::Ok),
+            QString("Nothing imported from overlap-disagrees.csv: %1.").arg(testing::kDisagreesFault));
+  EXPECT_EQ(state_.store.DrawCount(), 872);
+  EXPECT_EQ(ReadBytes(dataFile_), kept_);
+}
+
+// Without draw numbers and dates, the question says which dates the draws are given.
+TEST_F(NewerDrawsDropTest, TheQuestionSaysHowAFileOfNumbersAloneIsDated) {
+  std::string numbers;
+  for (int j = 0; j < 300; ++j) {
+    for (const std::uint8_t n : testing::DrawFor(j).numbers) numbers += std::to_string(n) + ",";
+    numbers.back() = '\n';
+  }
+  const std::string path = folder_.Path("pasted.csv");
+  WriteText(path, numbers);
+  ASSERT_TRUE(Drop(path));
+  EXPECT_EQ(Answer(QMessageBox::No),
+            "Replace the 872 draws with the 300 draws of pasted.csv, dated by the draw calendar: Friday October 4, "
+            "1991 to Tuesday August 16, 1994? The current history is kept as draws.dat.bak.");
+  EXPECT_EQ(state_.store.DrawCount(), 872);
 }
 
 }  // namespace

@@ -57,6 +57,13 @@ inline data::DrawHistory Decoded(std::span<const std::uint8_t> block) {
   return std::move(*decoded.history);
 }
 
+// The draws of a history, oldest first.
+inline std::vector<data::DrawRecord> DrawsOf(const data::DrawHistory& history) {
+  std::vector<data::DrawRecord> draws;
+  for (int j = 0; j < history.DrawCount(); ++j) draws.push_back(history.Archive(j));
+  return draws;
+}
+
 // `count` draws (at least 208) of which only those at the DrawIndexes `appearances` hold `number`.
 inline data::DrawHistory HistoryWith(int number, int count, const std::vector<int>& appearances) {
   data::DrawRecord without;
