@@ -124,14 +124,21 @@ bool CsvRecords::Fail(int line, std::string what) {
 }
 
 bool CsvRecords::Start() {
-  while (source_.Unread().size() < kUtf8Bom.size() && source_.More()) {
+  // UTF-32's byte order marks are the longest; the little-endian one begins with UTF-16's.
+  using namespace std::string_view_literals;
+  while (source_.Unread().size() < 4 && source_.More()) {
   }
   started_ = true;
   const std::string_view text = source_.Unread();
+  const auto other = [&](const char* encoding) {
+    return Fail(1, "the file is " + std::string(encoding) + " text; it must be saved as CSV in UTF-8");
+  };
   if (text.starts_with(kUtf8Bom)) {
     source_.Consume(kUtf8Bom.size());
-  } else if (text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF")) {
-    return Fail(1, "the file is UTF-16 text; it must be saved as CSV in UTF-8");
+  } else if (text.starts_with("\xFF\xFE\0\0"sv) || text.starts_with("\0\0\xFE\xFF"sv)) {
+    return other("UTF-32");
+  } else if (text.starts_with("\xFF\xFE"sv) || text.starts_with("\xFE\xFF"sv)) {
+    return other("UTF-16");
   }
   return true;
 }

@@ -96,6 +96,12 @@ TEST(CsvRecords, StopsAtTheFirstFault) {
       {"a control character", "a,b\x7F\n",
        "line 1: a control character (code 127) stands in this field, but a CSV file holds text only (column 2)"},
       {"UTF-16", "\xFE\xFF\0a", "line 1: the file is UTF-16 text; it must be saved as CSV in UTF-8 (column 1)"},
+      {"UTF-16, little-endian", {"\xFF\xFE" "a\0", 4},
+       "line 1: the file is UTF-16 text; it must be saved as CSV in UTF-8 (column 1)"},
+      {"UTF-32, little-endian", {"\xFF\xFE\0\0" "a\0\0\0", 8},
+       "line 1: the file is UTF-32 text; it must be saved as CSV in UTF-8 (column 1)"},
+      {"UTF-32, big-endian", {"\0\0\xFE\xFF" "\0\0\0a", 8},
+       "line 1: the file is UTF-32 text; it must be saved as CSV in UTF-8 (column 1)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
