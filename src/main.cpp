@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -29,7 +30,6 @@
 #include "shell/shell.h"
 #include "system/data_location.h"
 #include "system/display_check.h"
-#include "system/file_hand_off.h"
 #include "system/history_access.h"
 #include "system/instance_channel.h"
 #include "system/process_signals.h"
@@ -145,24 +145,28 @@ int main(int argc, char** argv) {
   // The copy that holds the lock answers those that start after it; it goes before the lock.
   std::optional<system::InstanceServer> channel;
   if (instance && instance->Result() == system::SingleInstance::Outcome::First) channel.emplace(data.file);
-  // A second copy started by the user brings the first to the front and ends before it shows
-  // anything; a script run next to it works on the same draws without saving. Beside an import
-  // neither has anything to do.
+  // A second copy started by the user brings the first to the front (and hands it the file it was
+  // opened with) and ends before it shows anything; a script run next to it works on the same
+  // draws without saving. Beside an import neither has anything to do.
   bool importRunning = false;
   if (instance && instance->Result() == system::SingleInstance::Outcome::AlreadyRunning) {
     const char* token = std::getenv(system::kActivationTokenVariable);
-    const system::AskedInstance asked = system::AskRunningInstance(
-        data.file, commandLine.scriptPath ? system::InstanceRequest::Check : system::InstanceRequest::Front,
-        token != nullptr ? token : "");
+    const system::InstanceRequest request = commandLine.scriptPath ? system::InstanceRequest::Check
+                                            : commandLine.openPath ? system::InstanceRequest::Open
+                                                                   : system::InstanceRequest::Front;
+    const system::AskedInstance asked = system::AskRunningInstance(data.file, request, token != nullptr ? token : "",
+                                                                   commandLine.openPath.value_or(""));
     importRunning = asked.answer == system::InstanceAnswer::Busy;
-    if (!importRunning && !commandLine.scriptPath) {
-      if (commandLine.openPath) {
-        if (const auto refused = system::HandFileToRunningCopy(data.file, *commandLine.openPath)) {
-          system::PrintError(*refused);
-          return 2;
-        }
-        return 0;
+    if (!importRunning && request == system::InstanceRequest::Open) {
+      if (!asked.answer) {
+        system::PrintError("already running on " + data.file + ", which cannot be handed " + *commandLine.openPath +
+                           " (" + asked.problem + ")");
+        return 2;
       }
+      system::PrintError("already running on " + data.file + "; handed " + *commandLine.openPath + " to it");
+      return 0;
+    }
+    if (!importRunning && request == system::InstanceRequest::Front) {
       system::PrintError(asked.answer ? "already running on " + data.file + "; brought it to the front"
                                       : "already running on " + data.file +
                                             ", which cannot be asked to come to the front (" + asked.problem + ")");
@@ -198,9 +202,24 @@ int main(int argc, char** argv) {
 
   const program::Composition program = program::Compose();
   const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
+  // Files handed over by copies that start before the windows are up wait for them.
+  qt::DesktopActions* doors = nullptr;
+  QStringList handedFiles;
+  const auto askAbout = [&doors, output](const QString& file) {
+    const QString refused = doors->ImportDraws(file);
+    if (!refused.isEmpty()) qt::Tell(output, refused, nullptr);
+  };
   if (channel) {
-    qt::ListenToInstances(app, *channel, [&shown](const std::string& activationToken) {
-      if (shown != nullptr) shown->BringToFront(activationToken);
+    qt::ListenToInstances(app, *channel, [&](const system::ServedRequest& served) {
+      if (shown != nullptr) shown->BringToFront(served.activationToken);
+      if (served.request != system::InstanceRequest::Open) return;
+      const QString file = QFile::decodeName(served.file.c_str());
+      // Asked from the event loop, not from within the answer to the copy that handed it.
+      if (doors != nullptr) {
+        QTimer::singleShot(0, &app, [askAbout, file] { askAbout(file); });
+      } else {
+        handedFiles.append(file);
+      }
     });
   }
   for (const std::string& notice : access.notices) {
@@ -222,12 +241,11 @@ int main(int argc, char** argv) {
   qt::DesktopActions actions(shell, platform, data.file, statistics);
   running = &shell;
   shown = &platform;
+  doors = &actions;
   shell.Start();
   // A file opened with the program is asked about as a drop of it is.
-  if (commandLine.openPath) {
-    const QString refused = actions.ImportDraws(QFile::decodeName(commandLine.openPath->c_str()));
-    if (!refused.isEmpty()) qt::Tell(output, refused, nullptr);
-  }
+  if (commandLine.openPath) handedFiles.prepend(QFile::decodeName(commandLine.openPath->c_str()));
+  for (const QString& file : std::as_const(handedFiles)) askAbout(file);
 
   std::optional<qt::ScriptRunner> script;
   if (commandLine.scriptPath) {

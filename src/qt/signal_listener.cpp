@@ -12,12 +12,12 @@ void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignal
 }
 
 void ListenToInstances(QObject& owner, system::InstanceServer& server,
-                       std::function<void(const std::string& activationToken)> onFront) {
+                       std::function<void(const system::ServedRequest&)> onRequest) {
   if (!server.Listening()) return;
   auto* notifier = new QSocketNotifier(server.Descriptor(), QSocketNotifier::Read, &owner);
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&server, onFront = std::move(onFront)] {
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&server, onRequest = std::move(onRequest)] {
     const auto served = server.Serve(system::InstanceAnswer::Shown);
-    if (served && served->request == system::InstanceRequest::Front) onFront(served->activationToken);
+    if (served && served->request != system::InstanceRequest::Check) onRequest(*served);
   });
 }
 

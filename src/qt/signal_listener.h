@@ -13,9 +13,9 @@ namespace tavimar::qt {
 void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignals, std::function<void()> onEnd);
 
 // What copies that start ask through the instance channel, answered on the event loop for as long
-// as `owner` lives: the windows are shown, and onFront is called when they are to come to the
-// front, with the activation token of the copy that asked (empty where it had none).
+// as `owner` lives: the windows are shown, and onRequest is called with each request that asks
+// for something more than the answer (to come to the front, or to open a file too).
 void ListenToInstances(QObject& owner, system::InstanceServer& server,
-                       std::function<void(const std::string& activationToken)> onFront);
+                       std::function<void(const system::ServedRequest&)> onRequest);
 
 }  // namespace tavimar::qt

@@ -7,7 +7,9 @@
 #include <sys/un.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <filesystem>
 #include <system_error>
 
 namespace tavimar::system {
@@ -15,10 +17,12 @@ namespace {
 
 // How long either end waits for the other's line: a copy that shows windows answers at once.
 constexpr int kAnswerMilliseconds = 3000;
-// The longest line either end writes: a request with its token.
-constexpr std::size_t kLongestLine = 512;
 // Activation tokens are short printable words.
 constexpr std::size_t kLongestToken = 255;
+// The longest line either end writes: a request with its token and a path.
+constexpr std::size_t kLongestLine = 16 + kLongestToken + PATH_MAX;
+// Stands for the token of a copy that has none, where a path follows.
+constexpr std::string_view kNoToken = "-";
 
 std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
@@ -73,28 +77,44 @@ bool WriteLine(int socket, std::string_view text) {
 }
 
 constexpr std::string_view NameOf(InstanceRequest request) {
-  return request == InstanceRequest::Front ? "front" : "check";
+  switch (request) {
+    case InstanceRequest::Front:
+      return "front";
+    case InstanceRequest::Open:
+      return "open";
+    case InstanceRequest::Check:
+      break;
+  }
+  return "check";
 }
 constexpr std::string_view NameOf(InstanceAnswer answer) { return answer == InstanceAnswer::Shown ? "shown" : "busy"; }
 
 bool IsToken(std::string_view token) {
-  if (token.empty() || token.size() > kLongestToken) return false;
+  if (token.empty() || token == kNoToken || token.size() > kLongestToken) return false;
   for (const char c : token) {
     if (c <= ' ' || c > '~') return false;
   }
   return true;
 }
 
-// "check", "front" or "front TOKEN".
+// A path the other end may be handed: absolute, and one line.
+bool IsHandedPath(std::string_view path) {
+  return path.starts_with('/') && path.size() < PATH_MAX && path.find_first_of(std::string_view("\n\0", 2)) == path.npos;
+}
+
+// "check", "front", "front TOKEN" or "open TOKEN-or-'-' PATH".
 std::optional<ServedRequest> RequestOf(std::string_view line) {
-  if (line == NameOf(InstanceRequest::Check)) return ServedRequest{InstanceRequest::Check, {}};
-  constexpr std::string_view kFront = NameOf(InstanceRequest::Front);
-  if (!line.starts_with(kFront)) return std::nullopt;
-  const std::string_view rest = line.substr(kFront.size());
-  if (rest.empty()) return ServedRequest{InstanceRequest::Front, {}};
-  if (rest.front() != ' ') return std::nullopt;
-  const std::string_view token = rest.substr(1);
-  return ServedRequest{InstanceRequest::Front, IsToken(token) ? std::string(token) : std::string()};
+  if (line == NameOf(InstanceRequest::Check)) return ServedRequest{InstanceRequest::Check, {}, {}};
+  const std::string_view name = line.substr(0, line.find(' '));
+  const std::string_view rest = name.size() < line.size() ? line.substr(name.size() + 1) : std::string_view();
+  const auto tokenOf = [](std::string_view token) { return IsToken(token) ? std::string(token) : std::string(); };
+  if (name == NameOf(InstanceRequest::Front)) {
+    return ServedRequest{InstanceRequest::Front, tokenOf(rest), {}};
+  }
+  if (name != NameOf(InstanceRequest::Open)) return std::nullopt;
+  const std::size_t space = rest.find(' ');
+  if (space == rest.npos || !IsHandedPath(rest.substr(space + 1))) return std::nullopt;
+  return ServedRequest{InstanceRequest::Open, tokenOf(rest.substr(0, space)), std::string(rest.substr(space + 1))};
 }
 
 }  // namespace
@@ -168,8 +188,19 @@ BusyInstance::~BusyInstance() {
 }
 
 AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request,
-                                 std::string_view activationToken) {
+                                 std::string_view activationToken, const std::string& file) {
   const std::string path = InstanceSocketPathOf(dataFile);
+  std::string line(NameOf(request));
+  const std::string_view token = IsToken(activationToken) ? activationToken : std::string_view();
+  if (request == InstanceRequest::Open) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(file, error);
+    if (error) return {std::nullopt, "cannot tell where " + file + " is: " + error.message()};
+    if (!IsHandedPath(absolute.native())) return {std::nullopt, "the name " + file + " cannot be handed over"};
+    line += " " + std::string(token.empty() ? kNoToken : token) + " " + absolute.native();
+  } else if (request == InstanceRequest::Front && !token.empty()) {
+    line += " " + std::string(token);
+  }
   const SocketAddress address(path);
   const data::FileDescriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (!address.usable || !connection.Valid()) return {std::nullopt, "cannot reach " + path};
@@ -177,8 +208,6 @@ AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest re
     return {std::nullopt, "cannot reach " + path + ": " + ErrorText(errno)};
   }
   if (!PeerIsThisUser(connection.Get())) return {std::nullopt, path + " is not this user's"};
-  std::string line(NameOf(request));
-  if (request == InstanceRequest::Front && IsToken(activationToken)) line += " " + std::string(activationToken);
   if (!WriteLine(connection.Get(), line)) return {std::nullopt, "cannot ask through " + path};
   const std::optional<std::string> answer = ReadLine(connection.Get());
   if (answer == NameOf(InstanceAnswer::Shown)) return {InstanceAnswer::Shown, {}};

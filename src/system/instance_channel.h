@@ -14,6 +14,7 @@ namespace tavimar::system {
 // through.
 enum class InstanceRequest {
   Front,  // come to the front: a second start of the windows
+  Open,   // come to the front and ask about a file of draws, as a drop of it does: "Open With"
   Check,  // only say what you are doing: a script run beside it
 };
 
@@ -25,7 +26,8 @@ inline constexpr const char* kActivationTokenVariable = "XDG_ACTIVATION_TOKEN";
 // A request as the copy that holds the lock takes it.
 struct ServedRequest {
   InstanceRequest request = InstanceRequest::Check;
-  std::string activationToken;  // with Front, where the copy that asked had one
+  std::string activationToken;  // with Front and Open, where the copy that asked had one
+  std::string file;             // with Open: the file's absolute path
 };
 
 // The answer: the copy shows its windows (and, for Front, has brought them to the front), or it
@@ -47,8 +49,9 @@ class InstanceServer {
   // The descriptor an event loop waits on; readable when a copy asks.
   int Descriptor() const { return listening_.Get(); }
   // Takes the request of a copy that connected, answers it with `answer`, and gives it; none
-  // when nobody (or nobody of this user's) asked after all, or the request made no sense. A
-  // token that is no token (spaces, control characters, too long) is left out.
+  // when nobody (or nobody of this user's) asked after all, or the request made no sense (an
+  // Open of a path that is not absolute among them). A token that is no token (spaces, control
+  // characters, too long) is left out.
   std::optional<ServedRequest> Serve(InstanceAnswer answer);
 
  private:
@@ -72,13 +75,14 @@ class BusyInstance {
   std::thread answering_;
 };
 
-// Asks the copy that holds the lock of `dataFile`: its answer, or why none came.
+// Asks the copy that holds the lock of `dataFile`: its answer, or why none came. `file` is the
+// file of an Open, absolute or taken from the current folder.
 struct AskedInstance {
   std::optional<InstanceAnswer> answer;
   std::string problem;
 };
 AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request,
-                                 std::string_view activationToken = {});
+                                 std::string_view activationToken = {}, const std::string& file = {});
 
 // The socket's path beside the draw-history file.
 std::string InstanceSocketPathOf(const std::string& dataFile);

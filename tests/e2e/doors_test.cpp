@@ -169,24 +169,34 @@ TEST(Doors, ACommandWhereItDoesNotApplySaysWhy) {
   EXPECT_TRUE(back.out.startsWith("view=1 "));
 }
 
-// Beside a copy that runs on the same draws, a file given is for that copy to ask about; until it
-// can be handed one, the second copy says so, with exit code 2, and the running copy is untouched.
-TEST(Doors, AFileGivenBesideARunningCopyIsNotAskedAboutTwice) {
+// Beside a copy that runs on the same draws, a file given is handed to that copy, which asks about
+// it as a drop of it does; the second copy ends at once.
+TEST(Doors, AFileGivenBesideARunningCopyIsHandedToIt) {
   const ProgramRun run;
-  WriteFile(run.Path("new.csv"), QByteArray::fromStdString(CsvOf(1204)));
+  WriteFile(run.Path("new draws.csv"), QByteArray::fromStdString(CsvOf(1204)));
   QProcess live;
   run.StartLive(live);
   ASSERT_TRUE(Answers(live));
-  const ScriptResult second = run.Run({"--data", run.DataFile(), run.Path("new.csv")});
-  EXPECT_EQ(second.exitCode, 2);
-  EXPECT_EQ(second.err.toStdString(), "tavimar5: cannot hand " + run.Path("new.csv").toStdString() +
-                                          " to the copy of the program that runs on " +
-                                          run.DataFile().toStdString() + "; drop the file on that copy's main window\n");
-  live.write("dialog\nstate\n");
+  // Named from the test's folder, as a file manager may pass it: the running copy is handed the
+  // whole path.
+  QProcess second;
+  second.setWorkingDirectory(run.Path(""));
+  second.setProcessEnvironment(OffscreenEnvironment());
+  second.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "new draws.csv"});
+  ASSERT_TRUE(second.waitForFinished(30000));
+  EXPECT_EQ(second.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()),
+            "tavimar5: already running on " + run.DataFile() + "; handed new draws.csv to it\n");
+  live.write("dialog\nok\nstate\n");
   live.closeWriteChannel();
   ASSERT_TRUE(live.waitForFinished(30000));
-  EXPECT_EQ(live.exitCode(), 2);  // no dialog: nothing was asked there
-  EXPECT_TRUE(QString::fromUtf8(live.readAllStandardError()).contains("dialog: no dialog is open"));
+  EXPECT_EQ(live.exitCode(), 0) << live.readAllStandardError().toStdString();
+  const QStringList lines = QString::fromUtf8(live.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  EXPECT_TRUE(lines.contains(
+      R"(text "Replace the 872 draws with the 1 204 draws of new draws.csv? The current history is kept as draws.dat.bak.")"))
+      << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.last().contains(" count=1204 ")) << lines.last().toStdString();
 }
 
 }  // namespace

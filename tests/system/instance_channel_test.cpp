@@ -106,6 +106,54 @@ TEST(InstanceChannel, FrontCarriesTheActivationTokenOfTheStartThatAsked) {
   EXPECT_EQ(unknown.get(), "");
 }
 
+// "Open With" on a file while a copy runs hands the file to that copy, by its absolute path
+// (a name with blanks stays whole); a path that the copy would read against its own folder
+// is no request.
+TEST(InstanceChannel, OpenHandsTheFileOverByItsAbsolutePath) {
+  const TempFolder folder;
+  const std::string data = folder.Path("draws.dat");
+  InstanceServer server(data);
+  ASSERT_TRUE(server.Listening()) << server.Problem();
+  const auto serve = [&] {
+    std::optional<ServedRequest> served;
+    while (!served) served = server.Serve(InstanceAnswer::Shown);
+    return *served;
+  };
+  const std::string here = std::filesystem::current_path().native();
+  const struct {
+    std::string file;
+    std::string token;
+    std::string arrives;
+  } opened[] = {
+      {folder.Path("new draws.csv"), "kwin-3af1c0-17", folder.Path("new draws.csv")},
+      {"results/latest.csv", "", here + "/results/latest.csv"},
+      {"/tmp/draws.csv", "-", "/tmp/draws.csv"},  // a token of "-" would read as none
+  };
+  for (const auto& [file, token, arrives] : opened) {
+    SCOPED_TRACE(file);
+    auto answer = std::async(std::launch::async,
+                             [&] { return AskRunningInstance(data, InstanceRequest::Open, token, file); });
+    const ServedRequest served = serve();
+    EXPECT_EQ(served.request, InstanceRequest::Open);
+    EXPECT_EQ(served.file, arrives);
+    EXPECT_EQ(served.activationToken, token == "-" ? "" : token);
+    EXPECT_EQ(answer.get().answer, InstanceAnswer::Shown);
+  }
+  const AskedInstance twoLines = AskRunningInstance(data, InstanceRequest::Open, "", "/tmp/a\nb.csv");
+  EXPECT_FALSE(twoLines.answer);
+  EXPECT_EQ(twoLines.problem, "the name /tmp/a\nb.csv cannot be handed over");
+  for (const std::string raw : {"open - draws.csv\n", "open /tmp/draws.csv\n", "open\n"}) {
+    SCOPED_TRACE(raw);
+    auto refused = std::async(std::launch::async, [&] { return AskRaw(data, raw); });
+    std::optional<ServedRequest> none;
+    while (!none && refused.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+      none = server.Serve(InstanceAnswer::Shown);
+    }
+    EXPECT_FALSE(none);
+    EXPECT_EQ(refused.get(), "");
+  }
+}
+
 TEST(InstanceChannel, AnImportAnswersBusyUntilItEnds) {
   const TempFolder folder;
   const std::string data = folder.Path("draws.dat");
