@@ -56,6 +56,25 @@ std::string AskRaw(const std::string& data, const std::string& line) {
   return answer;
 }
 
+// The next request that reaches `server`, answered as a copy with windows answers.
+ServedRequest ServeOne(InstanceServer& server) {
+  std::optional<ServedRequest> served;
+  while (!served) served = server.Serve(InstanceAnswer::Shown);
+  return *served;
+}
+
+// `line`, written as another program might, is no request: the server takes none and answers
+// nothing.
+void ExpectNoRequest(InstanceServer& server, const std::string& data, const std::string& line) {
+  auto asked = std::async(std::launch::async, [&] { return AskRaw(data, line); });
+  std::optional<ServedRequest> none;
+  while (!none && asked.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
+    none = server.Serve(InstanceAnswer::Shown);
+  }
+  EXPECT_FALSE(none);
+  EXPECT_EQ(asked.get(), "");
+}
+
 // A second start passes on the activation token its desktop gave it; what is no token stays
 // behind, and the request still comes to the front.
 TEST(InstanceChannel, FrontCarriesTheActivationTokenOfTheStartThatAsked) {
@@ -63,11 +82,6 @@ TEST(InstanceChannel, FrontCarriesTheActivationTokenOfTheStartThatAsked) {
   const std::string data = folder.Path("draws.dat");
   InstanceServer server(data);
   ASSERT_TRUE(server.Listening()) << server.Problem();
-  const auto serve = [&] {
-    std::optional<ServedRequest> served;
-    while (!served) served = server.Serve(InstanceAnswer::Shown);
-    return *served;
-  };
   const std::string longest(255, 't');
   const struct {
     InstanceRequest request;
@@ -85,7 +99,7 @@ TEST(InstanceChannel, FrontCarriesTheActivationTokenOfTheStartThatAsked) {
   for (const auto& [request, token, arrives] : asked) {
     SCOPED_TRACE(token);
     auto answer = std::async(std::launch::async, [&] { return AskRunningInstance(data, request, token); });
-    const ServedRequest served = serve();
+    const ServedRequest served = ServeOne(server);
     EXPECT_EQ(served.request, request);
     EXPECT_EQ(served.activationToken, arrives);
     EXPECT_EQ(answer.get().answer, InstanceAnswer::Shown);
@@ -93,17 +107,11 @@ TEST(InstanceChannel, FrontCarriesTheActivationTokenOfTheStartThatAsked) {
   // As another program might write them: a token of spaces is dropped, a request of another name
   // is none.
   auto spaced = std::async(std::launch::async, [&] { return AskRaw(data, "front a b\n"); });
-  const ServedRequest served = serve();
+  const ServedRequest served = ServeOne(server);
   EXPECT_EQ(served.request, InstanceRequest::Front);
   EXPECT_EQ(served.activationToken, "");
   EXPECT_EQ(spaced.get(), "shown");
-  auto unknown = std::async(std::launch::async, [&] { return AskRaw(data, "frontier\n"); });
-  std::optional<ServedRequest> none;
-  while (!none && unknown.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-    none = server.Serve(InstanceAnswer::Shown);
-  }
-  EXPECT_FALSE(none);
-  EXPECT_EQ(unknown.get(), "");
+  ExpectNoRequest(server, data, "frontier\n");
 }
 
 // "Open With" on a file while a copy runs hands the file to that copy, by its absolute path
@@ -114,11 +122,6 @@ TEST(InstanceChannel, OpenHandsTheFileOverByItsAbsolutePath) {
   const std::string data = folder.Path("draws.dat");
   InstanceServer server(data);
   ASSERT_TRUE(server.Listening()) << server.Problem();
-  const auto serve = [&] {
-    std::optional<ServedRequest> served;
-    while (!served) served = server.Serve(InstanceAnswer::Shown);
-    return *served;
-  };
   const std::string here = std::filesystem::current_path().native();
   const struct {
     std::string file;
@@ -131,9 +134,9 @@ TEST(InstanceChannel, OpenHandsTheFileOverByItsAbsolutePath) {
   };
   for (const auto& [file, token, arrives] : opened) {
     SCOPED_TRACE(file);
-    auto answer = std::async(std::launch::async,
-                             [&] { return AskRunningInstance(data, InstanceRequest::Open, token, file); });
-    const ServedRequest served = serve();
+    auto answer =
+        std::async(std::launch::async, [&] { return AskRunningInstance(data, InstanceRequest::Open, token, file); });
+    const ServedRequest served = ServeOne(server);
     EXPECT_EQ(served.request, InstanceRequest::Open);
     EXPECT_EQ(served.file, arrives);
     EXPECT_EQ(served.activationToken, token == "-" ? "" : token);
@@ -144,13 +147,7 @@ TEST(InstanceChannel, OpenHandsTheFileOverByItsAbsolutePath) {
   EXPECT_EQ(twoLines.problem, "the name /tmp/a\nb.csv cannot be handed over");
   for (const std::string raw : {"open - draws.csv\n", "open /tmp/draws.csv\n", "open\n"}) {
     SCOPED_TRACE(raw);
-    auto refused = std::async(std::launch::async, [&] { return AskRaw(data, raw); });
-    std::optional<ServedRequest> none;
-    while (!none && refused.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready) {
-      none = server.Serve(InstanceAnswer::Shown);
-    }
-    EXPECT_FALSE(none);
-    EXPECT_EQ(refused.get(), "");
+    ExpectNoRequest(server, data, raw);
   }
 }
 
