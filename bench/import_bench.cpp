@@ -31,7 +31,7 @@ void BM_Import30000Draws(benchmark::State& state) {
   std::vector<data::DrawRecord> draws;
   for (int j = 0; j < kDrawCount; ++j) draws.push_back(first.Archive(j));
   draws.back() = draws.back() == data::DrawRecord{{1, 2, 3, 4, 5}} ? data::DrawRecord{{6, 7, 8, 9, 10}}
-                                                                    : data::DrawRecord{{1, 2, 3, 4, 5}};
+                                                                   : data::DrawRecord{{1, 2, 3, 4, 5}};
   const std::vector<std::string> files = {folder.Path("first.csv"), folder.Path("second.csv")};
   WriteText(files[0], data::FormatDrawCsv(first));
   WriteText(files[1], data::FormatDrawCsv(data::DrawHistory::Replacing(first, std::move(draws))));

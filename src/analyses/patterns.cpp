@@ -7,9 +7,9 @@
 #include "data/recent_draws.h"
 #include "shell/command_ids.h"
 #include "shell/decimal_text.h"
+#include "shell/paint_routines.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
-#include "shell/paint_routines.h"
 #include "shell/screen_text.h"
 #include "shell/shell.h"
 

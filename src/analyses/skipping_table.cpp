@@ -7,9 +7,9 @@
 #include "analyses/skip_tally.h"
 #include "analyses/spans.h"
 #include "shell/decimal_text.h"
+#include "shell/paint_routines.h"
 #include "shell/palette.h"
 #include "shell/primitives.h"
-#include "shell/paint_routines.h"
 #include "shell/screen_text.h"
 
 namespace tavimar::analyses {

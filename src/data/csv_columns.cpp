@@ -81,8 +81,8 @@ std::variant<DrawColumns, CsvFault> ReadHeader(std::span<const std::string_view>
       return fault(i, ShownField(names[i]) + " is not a column of a file of draws, which are " + Known());
     }
     if (*column != DrawColumns::kNone) {
-      return fault(i, ShownField(names[i]) + " names a column that column " + std::to_string(*column + 1) +
-                          " names already");
+      return fault(
+          i, ShownField(names[i]) + " names a column that column " + std::to_string(*column + 1) + " names already");
     }
     *column = field;
   }

@@ -51,9 +51,7 @@ bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
 bool IsBlank(char c, char separator) { return c == ' ' || (c == '\t' && separator != 0 && separator != '\t'); }
 
 // Whether `c` separates fields: the separator, or before it is known, any it may be.
-bool IsSeparator(char c, char separator) {
-  return separator != 0 ? c == separator : c == ',' || c == ';' || c == '\t';
-}
+bool IsSeparator(char c, char separator) { return separator != 0 ? c == separator : c == ',' || c == ';' || c == '\t'; }
 
 std::string SeparatorName(char separator) {
   switch (separator) {

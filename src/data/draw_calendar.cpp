@@ -114,7 +114,8 @@ int FirstDrawFrom(int year, int month, int day) {
   const int fourWeekly = (date - sys_days{1995y / January / 26}).count();
   if (fourWeekly <= 0) return kFirstFourWeeklyDraw;
   constexpr std::array<int, 7> kFourWeeklyBefore = {0, 1, 2, 2, 2, 3, 4};  // Thursday, Friday, Monday, Tuesday
-  const int late = kFirstFourWeeklyDraw + fourWeekly / 7 * 4 + kFourWeeklyBefore[static_cast<std::size_t>(fourWeekly % 7)];
+  const int late =
+      kFirstFourWeeklyDraw + fourWeekly / 7 * 4 + kFourWeeklyBefore[static_cast<std::size_t>(fourWeekly % 7)];
   return std::min(late, kMaxDrawCount + 1);
 }
 

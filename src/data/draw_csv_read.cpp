@@ -226,11 +226,10 @@ std::optional<CsvFault> DrawRows::ReadRowNumber() {
 }
 
 CsvFault DrawRows::TooMany(int column, int first) const {
-  return Fault(column, first == 0
-                           ? "the file holds more than " + CountText(kMaxDrawCount) +
-                                 " draws, the most a draw history can hold"
-                           : "the file goes on past draw " + CountText(kMaxDrawCount - 1) +
-                                 ", the last a draw history can hold");
+  return Fault(
+      column,
+      first == 0 ? "the file holds more than " + CountText(kMaxDrawCount) + " draws, the most a draw history can hold"
+                 : "the file goes on past draw " + CountText(kMaxDrawCount - 1) + ", the last a draw history can hold");
 }
 
 std::optional<CsvFault> DrawRows::ReadDrawNumber() {
@@ -341,9 +340,8 @@ std::optional<CsvFault> DrawRows::ReadPlace(Reading& reading) {
     drawIndex = reading.first + reading.step * row_;
     if (drawIndex >= kMaxDrawCount) return TooMany(reading.notation ? columns.date : 0, reading.first);
     if (drawIndex < 0) {
-      return Fault(columns.date,
-                   "the rows before this one reach back to the first draw, on " + DateOf(reading, 0) +
-                       "; none comes before it");
+      return Fault(columns.date, "the rows before this one reach back to the first draw, on " + DateOf(reading, 0) +
+                                     "; none comes before it");
     }
   } else {
     reading.first = first_;
@@ -398,7 +396,8 @@ std::optional<CsvFault> DrawRows::ReadNumbers() {
 }
 
 CsvDraws DrawRows::Finish(int endLine) {
-  if (draws_.empty()) return Refused({endLine, 1, "the file holds no draws; a draw history needs at least " + CountText(kRingSize)});
+  if (draws_.empty())
+    return Refused({endLine, 1, "the file holds no draws; a draw history needs at least " + CountText(kRingSize)});
   const DrawColumns& columns = *columns_;
   const Reading& reading = readings_.front();
   // Two readings of the dates that both hold put the draws in different places: the file does

@@ -50,9 +50,9 @@ ImportCheck Continue(const DrawHistory& current, const CsvDraws& parsed) {
   };
   if (parsed.firstDraw > count) {
     const int missing = parsed.firstDraw - count;
-    const std::string draws = missing == 1 ? DrawText(count) + " is missing"
-                                           : "draws " + DatedDraw(count) + " to " +
-                                                 DatedDraw(parsed.firstDraw - 1) + " are missing";
+    const std::string draws =
+        missing == 1 ? DrawText(count) + " is missing"
+                     : "draws " + DatedDraw(count) + " to " + DatedDraw(parsed.firstDraw - 1) + " are missing";
     return Refused(FaultText({lineOf(parsed.firstDraw), parsed.placeColumn,
                               "the history in use ends with " + DrawText(count - 1) + ", and this file starts with " +
                                   DrawText(parsed.firstDraw) + ": " + draws}));

@@ -57,8 +57,8 @@ class FileReader {
   bool regular_ = false;
   bool folder_ = false;
   bool ended_ = false;
-  bool named_ = false;      // opened by its name, not standard input
-  bool heard_ = false;      // something came from it
+  bool named_ = false;  // opened by its name, not standard input
+  bool heard_ = false;  // something came from it
   bool noWriter_ = false;
   std::error_code error_;
 };

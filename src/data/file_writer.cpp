@@ -8,8 +8,8 @@
 
 #include <cerrno>
 #include <chrono>
-#include <thread>
 #include <system_error>
+#include <thread>
 
 #include "data/file_descriptor.h"
 #include "data/file_reader.h"

@@ -112,7 +112,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     const std::string_view argument = arguments[i];
     const std::string_view name = argument.substr(0, argument.find('='));
     // The argument that is no option names the file to open; "-" is none.
-    const Option* const option = argument.starts_with('-') ? OptionNamed(name) : OptionWithEffect(OptionEffect::OpenFile);
+    const Option* const option =
+        argument.starts_with('-') ? OptionNamed(name) : OptionWithEffect(OptionEffect::OpenFile);
     // -h and -V are only ever the whole argument.
     const bool ends =
         option != nullptr && (option->effect == OptionEffect::Help || option->effect == OptionEffect::Version);
@@ -157,7 +158,8 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
     }
   }
   if (result.openPath && (result.exportPath || result.importPath || statistics.report || statistics.check)) {
-    return fail("a file to open cannot be given with " + (taskName.empty() ? std::string("--report or --check") : taskName));
+    return fail("a file to open cannot be given with " +
+                (taskName.empty() ? std::string("--report or --check") : taskName));
   }
   if (auto error = SettleStatistics(statistics, taskName, result)) return fail(std::move(*error));
   return result;

@@ -12,13 +12,13 @@ namespace tavimar::program {
 struct CommandLine {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
-  std::optional<std::string> dataFile;    // --data FILE; empty when given as ""
-  std::optional<std::string> scriptPath;  // --script FILE; "-" for standard input
-  std::optional<std::string> exportPath;  // --export FILE; "-" for standard output
-  std::optional<std::string> importPath;  // --import FILE; "-" for standard input
-  std::optional<std::string> openPath;    // FILE: a file of draws to ask about, as a drop does
+  std::optional<std::string> dataFile;          // --data FILE; empty when given as ""
+  std::optional<std::string> scriptPath;        // --script FILE; "-" for standard input
+  std::optional<std::string> exportPath;        // --export FILE; "-" for standard output
+  std::optional<std::string> importPath;        // --import FILE; "-" for standard input
+  std::optional<std::string> openPath;          // FILE: a file of draws to ask about, as a drop does
   std::optional<StatisticsRequest> statistics;  // --report or --check LIST, with --format
-  std::string error;                      // for Error: what is wrong, without the program's name
+  std::string error;                            // for Error: what is wrong, without the program's name
 };
 
 // Reads the arguments after the program's name. The first of -h, -V or a bad argument decides.

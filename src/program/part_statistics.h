@@ -21,8 +21,7 @@ class PartStatistics final : public shell::StatisticsSource {
   shell::TicketFigures Ticket(const data::DrawStore& store, const data::DrawRecord& numbers) override {
     return part_->ticket(store, numbers);
   }
-  std::string Output(const data::DrawStore& store, const std::optional<data::DrawRecord>& ticket,
-                     Form form) override;
+  std::string Output(const data::DrawStore& store, const std::optional<data::DrawRecord>& ticket, Form form) override;
 
  private:
   std::optional<StatisticsLoader> loader_;

@@ -10,7 +10,9 @@
 namespace tavimar::qt {
 namespace {
 
-QKeySequence SequenceOf(std::string_view key) { return QKeySequence::fromString(ToQString(key), QKeySequence::PortableText); }
+QKeySequence SequenceOf(std::string_view key) {
+  return QKeySequence::fromString(ToQString(key), QKeySequence::PortableText);
+}
 
 bool OpensTheMenu(const QKeyEvent& key) {
   return (key.key() == Qt::Key_Menu && key.modifiers() == Qt::NoModifier) ||
@@ -55,7 +57,8 @@ bool ScreenContextMenu::Open(QPoint where) {
 
 QPoint ScreenContextMenu::KeyboardPlace() const {
   const QWidget* focused = screen_.focusWidget();
-  if (focused != nullptr && screen_.Client().isAncestorOf(focused)) return focused->mapToGlobal(focused->rect().center());
+  if (focused != nullptr && screen_.Client().isAncestorOf(focused))
+    return focused->mapToGlobal(focused->rect().center());
   return screen_.Client().mapToGlobal(screen_.Client().rect().center());
 }
 

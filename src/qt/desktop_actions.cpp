@@ -53,8 +53,8 @@ QMessageBox* Box(QMessageBox::Icon icon, const QString& text, QMessageBox::Stand
 // the window manager puts it.
 void PlaceBeside(QWidget& window, const QWidget* main) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QSize size = QSize(std::min(1000, screen.width()), std::min(760, screen.height()))
-                         .expandedTo(window.minimumSizeHint());
+  const QSize size =
+      QSize(std::min(1000, screen.width()), std::min(760, screen.height())).expandedTo(window.minimumSizeHint());
   const QRect frame = main != nullptr ? main->frameGeometry() : QRect();
   if (main != nullptr && frame.right() + 1 + size.width() <= screen.right() + 1) {
     PlaceFrameAt(window, QPoint(frame.right() + 1, frame.top()), size);
@@ -136,12 +136,13 @@ void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
       Print(screen);
       return;
     case ContextCommand::ImportDraws:
-      AskForFile(screen, {"Import Draws", false, "CSV files (*.csv);;All files (*)", {},
-                          Folder(QStandardPaths::DocumentsLocation)},
-                 [this, guard, tellOnScreen](const QString& path) {
-                   // Once the dialog is gone, which holds the main window while it is up.
-                   QTimer::singleShot(0, guard, [this, tellOnScreen, path] { tellOnScreen(ImportDraws(path)); });
-                 });
+      AskForFile(
+          screen,
+          {"Import Draws", false, "CSV files (*.csv);;All files (*)", {}, Folder(QStandardPaths::DocumentsLocation)},
+          [this, guard, tellOnScreen](const QString& path) {
+            // Once the dialog is gone, which holds the main window while it is up.
+            QTimer::singleShot(0, guard, [this, tellOnScreen, path] { tellOnScreen(ImportDraws(path)); });
+          });
       return;
     case ContextCommand::ExportDraws:
       AskForFile(screen,
@@ -160,7 +161,9 @@ void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
 
 QImage DesktopActions::PictureOf(ScreenWidget& screen) { return screen.Client().grab().toImage(); }
 
-void DesktopActions::CopyPicture(ScreenWidget& screen) const { QGuiApplication::clipboard()->setImage(PictureOf(screen)); }
+void DesktopActions::CopyPicture(ScreenWidget& screen) const {
+  QGuiApplication::clipboard()->setImage(PictureOf(screen));
+}
 
 QString DesktopActions::SavePicture(ScreenWidget& screen, const QString& path) const {
   return SavePng(PictureOf(screen), path);
@@ -242,26 +245,28 @@ QString DesktopActions::UndoLastSave() {
     return {};
   }
   const std::string backupName = FileNameOnly(backup).toStdString();
-  QMessageBox* question =
-      Box(QMessageBox::Question,
-          QFile::decodeName(
-              shell::UndoSaveQuestion(stored.history->DrawCount(), shell_.State().store.DrawCount(), backupName).c_str()),
-          QMessageBox::Yes | QMessageBox::No, main);
+  QMessageBox* question = Box(
+      QMessageBox::Question,
+      QFile::decodeName(
+          shell::UndoSaveQuestion(stored.history->DrawCount(), shell_.State().store.DrawCount(), backupName).c_str()),
+      QMessageBox::Yes | QMessageBox::No, main);
   question->setDefaultButton(QMessageBox::No);
   QPointer<ScreenWidget> guard(&main);
-  QObject::connect(question, &QMessageBox::finished, question,
-                   [this, guard, history = std::move(*stored.history)](int answer) mutable {
-                     if (answer != QMessageBox::Yes) return;
-                     if (const auto refused = shell::ApplyImport(shell_.State(), std::move(history)); refused && guard) {
-                       Box(QMessageBox::Warning, QFile::decodeName(shell::NotUndoneText(*refused).c_str()),
-                           QMessageBox::Ok, *guard)
-                           ->open();
-                     }
-                   });
+  QObject::connect(
+      question, &QMessageBox::finished, question,
+      [this, guard, history = std::move(*stored.history)](int answer) mutable {
+        if (answer != QMessageBox::Yes) return;
+        if (const auto refused = shell::ApplyImport(shell_.State(), std::move(history)); refused && guard) {
+          Box(QMessageBox::Warning, QFile::decodeName(shell::NotUndoneText(*refused).c_str()), QMessageBox::Ok, *guard)
+              ->open();
+        }
+      });
   question->open();
   return {};
 }
 
-void DesktopActions::Tell(const QString& text, ScreenWidget& screen) const { qt::Tell(MessageOutput::Box, text, &screen); }
+void DesktopActions::Tell(const QString& text, ScreenWidget& screen) const {
+  qt::Tell(MessageOutput::Box, text, &screen);
+}
 
 }  // namespace tavimar::qt

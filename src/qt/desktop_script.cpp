@@ -39,7 +39,8 @@ bool DesktopScript::OnStatistics() const {
 
 QString DesktopScript::FocusStatistics() {
   QWidget* window = StatisticsWidget();
-  if (window == nullptr || !window->isVisible()) return "focus: the statistics window is not open (statistics opens it)";
+  if (window == nullptr || !window->isVisible())
+    return "focus: the statistics window is not open (statistics opens it)";
   window->raise();
   window->activateWindow();
   onStatistics_ = true;
@@ -55,7 +56,8 @@ QMessageBox* DesktopScript::OpenBox() {
 }
 
 std::vector<std::string> DesktopScript::BoxLines(const QMessageBox& box) {
-  return {"caption " + shell::Quoted(box.windowTitle().toStdString()), "text " + shell::Quoted(box.text().toStdString())};
+  return {"caption " + shell::Quoted(box.windowTitle().toStdString()),
+          "text " + shell::Quoted(box.text().toStdString())};
 }
 
 DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const ScriptLine& line,

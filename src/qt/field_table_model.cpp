@@ -62,7 +62,8 @@ QVariant FieldTableModel::data(const QModelIndex& index, int role) const {
       return Shown(field, shown);
     case Qt::ToolTipRole:
       // Every digit, where the cell shows fewer.
-      return Shown(field, shown) != QString::fromStdString(field) ? QVariant(QString::fromStdString(field)) : QVariant();
+      return Shown(field, shown) != QString::fromStdString(field) ? QVariant(QString::fromStdString(field))
+                                                                  : QVariant();
     case Qt::TextAlignmentRole:
       return FigureOf(field) ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::FontRole:
@@ -100,13 +101,13 @@ void FieldTableModel::sort(int column, Qt::SortOrder order) {
     const std::optional<double> figure = FigureOf(field);
     return std::tuple(!figure.has_value(), figure.value_or(0), field);
   };
-  std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-    return order == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a);
-  });
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&](int a, int b) { return order == Qt::AscendingOrder ? key(a) < key(b) : key(b) < key(a); });
   std::map<int, int> viewRowOf;
   for (std::size_t r = 0; r < order_.size(); ++r) viewRowOf[order_[r]] = static_cast<int>(r);
   QModelIndexList after;
-  for (std::size_t i = 0; i < rowsBefore.size(); ++i) after << index(viewRowOf[rowsBefore[i]], before[static_cast<qsizetype>(i)].column());
+  for (std::size_t i = 0; i < rowsBefore.size(); ++i)
+    after << index(viewRowOf[rowsBefore[i]], before[static_cast<qsizetype>(i)].column());
   changePersistentIndexList(before, after);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -41,8 +41,8 @@ void FigureTableView::SetTable(data::FieldTable table, FieldTableModel::Marks ma
   for (const std::vector<std::string>& row : table.rows) {
     for (std::size_t c = 0; c < row.size() && c < longest.size(); ++c) longest[c] = std::max(longest[c], row[c].size());
   }
-  const bool measure = table.header != model_->Table().header ||
-                       !std::ranges::equal(longest, longest_, std::less_equal<>());
+  const bool measure =
+      table.header != model_->Table().header || !std::ranges::equal(longest, longest_, std::less_equal<>());
   if (measure) longest_ = longest;
   model_->SetTable(std::move(table), std::move(marks));
   setAccessibleName(title);

@@ -145,7 +145,8 @@ void HeatMap::Paint(QPainter& painter, bool focusFrame) const {
   // The numbers across the top, the spans down the left.
   for (int number = 0; number < data::kHighestNumber; ++number) {
     const QRect cell = CellIn(layout, 0, number);
-    painter.drawText(QRect(cell.left(), 0, cell.width(), layout.grid.top()), Qt::AlignCenter, QString::number(number + 1));
+    painter.drawText(QRect(cell.left(), 0, cell.width(), layout.grid.top()), Qt::AlignCenter,
+                     QString::number(number + 1));
   }
   for (int span = 0; span < static_cast<int>(spans_.size()); ++span) {
     const QRect cell = CellIn(layout, span, 0);
@@ -200,7 +201,8 @@ bool HeatMap::event(QEvent* event) {
   if (event->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(event);
     if (const auto cell = CellAt(help->pos())) {
-      QToolTip::showText(help->globalPos(), CellText(cell->first, cell->second), this, CellRect(cell->first, cell->second));
+      QToolTip::showText(help->globalPos(), CellText(cell->first, cell->second), this,
+                         CellRect(cell->first, cell->second));
     } else {
       QToolTip::hideText();
       event->ignore();
@@ -264,8 +266,8 @@ void HeatMap::contextMenuEvent(QContextMenuEvent* event) {
     copy->setShortcut(QKeySequence::Copy);
     connect(copy, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setImage(Picture()); });
   }
-  const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
-                                                                 : mapToGlobal(CellRect(span_, number_).center());
+  const QPoint at =
+      event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(CellRect(span_, number_).center());
   menu_->popup(at);
 }
 

@@ -186,7 +186,8 @@ QString ScriptRunner::Perform(const ScriptLine& parsed) {
     }
     if (shell_.Focused() == nullptr && shell_.MainWindow() == nullptr) return "no window is open";
     if (desktop_.OnStatistics() && DesktopScript::ActsOnScreen(command.id)) {
-      return QString("%1: the statistics window holds the focus; focus top goes back to the screens").arg(parsed.command);
+      return QString("%1: the statistics window holds the focus; focus top goes back to the screens")
+          .arg(parsed.command);
     }
     switch (command.id) {
       case Id::Focus:
@@ -318,8 +319,8 @@ QString ScriptRunner::Dialog(const ScriptLine& line) {
 
 QString ScriptRunner::Ok(const ScriptLine& line) {
   if (QMessageBox* box = DesktopScript::OpenBox(); box != nullptr && shell_.OpenDialog() == nullptr) {
-    QAbstractButton* yes = box->button(QMessageBox::Yes) != nullptr ? box->button(QMessageBox::Yes)
-                                                                     : box->button(QMessageBox::Ok);
+    QAbstractButton* yes =
+        box->button(QMessageBox::Yes) != nullptr ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
     if (yes == nullptr) return line.command + ": the box has no OK or Yes";
     yes->click();
     return {};

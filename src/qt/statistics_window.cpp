@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QShowEvent>
-#include <QTabBar>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QVBoxLayout>
 #include <variant>
 
@@ -78,9 +78,10 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
   auto* mapPanel = new QWidget(splitter);
   auto* mapLayout = new QVBoxLayout(mapPanel);
   mapLayout->setContentsMargins(0, 0, 0, 0);
-  auto* mapTitle = Heading("How often each number was drawn in each span, against chance: z, the standard "
-                           "deviations from the count expected",
-                           mapPanel);
+  auto* mapTitle = Heading(
+      "How often each number was drawn in each span, against chance: z, the standard "
+      "deviations from the count expected",
+      mapPanel);
   mapTitle->setWordWrap(true);
   map_ = new HeatMap(mapPanel);
   cellLine_ = new QLabel(mapPanel);
@@ -229,8 +230,8 @@ QString StatisticsWindow::TablesText() const {
 void StatisticsWindow::Save(shell::StatisticsSource::Form form) {
   const bool json = form == shell::StatisticsSource::Form::Json;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  FileQuestion question{json ? "Save as JSON" : "Save as CSV", true,
-                        json ? "JSON files (*.json)" : "CSV files (*.csv)", json ? "json" : "csv",
+  FileQuestion question{json ? "Save as JSON" : "Save as CSV", true, json ? "JSON files (*.json)" : "CSV files (*.csv)",
+                        json ? "json" : "csv",
                         QDir(folder).filePath(json ? "tavimar5-statistics.json" : "tavimar5-statistics.csv")};
   AskForFile(*this, question, [this, form](const QString& path) {
     const QString problem = SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), path);

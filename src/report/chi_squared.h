@@ -13,7 +13,7 @@ struct ChiSquaredTest {
   double statistic = 0;  // Pearson's: the sum of (observed - expected)² / expected
   double tested = 0;     // the statistic as compared with the distribution (scaled where it must be)
   int degreesOfFreedom = 0;
-  double p = 1;          // the chance of a tested value at least this large under a fair draw
+  double p = 1;  // the chance of a tested value at least this large under a fair draw
 };
 
 // The chance that a chi-squared variable of `degreesOfFreedom` exceeds `value`.

@@ -15,7 +15,7 @@ inline constexpr int kLowNumbers = kHighestLow;
 // The draws by how many of their numbers belong to a group of `marked` numbers, 0 to 5.
 struct ShapeSplit {
   int marked = 0;
-  std::array<int, data::kNumbersPerDraw + 1> draws{};     // draws with k of them at k
+  std::array<int, data::kNumbersPerDraw + 1> draws{};        // draws with k of them at k
   std::array<double, data::kNumbersPerDraw + 1> expected{};  // the hypergeometric expectation
   ChiSquaredTest test;                                       // over the six classes
 };

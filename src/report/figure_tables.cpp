@@ -40,16 +40,13 @@ std::string Real(double value) {
 std::string Int(int value) { return std::to_string(value); }
 
 void AddSpanTables(const AllSpanCounts& spans, std::vector<data::FieldTable>& tables) {
-  data::FieldTable counts = Table("Counts of each number in each span", {{"span"},
-                                                                         {"draws"},
-                                                                         {"number"},
-                                                                         {"count"},
-                                                                         {"expected", Shown::TwoDecimals},
-                                                                         {"z", Shown::TwoDecimals}});
+  data::FieldTable counts =
+      Table("Counts of each number in each span",
+            {{"span"}, {"draws"}, {"number"}, {"count"}, {"expected", Shown::TwoDecimals}, {"z", Shown::TwoDecimals}});
   for (const SpanCounts& span : spans) {
     for (int n = 1; n <= data::kHighestNumber; ++n) {
-      counts.rows.push_back({SpanName(span), Int(span.draws), Int(n), Int(span.counts[n]), Real(span.expected),
-                             Real(span.Deviation(n))});
+      counts.rows.push_back(
+          {SpanName(span), Int(span.draws), Int(n), Int(span.counts[n]), Real(span.expected), Real(span.Deviation(n))});
     }
   }
   data::FieldTable tests = Table("Test of each span", {{"span"},
@@ -68,22 +65,25 @@ void AddSpanTables(const AllSpanCounts& spans, std::vector<data::FieldTable>& ta
 }
 
 data::FieldTable NumberTable(const AllNumberHabits& numbers) {
-  data::FieldTable table = Table("Each number's skips, rating and regression factors",
-                                 {{"number"},
-                                  {"current_skip"},
-                                  {"longest_skip"},
-                                  {"mean_skip", Shown::TwoDecimals},
-                                  {"expected_mean_skip"},
-                                  {"overdue", Shown::TwoDecimals},
-                                  {"regression_208"},
-                                  {"regression_104"},
-                                  {"regression_52"},
-                                  {"regression_24"},
-                                  {"regression_12"}});
+  data::FieldTable table =
+      Table("Each number's skips, rating and regression factors", {{"number"},
+                                                                   {"current_skip"},
+                                                                   {"longest_skip"},
+                                                                   {"mean_skip", Shown::TwoDecimals},
+                                                                   {"expected_mean_skip"},
+                                                                   {"overdue", Shown::TwoDecimals},
+                                                                   {"regression_208"},
+                                                                   {"regression_104"},
+                                                                   {"regression_52"},
+                                                                   {"regression_24"},
+                                                                   {"regression_12"}});
   for (int n = 1; n <= data::kHighestNumber; ++n) {
     const NumberHabits& number = numbers[static_cast<std::size_t>(n)];
-    std::vector<std::string> row{Int(n), Int(number.currentSkip), Int(number.longestSkip),
-                                 number.meanSkip ? Real(*number.meanSkip) : "", Real(kExpectedMeanSkip),
+    std::vector<std::string> row{Int(n),
+                                 Int(number.currentSkip),
+                                 Int(number.longestSkip),
+                                 number.meanSkip ? Real(*number.meanSkip) : "",
+                                 Real(kExpectedMeanSkip),
                                  Real(number.overdue)};
     for (const std::string& factor : number.regressionFactors) row.push_back(factor);
     table.rows.push_back(std::move(row));
@@ -92,13 +92,11 @@ data::FieldTable NumberTable(const AllNumberHabits& numbers) {
 }
 
 void AddShapeTables(const DrawShapes& shapes, std::vector<data::FieldTable>& tables) {
-  data::FieldTable splits = Table("Even and low numbers of each draw",
-                                  {{"shape"}, {"of_five"}, {"draws"}, {"expected", Shown::TwoDecimals}});
-  data::FieldTable tests = Table("Test of the even and low numbers", {{"shape"},
-                                                                      {"chi_squared", Shown::TwoDecimals},
-                                                                      {"degrees_of_freedom"},
-                                                                      {"p", Shown::ThreeDigits},
-                                                                      {"verdict"}});
+  data::FieldTable splits =
+      Table("Even and low numbers of each draw", {{"shape"}, {"of_five"}, {"draws"}, {"expected", Shown::TwoDecimals}});
+  data::FieldTable tests = Table(
+      "Test of the even and low numbers",
+      {{"shape"}, {"chi_squared", Shown::TwoDecimals}, {"degrees_of_freedom"}, {"p", Shown::ThreeDigits}, {"verdict"}});
   for (const auto& [name, split] : {std::pair{"even", &shapes.even}, std::pair{"low", &shapes.low}}) {
     for (int k = 0; k <= data::kNumbersPerDraw; ++k)
       splits.rows.push_back({name, Int(k), Int(split->draws[k]), Real(split->expected[k])});
@@ -131,9 +129,8 @@ std::vector<data::FieldTable> ReportTables(const Report& report) {
 }
 
 std::vector<data::FieldTable> CheckTables(const NumberCheck& check) {
-  data::FieldTable matched =
-      Table("Draws by their matches with " + NumbersText(check.numbers, " "),
-            {{"matches"}, {"draws"}, {"expected", Shown::TwoDecimals}});
+  data::FieldTable matched = Table("Draws by their matches with " + NumbersText(check.numbers, " "),
+                                   {{"matches"}, {"draws"}, {"expected", Shown::TwoDecimals}});
   for (int k = 0; k <= data::kNumbersPerDraw; ++k)
     matched.rows.push_back({Int(k), Int(check.matched[k]), Real(check.expected[k])});
   data::FieldTable hits = Table("Draws with " + Int(kListedMatches) + " or more matches",

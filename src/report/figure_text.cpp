@@ -21,9 +21,7 @@ std::string DrawsFromTo(int draws) {
          data::LongDate(data::DrawDateOf(draws - 1), data::LongDateForm::Plain);
 }
 
-std::string SpanName(const SpanCounts& span) {
-  return span.everyDraw ? "all" : "last " + std::to_string(span.draws);
-}
+std::string SpanName(const SpanCounts& span) { return span.everyDraw ? "all" : "last " + std::to_string(span.draws); }
 
 std::string NumbersText(const data::DrawRecord& record, const std::string& separator) {
   std::string text;

@@ -46,7 +46,8 @@ AllNumberHabits NumberHabitsOf(const data::DrawStore& store) {
     number.overdue = analyses::OverdueScaleReading(ratings.heights[n]);
     const analyses::Regression regression = analyses::ComputeRegression(store, n);
     for (int p = 1; p <= analyses::kRegressionSpans; ++p) {
-      number.regressionFactors[static_cast<std::size_t>(p - 1)] = WithoutLeadingBlanks(regression.Span(p).regFactorText);
+      number.regressionFactors[static_cast<std::size_t>(p - 1)] =
+          WithoutLeadingBlanks(regression.Span(p).regFactorText);
     }
   }
   return habits;

@@ -58,18 +58,19 @@ std::string SpanCountsText(const AllSpanCounts& spans) {
 
 std::string NumberHabitsText(const AllNumberHabits& numbers) {
   std::string text = Heading("Each number's skips and ratings");
-  text += "Skips: runs of draws without the number. current: since it was last drawn; longest: the longest\n"
-          "run; mean: the mean run between two of its appearances, " +
-          Fixed(kExpectedMeanSkip, 0) +
-          " by chance. overdue: its rating on the\n"
-          "'OVERDUE' Chart (0 to 10). Then the Regression Analyzer's factors over the last 208 to 12 draws.\n\n";
+  text +=
+      "Skips: runs of draws without the number. current: since it was last drawn; longest: the longest\n"
+      "run; mean: the mean run between two of its appearances, " +
+      Fixed(kExpectedMeanSkip, 0) +
+      " by chance. overdue: its rating on the\n"
+      "'OVERDUE' Chart (0 to 10). Then the Regression Analyzer's factors over the last 208 to 12 draws.\n\n";
   TextTable table(TextTable::kNoLabels);
   table.Add({"number", "current", "longest", "mean", "overdue", "208", "104", "52", "24", "12"});
   for (int n = 1; n <= data::kHighestNumber; ++n) {
     const NumberHabits& number = numbers[static_cast<std::size_t>(n)];
     std::vector<std::string> row{std::to_string(n), std::to_string(number.currentSkip),
-                                 std::to_string(number.longestSkip),
-                                 number.meanSkip ? Fixed(*number.meanSkip, 2) : "-", Fixed(number.overdue, 2)};
+                                 std::to_string(number.longestSkip), number.meanSkip ? Fixed(*number.meanSkip, 2) : "-",
+                                 Fixed(number.overdue, 2)};
     for (const std::string& factor : number.regressionFactors) row.push_back(factor);
     table.Add(row);
   }
@@ -100,8 +101,8 @@ std::string DrawShapesText(const DrawShapes& shapes, int draws) {
   sums.Add({"mean", Fixed(sum.mean, 2), Fixed(sum.fairMean, 2)});
   sums.Add({"standard deviation", Fixed(sum.standardDeviation, 2), Fixed(sum.fairStandardDeviation, 2)});
   text += "\nThe sum of the five numbers:\n" + sums.Render(2);
-  text += "  The mean lies " + Fixed(sum.meanDeviation, 2) + " standard errors from " + Fixed(sum.fairMean, 0) +
-          ": " + Verdict(sum.p) + '\n';
+  text += "  The mean lies " + Fixed(sum.meanDeviation, 2) + " standard errors from " + Fixed(sum.fairMean, 0) + ": " +
+          Verdict(sum.p) + '\n';
   return text;
 }
 
@@ -113,8 +114,8 @@ std::string ReportText(const Report& report) {
 }
 
 std::string CheckText(const NumberCheck& check) {
-  std::string text = "Tavimar 5 draws that matched " + NumbersText(check.numbers, " ") + ": " +
-                     DrawsFromTo(check.draws) + "\n\n";
+  std::string text =
+      "Tavimar 5 draws that matched " + NumbersText(check.numbers, " ") + ": " + DrawsFromTo(check.draws) + "\n\n";
   TextTable table(TextTable::kNoLabels);
   table.Add({"matches", "draws", "expected"});
   for (int k = 0; k <= data::kNumbersPerDraw; ++k) {

@@ -99,7 +99,8 @@ bool IsToken(std::string_view token) {
 
 // A path the other end may be handed: absolute, and one line.
 bool IsHandedPath(std::string_view path) {
-  return path.starts_with('/') && path.size() < PATH_MAX && path.find_first_of(std::string_view("\n\0", 2)) == path.npos;
+  return path.starts_with('/') && path.size() < PATH_MAX &&
+         path.find_first_of(std::string_view("\n\0", 2)) == path.npos;
 }
 
 // "check", "front", "front TOKEN" or "open TOKEN-or-'-' PATH".
@@ -187,8 +188,8 @@ BusyInstance::~BusyInstance() {
   }
 }
 
-AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request,
-                                 std::string_view activationToken, const std::string& file) {
+AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest request, std::string_view activationToken,
+                                 const std::string& file) {
   const std::string path = InstanceSocketPathOf(dataFile);
   std::string line(NameOf(request));
   const std::string_view token = IsToken(activationToken) ? activationToken : std::string_view();

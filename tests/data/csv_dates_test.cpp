@@ -57,7 +57,8 @@ TEST(ReadDate, ReadsEachNotationAndNothingElse) {
       {"", kIso, "none"},
       {"1991-10-04 00:00", kIso, "none"},
   };
-  for (const Case& c : cases) EXPECT_EQ(Read(c.field, c.notation), c.day) << c.field << " as " << NotationName(c.notation);
+  for (const Case& c : cases)
+    EXPECT_EQ(Read(c.field, c.notation), c.day) << c.field << " as " << NotationName(c.notation);
 }
 
 // The shape alone: the year first, or the day or month first, whatever the day is.

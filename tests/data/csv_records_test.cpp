@@ -34,7 +34,8 @@ using Records = std::vector<std::pair<int, std::vector<std::string>>>;
 
 // Every piece size from one byte up reads the same records as the whole text.
 void ExpectSameInPieces(std::string_view text, const Read& whole) {
-  for (const std::size_t size : {1, 2, 3, 5, 7, 64, 4096}) EXPECT_EQ(ReadAll(text, size), whole) << "pieces of " << size;
+  for (const std::size_t size : {1, 2, 3, 5, 7, 64, 4096})
+    EXPECT_EQ(ReadAll(text, size), whole) << "pieces of " << size;
 }
 
 TEST(CsvRecords, ReadsFieldsAsSpreadsheetsWriteThem) {
@@ -47,7 +48,11 @@ TEST(CsvRecords, ReadsFieldsAsSpreadsheetsWriteThem) {
   const Case cases[] = {
       {"LF, CR LF and CR", "a,b\r\nc,d\re,f\n", {{1, {"a", "b"}}, {2, {"c", "d"}}, {3, {"e", "f"}}}, ','},
       {"no line end at the end", "a,b", {{1, {"a", "b"}}}, ','},
-      {"a byte order mark", "\xEF\xBB\xBF" "a,b\n", {{1, {"a", "b"}}}, ','},
+      {"a byte order mark",
+       "\xEF\xBB\xBF"
+       "a,b\n",
+       {{1, {"a", "b"}}},
+       ','},
       {"an empty line, an empty field", "\n,\n", {{1, {""}}, {2, {"", ""}}}, ','},
       // The first separator of the text is the one of every line.
       {"semicolons", "a;b,c\nd;e\n", {{1, {"a", "b,c"}}, {2, {"d", "e"}}}, ';'},
@@ -90,17 +95,27 @@ TEST(CsvRecords, StopsAtTheFirstFault) {
       {"more after a closing quote, before the separator is known", "\"a\"b\n",
        "line 1: the closing quote of a field is followed by more than a comma, a semicolon, a tab or the end of the "
        "line (column 1)"},
-      {"no closing quote", "a\nb,\"c\nd\n", "line 2: the quoted field that starts here has no closing quote (column 2)"},
+      {"no closing quote", "a\nb,\"c\nd\n",
+       "line 2: the quoted field that starts here has no closing quote (column 2)"},
       {"a control character in quotes", "a\n\"b\n\x01\"\n",
        "line 3: a control character (code 1) stands in this field, but a CSV file holds text only (column 1)"},
       {"a control character", "a,b\x7F\n",
        "line 1: a control character (code 127) stands in this field, but a CSV file holds text only (column 2)"},
       {"UTF-16", "\xFE\xFF\0a", "line 1: the file is UTF-16 text; it must be saved as CSV in UTF-8 (column 1)"},
-      {"UTF-16, little-endian", {"\xFF\xFE" "a\0", 4},
+      {"UTF-16, little-endian",
+       {"\xFF\xFE"
+        "a\0",
+        4},
        "line 1: the file is UTF-16 text; it must be saved as CSV in UTF-8 (column 1)"},
-      {"UTF-32, little-endian", {"\xFF\xFE\0\0" "a\0\0\0", 8},
+      {"UTF-32, little-endian",
+       {"\xFF\xFE\0\0"
+        "a\0\0\0",
+        8},
        "line 1: the file is UTF-32 text; it must be saved as CSV in UTF-8 (column 1)"},
-      {"UTF-32, big-endian", {"\0\0\xFE\xFF" "\0\0\0a", 8},
+      {"UTF-32, big-endian",
+       {"\0\0\xFE\xFF"
+        "\0\0\0a",
+        8},
        "line 1: the file is UTF-32 text; it must be saved as CSV in UTF-8 (column 1)"},
   };
   for (const Case& c : cases) {

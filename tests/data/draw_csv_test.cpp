@@ -214,7 +214,8 @@ TEST(ParseDrawCsv, AcceptsTheFormsOfAGoodFile) {
   const auto counted = [&lines](int base) {
     std::vector<std::string> numbered = lines;
     numbered[0] = "," + numbered[0];
-    for (std::size_t i = 1; i < numbered.size(); ++i) numbered[i] = std::to_string(base + static_cast<int>(i) - 1) + "," + numbered[i];
+    for (std::size_t i = 1; i < numbered.size(); ++i)
+      numbered[i] = std::to_string(base + static_cast<int>(i) - 1) + "," + numbered[i];
     return numbered;
   };
   const auto upper = [](std::string text) {
@@ -258,25 +259,42 @@ TEST(ParseDrawCsv, AcceptsTheFormsOfAGoodFile) {
       {"an unnamed column counting from 0", Joined(counted(0)), builtIn},
       {"an unnamed column counting from 1", Joined(counted(1)), builtIn},
       // Dates and weekdays
-      {"year/month/day", Joined(Redated(lines, [](int y, int m, int d) { return std::to_string(y) + "/" + Two(m) + "/" + Two(d); })), builtIn},
-      {"day.month.year", Joined(Redated(lines, [](int y, int m, int d) { return Two(d) + "." + Two(m) + "." + std::to_string(y); })), builtIn},
-      {"day/month/year without zeros", Joined(Redated(lines, [](int y, int m, int d) { return std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y); })), builtIn},
-      {"month/day/year without zeros", Joined(Redated(lines, [](int y, int m, int d) { return std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y); })), builtIn},
-      {"month/day/two-digit year", Joined(Redated(lines, [](int y, int m, int d) { return Two(m) + "/" + Two(d) + "/" + Two(y % 100); })), builtIn},
-      {"day-month-two-digit year", Joined(Redated(lines, [](int y, int m, int d) { return Two(d) + "-" + Two(m) + "-" + Two(y % 100); })), builtIn},
+      {"year/month/day",
+       Joined(Redated(lines, [](int y, int m, int d) { return std::to_string(y) + "/" + Two(m) + "/" + Two(d); })),
+       builtIn},
+      {"day.month.year",
+       Joined(Redated(lines, [](int y, int m, int d) { return Two(d) + "." + Two(m) + "." + std::to_string(y); })),
+       builtIn},
+      {"day/month/year without zeros",
+       Joined(Redated(
+           lines,
+           [](int y, int m, int d) { return std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y); })),
+       builtIn},
+      {"month/day/year without zeros",
+       Joined(Redated(
+           lines,
+           [](int y, int m, int d) { return std::to_string(m) + "/" + std::to_string(d) + "/" + std::to_string(y); })),
+       builtIn},
+      {"month/day/two-digit year",
+       Joined(Redated(lines, [](int y, int m, int d) { return Two(m) + "/" + Two(d) + "/" + Two(y % 100); })), builtIn},
+      {"day-month-two-digit year",
+       Joined(Redated(lines, [](int y, int m, int d) { return Two(d) + "-" + Two(m) + "-" + Two(y % 100); })), builtIn},
       {"weekdays in capitals", Joined(WithField(lines, 2, upper)), builtIn},
       {"weekdays left empty", Joined(WithField(lines, 2, [](const std::string&) { return std::string(); })), builtIn},
       {"dates without draw numbers", Joined(WithoutDrawColumn(lines)), builtIn},
       // Newest first
       {"newest first", Joined(NewestFirst(lines)), builtIn},
       {"newest first, without draw numbers, day.month.year",
-       Joined(NewestFirst(WithoutDrawColumn(Redated(lines, [](int y, int m, int d) { return Two(d) + "." + Two(m) + "." + std::to_string(y); })))),
+       Joined(NewestFirst(WithoutDrawColumn(
+           Redated(lines, [](int y, int m, int d) { return Two(d) + "." + Two(m) + "." + std::to_string(y); })))),
        builtIn},
       // Numbers
-      {"a blank before a number", Joined(Changed(lines, [](const std::string& line) {
-         const std::size_t last = line.rfind(',');
-         return line.substr(0, last + 1) + " " + line.substr(last + 1);
-       })),
+      {"a blank before a number",
+       Joined(Changed(lines,
+                      [](const std::string& line) {
+                        const std::size_t last = line.rfind(',');
+                        return line.substr(0, last + 1) + " " + line.substr(last + 1);
+                      })),
        builtIn},
       // The count
       {"208 draws", FormatDrawCsv(shortest), shortest},
@@ -313,15 +331,20 @@ TEST(ParseDrawCsv, PlacesAFileOfNewerDrawsByItsDrawsOrDates) {
       {"one draw", "draw,n1,n2,n3,n4,n5\n5,1,2,3,4,5\n", 5, {a}},
       {"by the first date", "date,n1,n2,n3,n4,n5\n1997-08-05,1,2,3,4,5\n1997-08-07,6,7,8,9,10\n", 873, {a, b}},
       {"by the last date, newest first",
-       "date,n1,n2,n3,n4,n5\n1997-08-08,11,12,13,14,15\n1997-08-07,6,7,8,9,10\n1997-08-05,1,2,3,4,5\n", 873,
+       "date,n1,n2,n3,n4,n5\n1997-08-08,11,12,13,14,15\n1997-08-07,6,7,8,9,10\n1997-08-05,1,2,3,4,5\n",
+       873,
        {a, b, c}},
-      {"across the change of schedule", "date,n1,n2,n3,n4,n5\n1995-01-24,1,2,3,4,5\n1995-01-26,6,7,8,9,10\n", 345,
+      {"across the change of schedule",
+       "date,n1,n2,n3,n4,n5\n1995-01-24,1,2,3,4,5\n1995-01-26,6,7,8,9,10\n",
+       345,
        {a, b}},
       // 4/8 is April 8 or August 4: the draw column, the next date or the weekday tells which.
       {"04/08 of draw 872 is August 4", "draw,date,n1,n2,n3,n4,n5\n872,04/08/1997,1,2,3,4,5\n", 872, {a}},
       {"08/04 of draw 872 is August 4", "draw,date,n1,n2,n3,n4,n5\n872,08/04/1997,1,2,3,4,5\n", 872, {a}},
       {"05/08 then 07/08 are August 5 and 7",  // May 8 is a draw too, but not July 8 after it
-       "date,n1,n2,n3,n4,n5\n05/08/1997,1,2,3,4,5\n07/08/1997,6,7,8,9,10\n", 873, {a, b}},
+       "date,n1,n2,n3,n4,n5\n05/08/1997,1,2,3,4,5\n07/08/1997,6,7,8,9,10\n",
+       873,
+       {a, b}},
       {"05/08 on a Tuesday is August 5", "date,day,n1,n2,n3,n4,n5\n05/08/1997,tuesday,1,2,3,4,5\n", 873, {a}},
       {"05/08 on a Thursday is May 8", "date,day,n1,n2,n3,n4,n5\n05/08/1997,Thursday,1,2,3,4,5\n", 822, {a}},
       {"08/08 is August 8 either way", "date,n1,n2,n3,n4,n5\n08/08/1997,1,2,3,4,5\n", 875, {a}},
@@ -423,7 +446,8 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
       {"a date of two draws", "date,n1,n2,n3,n4,n5\n05/08/1997,1,2,3,4,5\n",
        "line 2: the dates of this file are dates of draws both as day/month/year and as month/day/year; a draw "
        "column, or more rows, would tell which (column 1)"},
-      {"two notations, neither the draw's", "draw,date,n1,n2,n3,n4,n5\n872,04/08/1997,1,2,3,4,5\n873,06/08/1997,1,2,3,4,5\n",
+      {"two notations, neither the draw's",
+       "draw,date,n1,n2,n3,n4,n5\n872,04/08/1997,1,2,3,4,5\n873,06/08/1997,1,2,3,4,5\n",
        "line 3: 06/08/1997 is not the date of draw 873, which falls on Tuesday 05/08/1997 (column 2)"},
       // The draw column
       {"a draw left out", without(7),
@@ -448,8 +472,7 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
        "line 2: 5 stands where the row number 0 or 1 belongs; the unnamed first column counts the rows from 0 or "
        "from 1 (column 1)"},
       // The numbers
-      {"36", with(2, "0,1991-10-04,Friday,7,11,17,22,36"),
-       "line 2: 36 is not a whole number from 1 to 35 (column 8)"},
+      {"36", with(2, "0,1991-10-04,Friday,7,11,17,22,36"), "line 2: 36 is not a whole number from 1 to 35 (column 8)"},
       {"0", with(873, "871,1997-08-01,Friday,0,16,18,22,29"),
        "line 873: 0 is not a whole number from 1 to 35 (column 4)"},
       {"a fraction", with(2, "0,1991-10-04,Friday,7,11.5,17,22,34"),
@@ -497,11 +520,13 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
        "line 2: this field holds a comma, but the fields of this file are separated by tabs, as on its first line "
        "(column 1)"},
       // The count
-      {"207 draws", Joined(shortest), "line 209: the file ends after 207 draws; a draw history needs at least 208 (column 1)"},
+      {"207 draws", Joined(shortest),
+       "line 209: the file ends after 207 draws; a draw history needs at least 208 (column 1)"},
       {"32 768 draws", Joined(longest),
        "line 32769: the file holds more than 32 767 draws, the most a draw history can hold (column 1)"},
       {"one draw", "1,2,3,4,5\n", "line 2: the file ends after 1 draw; a draw history needs at least 208 (column 1)"},
-      {"a header alone", lines[0] + "\n", "line 2: the file holds no draws; a draw history needs at least 208 (column 1)"},
+      {"a header alone", lines[0] + "\n",
+       "line 2: the file holds no draws; a draw history needs at least 208 (column 1)"},
       {"an empty file", "", "line 1: the file holds no draws; a draw history needs at least 208 (column 1)"},
       {"blank lines only", "\n\n", "line 1: the file holds no draws; a draw history needs at least 208 (column 1)"},
       {"a blank line between draws", with(100, ""),
@@ -522,7 +547,9 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
        "line 2: \"7?\" is not a whole number from 1 to 35 (column 4)"},
       {"a control character", with(2, "0,1991-10-04,Friday,7\x01,11,17,22,34"),
        "line 2: a control character (code 1) stands in this field, but a CSV file holds text only (column 4)"},
-      {"UTF-16", "\xFF\xFE" "d\0r\0a\0w\0",
+      {"UTF-16",
+       "\xFF\xFE"
+       "d\0r\0a\0w\0",
        "line 1: the file is UTF-16 text; it must be saved as CSV in UTF-8 (column 1)"},
       {"a letter where a number goes", with(2, "0,1991-10-04,Friday,seven,11,17,22,34"),
        "line 2: seven is not a whole number from 1 to 35 (column 4)"},

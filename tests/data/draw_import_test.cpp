@@ -40,9 +40,9 @@ TEST(CheckImport, AddsTheNewerDrawsOfFilesFromOtherPrograms) {
     int fileDraws;
   };
   const Case cases[] = {
-      {"gnumeric-newest-20.csv", 20},   {"gnumeric-semicolons.csv", 20},        {"gnumeric-tabs.tsv", 20},
-      {"libreoffice-de.csv", 20},       {"libreoffice-en-us.csv", 20},          {"libreoffice-en-gb.csv", 20},
-      {"pandas-to-csv.csv", 20},        {"trailing-separators.csv", 20},        {"results-page-newest-first.csv", 20},
+      {"gnumeric-newest-20.csv", 20}, {"gnumeric-semicolons.csv", 20}, {"gnumeric-tabs.tsv", 20},
+      {"libreoffice-de.csv", 20},     {"libreoffice-en-us.csv", 20},   {"libreoffice-en-gb.csv", 20},
+      {"pandas-to-csv.csv", 20},      {"trailing-separators.csv", 20}, {"results-page-newest-first.csv", 20},
       {"overlap-agrees.csv", 24},
   };
   for (const Case& c : cases) {

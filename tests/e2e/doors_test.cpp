@@ -18,10 +18,10 @@ namespace {
 QImage Rgb(const QString& path) { return QImage(path).convertToFormat(QImage::Format_RGB32); }
 
 // Skips the test where poppler's tools are missing (fails it in CI).
-#define REQUIRE_POPPLER()                                                                     \
-  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {                                 \
-    if (!qEnvironmentVariableIsEmpty("CI")) FAIL() << "needs pdftoppm (poppler-utils)";      \
-    GTEST_SKIP() << "needs pdftoppm (poppler-utils)";                                         \
+#define REQUIRE_POPPLER()                                                               \
+  if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) {                           \
+    if (!qEnvironmentVariableIsEmpty("CI")) FAIL() << "needs pdftoppm (poppler-utils)"; \
+    GTEST_SKIP() << "needs pdftoppm (poppler-utils)";                                   \
   }
 
 // The picture on the printed page, rendered back at `dpi` and read at the middle of each of its
@@ -54,7 +54,8 @@ QImage PrintedPicture(const QString& pdf, QSize size, int dpi, int* squareSide) 
   QImage picture(size, QImage::Format_RGB32);
   for (int y = 0; y < size.height(); ++y) {
     for (int x = 0; x < size.width(); ++x) {
-      picture.setPixel(x, y, page.pixel(static_cast<int>(left + (x + 0.5) * side), static_cast<int>(top + (y + 0.5) * side)));
+      picture.setPixel(x, y,
+                       page.pixel(static_cast<int>(left + (x + 0.5) * side), static_cast<int>(top + (y + 0.5) * side)));
     }
   }
   return picture;
@@ -63,9 +64,9 @@ QImage PrintedPicture(const QString& pdf, QSize size, int dpi, int* squareSide) 
 TEST(Doors, ThePictureCopiedSavedAndPrintedIsTheScreenAsItIsShown) {
   REQUIRE_POPPLER();
   const ProgramRun run;
-  const ScriptResult result = run.Script(QString("button 1000\ncopy\nclipboard %1\npicture %2\nwindow %3\nprint %4\n")
-                                             .arg(run.Path("copied.png"), run.Path("saved.png"), run.Path("window.png"),
-                                                  run.Path("printed.pdf")));
+  const ScriptResult result = run.Script(
+      QString("button 1000\ncopy\nclipboard %1\npicture %2\nwindow %3\nprint %4\n")
+          .arg(run.Path("copied.png"), run.Path("saved.png"), run.Path("window.png"), run.Path("printed.pdf")));
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QImage copied = Rgb(run.Path("copied.png"));
   ASSERT_EQ(copied.size(), QSize(638, 440));
@@ -100,9 +101,13 @@ TEST(Doors, ImportExportAndUndoDoWhatTheMenuDoes) {
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 6);
   EXPECT_EQ(lines[0], R"(caption "Velmora 'Tavimar 5' Lottery Analyzer")");
-  EXPECT_EQ(lines[1], R"(text "Replace the 900 draws with the 1 204 draws of new.csv? The current history is kept as draws.dat.bak.")");
+  EXPECT_EQ(
+      lines[1],
+      R"(text "Replace the 900 draws with the 1 204 draws of new.csv? The current history is kept as draws.dat.bak.")");
   EXPECT_TRUE(lines[2].contains(" count=1204 ")) << lines[2].toStdString();
-  EXPECT_EQ(lines[4], R"(text "Go back to the 900 draws kept before the last save? The 1 204 draws in use now are kept as draws.dat.bak.")");
+  EXPECT_EQ(
+      lines[4],
+      R"(text "Go back to the 900 draws kept before the last save? The 1 204 draws in use now are kept as draws.dat.bak.")");
   EXPECT_TRUE(lines[5].contains(" count=900 ")) << lines[5].toStdString();
   EXPECT_EQ(ReadFile(run.DataFile()), before);
   EXPECT_EQ(data::ReadStoreFile(run.DataFile().toStdString() + ".bak").history->DrawCount(), 1204);
@@ -133,11 +138,14 @@ TEST(Doors, TheStatisticsWindowsTablesAreTheCsvOfReportAndCheck) {
 TEST(Doors, AFileGivenOnTheCommandLineIsAskedAboutAsADropOfItIs) {
   const ProgramRun run;
   WriteFile(run.Path("draws 2.csv"), QByteArray::fromStdString(CsvOf(1204)));
-  const ScriptResult result = run.Run({"--data", run.DataFile(), "--script", "-", run.Path("draws 2.csv")}, "dialog\nok\nstate\n");
+  const ScriptResult result =
+      run.Run({"--data", run.DataFile(), "--script", "-", run.Path("draws 2.csv")}, "dialog\nok\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 3);
-  EXPECT_EQ(lines[1], R"(text "Replace the 872 draws with the 1 204 draws of draws 2.csv? The current history is kept as draws.dat.bak.")");
+  EXPECT_EQ(
+      lines[1],
+      R"(text "Replace the 872 draws with the 1 204 draws of draws 2.csv? The current history is kept as draws.dat.bak.")");
   EXPECT_TRUE(lines[2].contains(" count=1204 "));
 }
 
@@ -148,7 +156,8 @@ TEST(Doors, ACommandWhereItDoesNotApplySaysWhy) {
       {"tables\n", "<stdin>:1: tables: the statistics window does not hold the focus (statistics opens it)"},
       {"statistics\nbutton 1000\n",
        "<stdin>:2: button: the statistics window holds the focus; focus top goes back to the screens"},
-      {"statistics\ncheck 3 9 17 22\n", "<stdin>:2: check: A ticket holds five numbers from 1 to 35; this one holds 4."},
+      {"statistics\ncheck 3 9 17 22\n",
+       "<stdin>:2: check: A ticket holds five numbers from 1 to 35; this one holds 4."},
       {"focus statistics\n", "<stdin>:1: focus: the statistics window is not open (statistics opens it)"},
       {"clipboard x.png\n", "<stdin>:1: clipboard: the clipboard holds no picture"},
       {"button 1000\nimport x.csv\n",

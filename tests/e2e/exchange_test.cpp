@@ -231,9 +231,7 @@ TEST(Import, LeavesADamagedDataFileAsItIs) {
 
 QString CsvFile(const char* name) { return QString::fromStdString(CsvFilePath(name)); }
 
-std::string CsvOfDraws(std::vector<data::DrawRecord> draws) {
-  return data::FormatDrawCsv(Decoded(BlockOf(draws)));
-}
+std::string CsvOfDraws(std::vector<data::DrawRecord> draws) { return data::FormatDrawCsv(Decoded(BlockOf(draws))); }
 
 // A file of the newest draws, as a results page or a spreadsheet gives them, goes on from the
 // history in use; once in, the same file adds nothing.
@@ -285,7 +283,8 @@ TEST(Import, AFileThatDisagreesWithTheHistoryOrLeavesAGapChangesNothing) {
   EXPECT_EQ(whole.out, "imported 892 draws (20 more than before)\n");
   const ScriptResult gap = run.Run({"--data", run.DataFile(), "--import", CsvFile("gap.csv")});
   EXPECT_EQ(gap.exitCode, 0) << gap.err.toStdString();
-  EXPECT_EQ(gap.out, "nothing imported: the 17 draws of " + CsvFile("gap.csv") + " are in the history in use already\n");
+  EXPECT_EQ(gap.out,
+            "nothing imported: the 17 draws of " + CsvFile("gap.csv") + " are in the history in use already\n");
 }
 
 // Five numbers a line are the history from the first draw: the program says which dates it gives
@@ -301,8 +300,9 @@ TEST(Import, SaysHowAFileOfNumbersAloneIsDated) {
   WriteText(run.Path("last 300.csv"), numbers);
   const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("last 300.csv")});
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-  EXPECT_EQ(result.out, "imported 300 draws (572 fewer than before), dated by the draw calendar: Friday October 4, "
-                        "1991 to Tuesday August 16, 1994\n");
+  EXPECT_EQ(result.out,
+            "imported 300 draws (572 fewer than before), dated by the draw calendar: Friday October 4, "
+            "1991 to Tuesday August 16, 1994\n");
 }
 
 TEST(Import, RefusesWhileACopyRunsOnTheFile) {

@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
-#include <csignal>
-
 #include <QFile>
+#include <csignal>
 
 namespace tavimar::testing {
 

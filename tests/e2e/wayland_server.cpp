@@ -2,12 +2,11 @@
 
 #include <sys/prctl.h>
 
-#include <csignal>
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <csignal>
 
 #include "e2e/x_server.h"
 

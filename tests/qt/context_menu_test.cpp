@@ -81,11 +81,16 @@ TEST(ContextMenu, OffersItsItemsWithTheirKeysWhereTheyMayBeChosen) {
   ASSERT_TRUE(MenuShown(program.Main()));
   // On the main window, with no save to undo yet.
   const std::vector<Item> main = {
-      {"Copy Picture", "Ctrl+C", true},     {"Save Picture As\u2026", "Ctrl+S", true},
-      {"Print\u2026", "Ctrl+P", true},      {"-", {}, false},
-      {"Import Draws\u2026", "Ctrl+O", true}, {"Export Draws\u2026", "Ctrl+Shift+S", true},
-      {"-", {}, false},                     {"Statistics\u2026", "F9", true},
-      {"-", {}, false},                     {"Undo Last Save\u2026", "", false},
+      {"Copy Picture", "Ctrl+C", true},
+      {"Save Picture As\u2026", "Ctrl+S", true},
+      {"Print\u2026", "Ctrl+P", true},
+      {"-", {}, false},
+      {"Import Draws\u2026", "Ctrl+O", true},
+      {"Export Draws\u2026", "Ctrl+Shift+S", true},
+      {"-", {}, false},
+      {"Statistics\u2026", "F9", true},
+      {"-", {}, false},
+      {"Undo Last Save\u2026", "", false},
   };
   EXPECT_EQ(Items(*MenuOf(program.Main())), main);
   CloseMenu(program.Main());
@@ -136,7 +141,8 @@ TEST(ContextMenu, OpensOnlyOnTheScreenOnTopWithNothingOverIt) {
     CloseMenu(chart);
   }
   // Not while the chart's help is up over it.
-  program.Shell().ChooseMenuItem(*program.Shell().Top(), program.Shell().Top()->Menu().popups.back().entries.front().command);
+  program.Shell().ChooseMenuItem(*program.Shell().Top(),
+                                 program.Shell().Top()->Menu().popups.back().entries.front().command);
   ASSERT_NE(program.Shell().OpenDialog(), nullptr);
   RightClick(chart);
   EXPECT_FALSE(MenuShown(chart));
@@ -166,8 +172,8 @@ TEST(ContextMenu, TheItemsKeysChooseThemWithoutIt) {
     ASSERT_EQ(testing::OpenWindows<QFileDialog>().size(), 1);
     QFileDialog& dialog = *testing::OpenWindows<QFileDialog>().front();
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
-    EXPECT_EQ(dialog.directory().absolutePath(), QDir(QString::fromStdString(home.Path(pictures ? "Pictures" : "")))
-                                                     .absolutePath());
+    EXPECT_EQ(dialog.directory().absolutePath(),
+              QDir(QString::fromStdString(home.Path(pictures ? "Pictures" : ""))).absolutePath());
     EXPECT_EQ(dialog.selectedFiles().value(0).section('/', -1), "Frequency Analyzer.png");
     dialog.reject();
     QApplication::processEvents();

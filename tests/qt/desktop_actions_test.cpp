@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
-#include <filesystem>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QStandardPaths>
+#include <filesystem>
 
 #include "data/atomic_replace.h"
 #include "data/draw_csv.h"

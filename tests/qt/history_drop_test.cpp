@@ -14,13 +14,13 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "data/built_in_history.h"
 #include "data/draw_csv.h"
 #include "data/store_file.h"
 #include "program/composition.h"
 #include "qt/history_file.h"
 #include "qt/qt_platform.h"
 #include "shell/shell.h"
-#include "data/built_in_history.h"
 #include "support/csv_files.h"
 #include "support/history_blocks.h"
 #include "support/temp_folder.h"

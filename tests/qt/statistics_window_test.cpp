@@ -71,9 +71,9 @@ TEST(StatisticsWindow, ItsTablesAreThoseOfReportAndCheckWithEveryDigit) {
     const Tables report = AsCsv(window.TablesText());
     EXPECT_EQ(report.csv, ReportCsv(store));
     EXPECT_EQ(report.titles, (std::vector<std::string>{"Counts of each number in each span", "Test of each span",
-                                                        "Each number's skips, rating and regression factors",
-                                                        "Even and low numbers of each draw",
-                                                        "Test of the even and low numbers", "Sum of the five numbers"}));
+                                                       "Each number's skips, rating and regression factors",
+                                                       "Even and low numbers of each draw",
+                                                       "Test of the even and low numbers", "Sum of the five numbers"}));
     ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
     const Tables checked = AsCsv(window.TablesText());
     EXPECT_EQ(checked.csv, ReportCsv(store) + "\n" + CheckCsv(store, Numbers(3, 9, 17, 22, 30)));
@@ -150,7 +150,8 @@ TEST(StatisticsWindow, TablesSortByTheirFiguresAndCopyEveryDigit) {
   QApplication::sendEvent(&numbers, &copy);
   const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 2);
-  const std::vector<std::string>& first = model.Table().rows[static_cast<std::size_t>(model.index(0, 0).data().toInt() - 1)];
+  const std::vector<std::string>& first =
+      model.Table().rows[static_cast<std::size_t>(model.index(0, 0).data().toInt() - 1)];
   EXPECT_EQ(lines[0], QString::fromStdString(first[0] + "\t" + first[1] + "\t" + first[2] + "\t" + first[3]));
   EXPECT_GT(lines[0].section('\t', 3).size(), model.index(0, meanSkip).data().toString().size());
 }
@@ -232,12 +233,13 @@ TEST(StatisticsWindow, EveryControlIsReachedByTabAndNamed) {
     for (const QLabel* label : window.findChildren<QLabel*>()) {
       if (name.isEmpty() && label->buddy() == control) name = label->text();
     }
-    if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && name.isEmpty()) name = button->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control); button != nullptr && name.isEmpty())
+      name = button->text();
     EXPECT_FALSE(name.isEmpty()) << control->metaObject()->className();
     names.insert(QString(name).remove('&'));
   }
-  for (const char* expected : {"Counts against chance", "Test of each span", "Save as CSV\u2026", "Save as JSON\u2026",
-                               "Close"}) {
+  for (const char* expected :
+       {"Counts against chance", "Test of each span", "Save as CSV\u2026", "Save as JSON\u2026", "Close"}) {
     EXPECT_TRUE(names.contains(expected)) << expected;
   }
   EXPECT_TRUE(std::ranges::any_of(chain, [](QWidget* control) { return qobject_cast<QTabBar*>(control) != nullptr; }));
@@ -259,7 +261,8 @@ TEST(StatisticsWindow, SavesWhatTheOptionsWriteFollowedByTheCheckOfTheTicketShow
     std::string expected;
   };
   const Case cases[] = {
-      {"Save as &CSV\u2026", program.Path("statistics.csv"), ReportCsv(store) + "\n" + CheckCsv(store, Numbers(3, 9, 17, 22, 30))},
+      {"Save as &CSV\u2026", program.Path("statistics.csv"),
+       ReportCsv(store) + "\n" + CheckCsv(store, Numbers(3, 9, 17, 22, 30))},
       {"Save as &JSON\u2026", program.Path("statistics.json"),
        program::StatisticsOutput({std::nullopt, report::Format::Json}, store) + "\n" +
            program::StatisticsOutput({Numbers(3, 9, 17, 22, 30), report::Format::Json}, store)},

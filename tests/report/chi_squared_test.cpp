@@ -94,14 +94,10 @@ TEST(ChiSquared, VerdictsInPlainWords) {
     const char* verdict;
   };
   const Case cases[] = {
-      {0.41, "consistent with a fair draw (p = 0.41)"},
-      {0.003, "unlikely under a fair draw (p = 0.003)"},
-      {1.0, "consistent with a fair draw (p = 1.00)"},
-      {0.1, "consistent with a fair draw (p = 0.10)"},
-      {0.0832, "consistent with a fair draw (p = 0.083)"},
-      {0.05, "consistent with a fair draw (p = 0.050)"},
-      {0.047, "unlikely under a fair draw (p = 0.047)"},
-      {0.0004, "unlikely under a fair draw (p < 0.001)"},
+      {0.41, "consistent with a fair draw (p = 0.41)"},    {0.003, "unlikely under a fair draw (p = 0.003)"},
+      {1.0, "consistent with a fair draw (p = 1.00)"},     {0.1, "consistent with a fair draw (p = 0.10)"},
+      {0.0832, "consistent with a fair draw (p = 0.083)"}, {0.05, "consistent with a fair draw (p = 0.050)"},
+      {0.047, "unlikely under a fair draw (p = 0.047)"},   {0.0004, "unlikely under a fair draw (p < 0.001)"},
   };
   for (const Case& c : cases) EXPECT_EQ(Verdict(c.p), c.verdict) << c.p;
 }

@@ -30,7 +30,7 @@ TEST(FairDraw, EvenAndLowSplitsOfSeventeenNumbers) {
   for (int k = 0; k <= 5; ++k) EXPECT_NEAR(ChanceOfMarked(17, k), sets[k] / kSets, 1e-15) << k;
   // Groups too small or too large for some splits.
   EXPECT_EQ(ChanceOfMarked(3, 4), 0);
-  EXPECT_EQ(ChanceOfMarked(33, 2), 0);  // only two numbers lie outside, so at least three are in
+  EXPECT_EQ(ChanceOfMarked(33, 2), 0);                      // only two numbers lie outside, so at least three are in
   EXPECT_NEAR(ChanceOfMarked(33, 3), 5456 / kSets, 1e-15);  // C(33, 3) x C(2, 2)
   EXPECT_EQ(ChanceOfMarked(35, 5), 1);
   EXPECT_THROW(ChanceOfMarked(36, 1), std::out_of_range);

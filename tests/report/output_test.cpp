@@ -79,7 +79,8 @@ TEST(ReportJson, OneObjectWithStableKeysAndNumbers) {
   for (int p = 0; p < 5; ++p) {
     EXPECT_DOUBLE_EQ(one["regression_factors"][p].get<double>(), std::stod(HandMade().numbers[1].regressionFactors[p]));
   }
-  EXPECT_EQ(json["even"]["classes"][2], (Json{{"even", 2}, {"draws", 120}, {"expected", HandMade().shapes.even.expected[2]}}));
+  EXPECT_EQ(json["even"]["classes"][2],
+            (Json{{"even", 2}, {"draws", 120}, {"expected", HandMade().shapes.even.expected[2]}}));
   EXPECT_EQ(json["low"]["fair"], false);
   EXPECT_EQ(json["sum"]["fair_mean"], 90.0);
 }

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "report/fair_draw.h"
-#include "report/number_check.h"
 #include "report/hand_made_history.h"
+#include "report/number_check.h"
 #include "support/history_blocks.h"
 
 namespace tavimar::report {
@@ -98,10 +98,10 @@ TEST(NumberHabits, ANumberDrawnOnceOrNeverHasNoMeanSkip) {
   };
   // 208 draws; 35 only where listed.
   const Case cases[] = {
-      {{100}, 107, 107},     // 100 before it, 107 after
-      {{}, 208, 208},        // every draw without it
-      {{207}, 0, 207},       // in the newest draw only
-      {{0, 207}, 0, 206},    // one skip of 206 between two appearances
+      {{100}, 107, 107},   // 100 before it, 107 after
+      {{}, 208, 208},      // every draw without it
+      {{207}, 0, 207},     // in the newest draw only
+      {{0, 207}, 0, 206},  // one skip of 206 between two appearances
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.longest);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "data/built_in_history.h"
-#include "report/number_habits.h"
 #include "report/hand_made_history.h"
+#include "report/number_habits.h"
 #include "shell/palette.h"
 #include "support/program_harness.h"
 
