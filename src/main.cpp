@@ -200,57 +200,74 @@ int main(int argc, char** argv) {
     return system::ProcessSignals::EndRequested() ? 0 : 1;
   }
 
-  const program::Composition program = program::Compose();
-  const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
-  // Files handed over by copies that start before the windows are up wait for them.
-  qt::DesktopActions* doors = nullptr;
-  QStringList handedFiles;
-  const auto askAbout = [&doors, output](const QString& file) {
-    const QString refused = doors->ImportDraws(file);
-    if (!refused.isEmpty()) qt::Tell(output, refused, nullptr);
-  };
-  if (channel) {
-    qt::ListenToInstances(app, *channel, [&](const system::ServedRequest& served) {
-      if (shown != nullptr) shown->BringToFront(served.activationToken);
-      if (served.request != system::InstanceRequest::Open) return;
-      const QString file = QFile::decodeName(served.file.c_str());
-      // Asked from the event loop, not from within the answer to the copy that handed it.
-      if (doors != nullptr) {
-        QTimer::singleShot(0, &app, [askAbout, file] { askAbout(file); });
-      } else {
-        handedFiles.append(file);
-      }
-    });
-  }
-  for (const std::string& notice : access.notices) {
-    qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
-    if (system::ProcessSignals::EndRequested()) return 0;
-  }
-  qt::HistoryFile historyFile(data.file, output);
-  if (!access.readOnly.empty()) historyFile.MakeReadOnly(access.readOnly);
-  shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
-  state.historySaver = &historyFile;
-  if (system::ProcessSignals::EndRequested()) return 0;  // while a box said what was wrong with the file
-  qt::QtPlatform platform;
-  platform.AcceptHistoryDrops(data.file);
-  shell::Shell shell(state, program.handlers, program.catalog, platform);
-  platform.Attach(shell);
-  // The statistics, the print dialog and whatever else the context menus offer are made (and
-  // their parts loaded) when they are first asked for.
-  program::PartStatistics statistics;
-  qt::DesktopActions actions(shell, platform, data.file, statistics);
-  running = &shell;
-  shown = &platform;
-  doors = &actions;
-  shell.Start();
-  // A file opened with the program is asked about as a drop of it is.
-  if (commandLine.openPath) handedFiles.prepend(QFile::decodeName(commandLine.openPath->c_str()));
-  for (const QString& file : std::as_const(handedFiles)) askAbout(file);
+  // Everything of the windows lives in here and is gone when it returns; Qt itself stays.
+  const int status = [&]() -> int {
+    const program::Composition program = program::Compose();
+    const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
+    // Files handed over by copies that start before the windows are up wait for them.
+    qt::DesktopActions* doors = nullptr;
+    QStringList handedFiles;
+    const auto askAbout = [&doors, output](const QString& file) {
+      const QString refused = doors->ImportDraws(file);
+      if (!refused.isEmpty()) qt::Tell(output, refused, nullptr);
+    };
+    // The requests of copies that start are answered for as long as the windows are there.
+    QObject answering;
+    if (channel) {
+      qt::ListenToInstances(answering, *channel, [&](const system::ServedRequest& served) {
+        if (shown != nullptr) shown->BringToFront(served.activationToken);
+        if (served.request != system::InstanceRequest::Open) return;
+        const QString file = QFile::decodeName(served.file.c_str());
+        // Asked from the event loop, not from within the answer to the copy that handed it.
+        if (doors != nullptr) {
+          QTimer::singleShot(0, &answering, [askAbout, file] { askAbout(file); });
+        } else {
+          handedFiles.append(file);
+        }
+      });
+    }
+    for (const std::string& notice : access.notices) {
+      qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
+      if (system::ProcessSignals::EndRequested()) return 0;
+    }
+    qt::HistoryFile historyFile(data.file, output);
+    if (!access.readOnly.empty()) historyFile.MakeReadOnly(access.readOnly);
+    shell::AppState state(data::DrawStore(access.useFile ? historyFile.Load() : data::BuiltInHistory()));
+    state.historySaver = &historyFile;
+    if (system::ProcessSignals::EndRequested()) return 0;  // while a box said what was wrong with the file
+    qt::QtPlatform platform;
+    platform.AcceptHistoryDrops(data.file);
+    shell::Shell shell(state, program.handlers, program.catalog, platform);
+    platform.Attach(shell);
+    // The statistics, the print dialog and whatever else the context menus offer are made (and
+    // their parts loaded) when they are first asked for.
+    program::PartStatistics statistics;
+    qt::DesktopActions actions(shell, platform, data.file, statistics);
+    running = &shell;
+    shown = &platform;
+    doors = &actions;
+    shell.Start();
+    // A file opened with the program is asked about as a drop of it is.
+    if (commandLine.openPath) handedFiles.prepend(QFile::decodeName(commandLine.openPath->c_str()));
+    for (const QString& file : std::as_const(handedFiles)) askAbout(file);
 
-  std::optional<qt::ScriptRunner> script;
-  if (commandLine.scriptPath) {
-    script.emplace(shell, platform, QString::fromStdString(*commandLine.scriptPath));
-    if (!script->Start()) return 2;
+    std::optional<qt::ScriptRunner> script;
+    if (commandLine.scriptPath) {
+      script.emplace(shell, platform, QString::fromStdString(*commandLine.scriptPath));
+      if (!script->Start()) return 2;
+    }
+    return QApplication::exec();
+  }();
+  running = nullptr;
+  shown = nullptr;
+  // Qt 6.4's Wayland plugin may hang for good in its own teardown (its event thread waits for a
+  // read that the main thread began and never ends). With nothing of the program's left but the
+  // socket and the lock, the process ends without that teardown there.
+  if (QGuiApplication::platformName().startsWith("wayland")) {
+    channel.reset();
+    instance.reset();
+    std::fflush(nullptr);
+    std::_Exit(status);
   }
-  return QApplication::exec();
+  return status;
 }
