@@ -1,14 +1,11 @@
 #include "e2e/x_server.h"
 
-#include <poll.h>
-#include <xcb/xcb.h>
-
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
-#include <cstdlib>
-#include <memory>
+
+#include "e2e/window_manager_check.h"
 
 namespace tavimar::testing {
 
@@ -35,40 +32,6 @@ QString MissingTools(const QStringList& tools) {
 }
 
 bool ToolsRequired() { return !qEnvironmentVariableIsEmpty("CI"); }
-
-namespace {
-
-struct Disconnect {
-  void operator()(xcb_connection_t* connection) const { xcb_disconnect(connection); }
-};
-struct Free {
-  void operator()(xcb_generic_event_t* event) const { std::free(event); }
-};
-
-// Whether the window manager of `display` takes a window mapped now into a frame of its own
-// within `milliseconds`.
-bool FramesANewWindow(xcb_connection_t* connection, const xcb_screen_t& screen, int milliseconds) {
-  const xcb_window_t window = xcb_generate_id(connection);
-  const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-  xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen.root, 0, 0, 1, 1, 0,
-                    XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual, XCB_CW_EVENT_MASK, &events);
-  xcb_map_window(connection, window);
-  xcb_flush(connection);
-  bool framed = false;
-  const QDeadlineTimer deadline(milliseconds);
-  while (!framed && !deadline.hasExpired() && xcb_connection_has_error(connection) == 0) {
-    pollfd wait{xcb_get_file_descriptor(connection), POLLIN, 0};
-    ::poll(&wait, 1, static_cast<int>(deadline.remainingTime()));
-    while (const std::unique_ptr<xcb_generic_event_t, Free> event{xcb_poll_for_event(connection)}) {
-      framed = framed || (event->response_type & 0x7F) == XCB_REPARENT_NOTIFY;
-    }
-  }
-  xcb_destroy_window(connection, window);
-  xcb_flush(connection);
-  return framed;
-}
-
-}  // namespace
 
 XServer::XServer(bool windowManager) {
   problem_ = StartServer();
@@ -126,12 +89,8 @@ QString XServer::StartWindowManager() {
     return QString("openbox did not take the display %1 in 30 s; it said %2, and xprop %3")
         .arg(name_, Said(manager_), check.trimmed());
   }
-  // The check window is set early in openbox's start; a window mapped while the rest of its start
-  // runs may never be managed (and stays unmapped). It is at work once it frames a window of ours.
-  const std::unique_ptr<xcb_connection_t, Disconnect> connection(xcb_connect(name_.toUtf8().constData(), nullptr));
-  if (xcb_connection_has_error(connection.get()) != 0) return "cannot connect to " + name_;
-  const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data;
-  const bool framing = WaitFor([&] { return FramesANewWindow(connection.get(), *screen, 500); }, kStartMilliseconds);
+  // Taking the display is not yet managing the windows mapped on it.
+  const bool framing = WindowManagerFrames(name_.toStdString(), kStartMilliseconds);
   if (manager_.state() == QProcess::NotRunning) return "openbox ended: " + Said(manager_);
   if (!framing) return "openbox on " + name_ + " framed no window in 30 s; it said " + Said(manager_);
   managed_ = true;

@@ -3,10 +3,12 @@
 # X server of its own (Xvfb) with a window manager (openbox); its window is of the class that the
 # entry's StartupWMClass names, and a termination request ends it as a close does. Given a file,
 # as a file manager's Open With gives it, it asks about the file as a drop of it does.
-# desktop_entry_test.sh BUILD_FOLDER
+# desktop_entry_test.sh BUILD_FOLDER WINDOW_MANAGER_READY (the tool that waits until openbox frames
+# windows)
 source "$(dirname "$0")/common.sh"
 skip_without Xvfb openbox xdotool xprop
 build=$1
+ready=$2
 prefix=$work/prefix
 
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
@@ -31,6 +33,8 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { cat "$work/openbox.log"; fail "openbox did not start"; }
+# Taking the display is not yet managing the windows mapped on it.
+"$ready" || { cat "$work/openbox.log"; fail "openbox framed no window in 30 s"; }
 
 mkdir -m 700 "$work/runtime"
 # start FILE...: the entry's command as a launcher runs it, %f standing for the file given, or for
