@@ -1,9 +1,12 @@
 #include "e2e/x_server.h"
 
+#include <sys/prctl.h>
+
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
 
 #include "e2e/window_manager_check.h"
 
@@ -54,6 +57,10 @@ QString XServer::StartServer() {
   // -noreset: by default an X server starts anew whenever its last client leaves, and a client
   // that connects meanwhile is refused; a program that ends and the next that starts (or an xprop
   // that asks before the window manager is there) would meet that.
+  // Ended with the test even where the test dies before its destructors run (a timeout, say).
+  for (QProcess* process : {&server_, &manager_}) {
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  }
   server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
   if (!server_.waitForStarted(kStartMilliseconds)) return "Xvfb did not start: " + server_.errorString();
   const QDeadlineTimer deadline(kStartMilliseconds);
