@@ -78,7 +78,7 @@ bool IsPlatformFailure(const QString& message) {
 // and ends with exit code 1; in the middle of building the application, nothing of it is to be
 // taken down.
 [[noreturn]] void EndAtPlatformFailure(const QString& message) {
-  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+  const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM").section(';', 0, 0);
   const QStringList installed =
       message.section("Available platform plugins are:", 1).trimmed().chopped(1).split(", ", Qt::SkipEmptyParts);
   system::PrintError(
@@ -89,8 +89,9 @@ bool IsPlatformFailure(const QString& message) {
 
 void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   if (type == QtWarningMsg && IsNoNews(message)) return;
-  // Said again, plainly, by the failure that follows.
+  // Said again, plainly, by the failure that follows, or by the program where Qt went on offscreen.
   if (type != QtFatalMsg && message.startsWith("Could not ") && message.contains("Qt platform plugin")) return;
+  if (type == QtWarningMsg && message.startsWith("could not connect to display")) return;
   if (type == QtFatalMsg && IsPlatformFailure(message)) EndAtPlatformFailure(message);
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
   if (type == QtFatalMsg) std::abort();
@@ -104,16 +105,17 @@ int main(int argc, char** argv) {
   Answer(commandLine);
   const bool verb = commandLine.statistics || commandLine.exportPath || commandLine.importPath;
   // The windows need a display; a script can do without one, a command-line verb needs none. Qt
-  // is given the one platform that was checked, and tries no other.
+  // is given the one platform that was checked, and tries no other (but offscreen, to tell that
+  // an X display it was left to open did not open).
+  system::PlatformChoice display;
   if (!verb) {
-    const system::PlatformChoice display =
-        system::ChoosePlatform(system::ReadDisplayEnvironment(qt::PlatformPluginFolders), system::SystemDisplayProbes(),
-                               commandLine.scriptPath.has_value());
+    display = system::ChoosePlatform(system::ReadDisplayEnvironment(qt::PlatformPluginFolders),
+                                     system::SystemDisplayProbes(), commandLine.scriptPath.has_value());
     if (display.platform.empty()) {
       system::PrintError(display.problem);
       return 1;
     }
-    qputenv("QT_QPA_PLATFORM", display.platform.c_str());
+    qputenv("QT_QPA_PLATFORM", display.qtPlatforms.c_str());
     // Whole scale factors only, so that the screens' pixels are never smoothed: Qt takes this
     // one as it is, whatever its rounding policy for the screens' own.
     if (const auto whole = system::WholeScaleFactor(qgetenv("QT_SCALE_FACTOR").toStdString())) {
@@ -181,6 +183,11 @@ int main(int argc, char** argv) {
   // The command line is the program's own: Qt gets only the program's name.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
+  if (!display.failure.empty() &&
+      QGuiApplication::platformName() != QString::fromStdString(display.platform).section(':', 0, 0)) {
+    system::PrintError(display.failure);
+    return 1;
+  }
   QApplication::setWindowIcon(qt::AppIcon());
   const qt::MessageOutput output = commandLine.scriptPath ? qt::MessageOutput::StandardError : qt::MessageOutput::Box;
   // A termination request ends the program from the first box on: while the windows are not up

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kX = "xcb";
 constexpr std::string_view kWayland = "wayland";
+constexpr std::string_view kOffscreen = "offscreen";
 // Where the session names no Wayland display, libwayland and Qt take this one.
 constexpr std::string_view kNoDisplay = "no display: set DISPLAY or WAYLAND_DISPLAY";
 constexpr std::string_view kDefaultWaylandDisplay = "wayland-0";
@@ -61,14 +62,16 @@ std::string WaylandName(const DisplayEnvironment& environment) {
 }
 
 // Whether a platform can be used, and if not, why (nothing where that is no news: X, tried
-// after Wayland, with no DISPLAY set).
+// after Wayland, with no DISPLAY set). `unopened`: an X display taken without opening it, and
+// what to say where it does not open.
 struct Verdict {
   bool usable = true;
   std::string problem;
+  std::string unopened{};
 };
 
 Verdict Try(std::string_view platform, const DisplayEnvironment& environment, const DisplayProbes& probes,
-            bool userChose) {
+            bool userChose, bool last) {
   const std::string base(BaseOf(platform));
   if (IsWayland(platform)) {
     if (!environment.installedPlatforms.contains(base)) {
@@ -80,9 +83,17 @@ Verdict Try(std::string_view platform, const DisplayEnvironment& environment, co
     if (!environment.xDisplay) {
       return {false, userChose ? "no display for QT_QPA_PLATFORM=" + std::string(platform) + ": set DISPLAY" : ""};
     }
-    if (!probes.xOpens()) return {false, "cannot open the display " + *environment.xDisplay};
+    const std::string closed = "cannot open the display " + *environment.xDisplay;
+    if (last) return {true, {}, closed};
+    if (!probes.xOpens()) return {false, closed};
   }
   return {};
+}
+
+PlatformChoice Chosen(std::string platform) {
+  PlatformChoice choice{std::move(platform), {}, {}, {}};
+  choice.qtPlatforms = choice.platform;
+  return choice;
 }
 
 }  // namespace
@@ -91,18 +102,31 @@ PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const Displ
   const bool userChose = environment.qtPlatform.has_value();
   if (!userChose && !environment.xDisplay && !environment.waylandDisplay) {
     // A Wayland session's compositor at its default place, as Qt would find it.
-    if (environment.waylandSession && Try(kWayland, environment, probes, false).usable)
-      return {std::string(kWayland), {}};
-    if (canRunWithout) return {"offscreen", {}};
-    return {{}, std::string(kNoDisplay)};
+    if (environment.waylandSession && Try(kWayland, environment, probes, false, false).usable)
+      return Chosen(std::string(kWayland));
+    if (canRunWithout) return Chosen(std::string(kOffscreen));
+    return {{}, std::string(kNoDisplay), {}, {}};
   }
   std::string problems;
-  for (const std::string& platform : userChose ? SplitList(*environment.qtPlatform) : QtDefaultOrder(environment)) {
-    const Verdict verdict = Try(platform, environment, probes, userChose);
-    if (verdict.usable) return {platform, {}};
-    if (!verdict.problem.empty()) problems += (problems.empty() ? "" : "; ") + verdict.problem;
+  const auto add = [&problems](const std::string& problem) {
+    if (!problem.empty()) problems += (problems.empty() ? "" : "; ") + problem;
+  };
+  const std::vector<std::string> order = userChose ? SplitList(*environment.qtPlatform) : QtDefaultOrder(environment);
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const Verdict verdict = Try(order[i], environment, probes, userChose, i + 1 == order.size());
+    if (!verdict.usable) {
+      add(verdict.problem);
+      continue;
+    }
+    PlatformChoice choice = Chosen(order[i]);
+    if (!verdict.unopened.empty()) {
+      add(verdict.unopened);
+      choice.failure = problems;
+      choice.qtPlatforms += ";" + std::string(kOffscreen);
+    }
+    return choice;
   }
-  return {{}, problems.empty() ? std::string(kNoDisplay) : problems};
+  return {{}, problems.empty() ? std::string(kNoDisplay) : problems, {}, {}};
 }
 
 DisplayEnvironment ReadDisplayEnvironment(const std::function<std::vector<std::string>()>& pluginFolders) {

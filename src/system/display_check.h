@@ -27,16 +27,23 @@ struct DisplayProbes {
 
 // The platform that Qt is to use, which is then all that Qt may try: `platform` is empty when
 // there is none, and `problem` says why.
+//
+// An X display that is the last Qt may try is not opened here, as Qt's own start opens it anyway
+// (a second connection would cost every start of the windows): then `failure` says what to tell
+// where it does not open, and Qt is given `qtPlatforms`, which falls back to the offscreen
+// platform instead of aborting, so that the program sees that it did not.
 struct PlatformChoice {
   std::string platform;  // "wayland", "xcb", "offscreen", or what QT_QPA_PLATFORM names
   std::string problem;
+  std::string failure;      // where the display of `platform` is left to Qt to open
+  std::string qtPlatforms;  // what Qt is to be given as QT_QPA_PLATFORM
 };
 
 // Qt's own choice, checked before Qt tries it (a platform that fails to start makes Qt abort):
 // what QT_QPA_PLATFORM names, in its order where it names several; otherwise Wayland where the
 // session is Wayland and Qt's Wayland plugin is installed, then X. The first whose display opens
-// is taken. `canRunWithout`: a run that shows no window to anyone (a script) goes on offscreen
-// where no display is named at all.
+// is taken (an X display tried last is taken unopened, as above). `canRunWithout`: a run that
+// shows no window to anyone (a script) goes on offscreen where no display is named at all.
 PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const DisplayProbes& probes, bool canRunWithout);
 
 // The environment of this process, with the platform plugins found in the folders that

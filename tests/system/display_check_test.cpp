@@ -22,6 +22,9 @@ struct Case {
   std::string platform;  // chosen, or empty
   std::string problem;
   std::string probed;  // the displays the choice opened, in order: "x", "w"
+  // What is said where an X display left to Qt does not open, and what Qt is given then.
+  std::string failure{};
+  std::string qtPlatforms{};
 };
 
 const std::set<std::string> kWithWayland = {"xcb", "offscreen", "wayland", "wayland-egl"};
@@ -38,16 +41,21 @@ TEST(ChoosePlatform, TakesQtsOwnChoiceWhereItsDisplayOpensAndSaysWhyNot) {
   const Case cases[] = {
       {"no display at all", Environment(none, none, none), false, false, false, "", kNoDisplay, ""},
       {"no display, a script", Environment(none, none, none), false, false, true, "offscreen", "", ""},
-      {"X", Environment(none, ":5", none), true, false, false, "xcb", "", "x"},
-      {"X that is gone", Environment(none, ":96", none), false, false, false, "", "cannot open the display :96", "x"},
-      {"X that is gone, a script", Environment(none, ":96", none), false, false, true, "",
-       "cannot open the display :96", "x"},
+      // X, tried last, is left to Qt's own start to open.
+      {"X", Environment(none, ":5", none), true, false, false, "xcb", "", "", "cannot open the display :5",
+       "xcb;offscreen"},
+      {"X, a script", Environment(none, ":96", none), false, false, true, "xcb", "", "", "cannot open the display :96",
+       "xcb;offscreen"},
       {"Wayland", Environment(none, none, "wayland-1"), false, true, false, "wayland", "", "w"},
       {"Wayland beside XWayland", Environment(none, ":0", "wayland-1"), true, true, false, "wayland", "", "w"},
       {"Wayland beside a stale DISPLAY", Environment(none, ":96", "wayland-1"), false, true, false, "wayland", "", "w"},
-      {"a stale WAYLAND_DISPLAY beside X", Environment(none, ":5", "wayland-9"), true, false, false, "xcb", "", "wx"},
+      {"a stale WAYLAND_DISPLAY beside X", Environment(none, ":5", "wayland-9"), true, false, false, "xcb", "", "w",
+       "cannot open the Wayland display wayland-9; cannot open the display :5", "xcb;offscreen"},
       {"Wayland without Qt's plugin, beside XWayland", Environment(none, ":0", "wayland-1", true, kWithoutWayland),
-       true, true, false, "xcb", "", "x"},
+       true, true, false, "xcb", "", "",
+       "the Wayland display wayland-1 needs Qt's platform plugin \"wayland\", which is not installed (qt6-wayland); "
+       "cannot open the display :0",
+       "xcb;offscreen"},
       {"Wayland without Qt's plugin, alone", Environment(none, none, "wayland-1", true, kWithoutWayland), false, true,
        false, "",
        "the Wayland display wayland-1 needs Qt's platform plugin \"wayland\", which is not installed (qt6-wayland)",
@@ -57,12 +65,14 @@ TEST(ChoosePlatform, TakesQtsOwnChoiceWhereItsDisplayOpensAndSaysWhyNot) {
       {"a Wayland session with no compositor, a script", Environment(none, none, none, true), false, false, true,
        "offscreen", "", "w"},
       {"a Wayland session with no compositor, beside X", Environment(none, ":5", none, true), true, false, false, "xcb",
-       "", "wx"},
+       "", "w", "cannot open the Wayland display wayland-0; cannot open the display :5", "xcb;offscreen"},
       {"a session said to be X, with Wayland", Environment(none, ":5", "wayland-1"), true, true, false, "wayland", "",
        "w"},
-      {"neither opens", Environment(none, ":96", "wayland-9"), false, false, false, "",
-       "cannot open the Wayland display wayland-9; cannot open the display :96", "wx"},
-      {"the user's X beside Wayland", Environment("xcb", ":0", "wayland-1"), true, true, false, "xcb", "", "x"},
+      {"neither opens", Environment(none, ":96", "wayland-9"), false, false, false, "xcb", "", "w",
+       "cannot open the Wayland display wayland-9; cannot open the display :96", "xcb;offscreen"},
+      {"the user's X beside Wayland", Environment("xcb", ":0", "wayland-1"), true, true, false, "xcb", "", "",
+       "cannot open the display :0", "xcb;offscreen"},
+      {"the user's X first", Environment("xcb;wayland", ":96", "wayland-1"), false, true, false, "wayland", "", "xw"},
       {"the user's X, no DISPLAY", Environment("xcb", none, "wayland-1"), false, true, true, "",
        "no display for QT_QPA_PLATFORM=xcb: set DISPLAY", ""},
       {"the user's offscreen", Environment("offscreen", ":96", none), false, false, false, "offscreen", "", ""},
@@ -71,7 +81,7 @@ TEST(ChoosePlatform, TakesQtsOwnChoiceWhereItsDisplayOpensAndSaysWhyNot) {
        "the Wayland display wayland-1 needs Qt's platform plugin \"wayland\", which is not installed (qt6-wayland)",
        ""},
       {"the user's list, the first gone", Environment("wayland;xcb", ":5", "wayland-9"), true, false, false, "xcb", "",
-       "wx"},
+       "w", "cannot open the Wayland display wayland-9; cannot open the display :5", "xcb;offscreen"},
       {"the user's Wayland with EGL", Environment("wayland-egl", none, "wayland-1"), false, true, false, "wayland-egl",
        "", "w"},
       {"the user's platform of no display", Environment("vnc:size=640x480", none, none), false, false, false,
@@ -85,6 +95,8 @@ TEST(ChoosePlatform, TakesQtsOwnChoiceWhereItsDisplayOpensAndSaysWhyNot) {
     EXPECT_EQ(choice.platform, c.platform);
     EXPECT_EQ(choice.problem, c.problem);
     EXPECT_EQ(probed, c.probed);
+    EXPECT_EQ(choice.failure, c.failure);
+    EXPECT_EQ(choice.qtPlatforms, c.qtPlatforms.empty() ? c.platform : c.qtPlatforms);
   }
 }
 
