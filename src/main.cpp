@@ -115,7 +115,7 @@ int main(int argc, char** argv) {
       system::PrintError(display.problem);
       return 1;
     }
-    qputenv("QT_QPA_PLATFORM", display.qtPlatforms.c_str());
+    qputenv("QT_QPA_PLATFORM", display.QtPlatforms().c_str());
     // Whole scale factors only, so that the screens' pixels are never smoothed: Qt takes this
     // one as it is, whatever its rounding policy for the screens' own.
     if (const auto whole = system::WholeScaleFactor(qgetenv("QT_SCALE_FACTOR").toStdString())) {
@@ -183,8 +183,7 @@ int main(int argc, char** argv) {
   // The command line is the program's own: Qt gets only the program's name.
   int qtArgc = 1;
   QApplication app(qtArgc, argv);
-  if (!display.failure.empty() &&
-      QGuiApplication::platformName() != QString::fromStdString(display.platform).section(':', 0, 0)) {
+  if (!display.StartedAs(QGuiApplication::platformName().toStdString())) {
     system::PrintError(display.failure);
     return 1;
   }

@@ -90,11 +90,7 @@ Verdict Try(std::string_view platform, const DisplayEnvironment& environment, co
   return {};
 }
 
-PlatformChoice Chosen(std::string platform) {
-  PlatformChoice choice{std::move(platform), {}, {}, {}};
-  choice.qtPlatforms = choice.platform;
-  return choice;
-}
+PlatformChoice Chosen(std::string platform) { return {std::move(platform), {}, {}}; }
 
 }  // namespace
 
@@ -105,7 +101,7 @@ PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const Displ
     if (environment.waylandSession && Try(kWayland, environment, probes, false, false).usable)
       return Chosen(std::string(kWayland));
     if (canRunWithout) return Chosen(std::string(kOffscreen));
-    return {{}, std::string(kNoDisplay), {}, {}};
+    return {{}, std::string(kNoDisplay), {}};
   }
   std::string problems;
   const auto add = [&problems](const std::string& problem) {
@@ -122,11 +118,18 @@ PlatformChoice ChoosePlatform(const DisplayEnvironment& environment, const Displ
     if (!verdict.unopened.empty()) {
       add(verdict.unopened);
       choice.failure = problems;
-      choice.qtPlatforms += ";" + std::string(kOffscreen);
     }
     return choice;
   }
-  return {{}, problems.empty() ? std::string(kNoDisplay) : problems, {}, {}};
+  return {{}, problems.empty() ? std::string(kNoDisplay) : problems, {}};
+}
+
+std::string PlatformChoice::QtPlatforms() const {
+  return failure.empty() ? platform : platform + ";" + std::string(kOffscreen);
+}
+
+bool PlatformChoice::StartedAs(std::string_view qtPlatformName) const {
+  return failure.empty() || qtPlatformName == BaseOf(platform);
 }
 
 DisplayEnvironment ReadDisplayEnvironment(const std::function<std::vector<std::string>()>& pluginFolders) {

@@ -30,13 +30,17 @@ struct DisplayProbes {
 //
 // An X display that is the last Qt may try is not opened here, as Qt's own start opens it anyway
 // (a second connection would cost every start of the windows): then `failure` says what to tell
-// where it does not open, and Qt is given `qtPlatforms`, which falls back to the offscreen
-// platform instead of aborting, so that the program sees that it did not.
+// where it does not open, and Qt falls back to the offscreen platform instead of aborting, so
+// that the program sees that it did not.
 struct PlatformChoice {
   std::string platform;  // "wayland", "xcb", "offscreen", or what QT_QPA_PLATFORM names
   std::string problem;
-  std::string failure;      // where the display of `platform` is left to Qt to open
-  std::string qtPlatforms;  // what Qt is to be given as QT_QPA_PLATFORM
+  std::string failure;  // where the display of `platform` is left to Qt to open
+
+  // What Qt is to be given as QT_QPA_PLATFORM.
+  std::string QtPlatforms() const;
+  // Whether Qt, which started the platform it names so, started `platform`.
+  bool StartedAs(std::string_view qtPlatformName) const;
 };
 
 // Qt's own choice, checked before Qt tries it (a platform that fails to start makes Qt abort):

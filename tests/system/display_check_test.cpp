@@ -96,7 +96,7 @@ TEST(ChoosePlatform, TakesQtsOwnChoiceWhereItsDisplayOpensAndSaysWhyNot) {
     EXPECT_EQ(choice.problem, c.problem);
     EXPECT_EQ(probed, c.probed);
     EXPECT_EQ(choice.failure, c.failure);
-    EXPECT_EQ(choice.qtPlatforms, c.qtPlatforms.empty() ? c.platform : c.qtPlatforms);
+    EXPECT_EQ(choice.QtPlatforms(), c.qtPlatforms.empty() ? c.platform : c.qtPlatforms);
   }
 }
 
