@@ -548,8 +548,9 @@ TEST(ParseDrawCsv, RefusesABadFileWithItsFirstFault) {
       {"a control character", with(2, "0,1991-10-04,Friday,7\x01,11,17,22,34"),
        "line 2: a control character (code 1) stands in this field, but a CSV file holds text only (column 4)"},
       {"UTF-16",
-       "\xFF\xFE"
-       "d\0r\0a\0w\0",
+       {"\xFF\xFE"
+        "d\0r\0a\0w\0",
+        10},
        "line 1: the file is UTF-16 text; it must be saved as CSV in UTF-8 (column 1)"},
       {"a letter where a number goes", with(2, "0,1991-10-04,Friday,seven,11,17,22,34"),
        "line 2: seven is not a whole number from 1 to 35 (column 4)"},

@@ -54,8 +54,9 @@ TEST(Surface, PasteIsSettingEachPixelFromTheSource) {
     Surface set = pasted;
     const Rect area{4, 2, 14, 10};  // the source put at (3, 1), cut on every side
     pasted.Paste(source, 3, 1, area);
+    // The source's colours from how it was filled, not read back through the surface.
     for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) set.Set(x, y, source.At(x - 3, y - 1));
+      for (int x = area.left; x < area.right; ++x) set.Set(x, y, Numbered(((x - 3 + (y - 1) * 12) * 7) % 16));
     }
     EXPECT_EQ(pasted, set);
     EXPECT_EQ(pasted.Indexed(), set.Indexed());
