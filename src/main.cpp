@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   // From here on a termination request ends the program, and the lock goes.
   system::ProcessSignals processSignals;
   std::optional<system::SingleInstance> instance;
-  if (data.unusable.empty()) instance.emplace(data.file + ".lock");
+  if (data.unusable.empty()) instance.emplace(system::LockPathOf(data.file));
   // The copy that holds the lock answers those that start after it; it goes before the lock.
   std::optional<system::InstanceServer> channel;
   if (instance && instance->Result() == system::SingleInstance::Outcome::First) channel.emplace(data.file);

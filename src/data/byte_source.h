@@ -7,6 +7,9 @@
 
 namespace tavimar::data {
 
+// The bytes a file is read in at a time.
+inline constexpr std::size_t kPieceBytes = 65536;
+
 // Bytes that come in pieces (a file, a pipe, a text), held in a buffer of its own for a reader
 // that goes through them front to back: what has not been consumed stays in the buffer, and More
 // adds to it. A long text never stands in memory whole; the buffer grows only for the part not
@@ -31,8 +34,6 @@ class ByteSource {
   bool Ended() const { return ended_; }
 
  private:
-  static constexpr std::size_t kPieceBytes = 65536;
-
   Read read_;
   std::size_t pieceBytes_;
   std::string buffer_;

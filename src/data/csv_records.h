@@ -31,8 +31,8 @@ std::string ShownField(std::string_view field);
 // starts with a quote runs to its closing quote and may hold separators, line ends and doubled
 // quotes, each of which stands for one. Blanks around a field, and around the quotes of a quoted
 // one, are not part of it. A UTF-8 byte order mark at the start is skipped. A text that breaks
-// these rules, holds a control character (other than tab and line ends) or is UTF-16 stops the
-// reading with a fault.
+// these rules, holds a control character (other than tab and line ends) or is UTF-16 or UTF-32
+// stops the reading with a fault.
 class CsvRecords {
  public:
   explicit CsvRecords(ByteSource& source);

@@ -2,9 +2,14 @@
 
 #include <unistd.h>
 
+#include <string>
+#include <system_error>
 #include <utility>
 
 namespace tavimar::data {
+
+// What a system call's error number means, as the user is told it.
+inline std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // An open file descriptor, closed when it goes unless it was closed on purpose before.
 class FileDescriptor {

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "data/byte_source.h"
+
 namespace tavimar::data {
 namespace {
-
-constexpr std::size_t kPieceBytes = 65536;
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
@@ -81,22 +81,6 @@ std::size_t FileReader::Fill(void* into, std::size_t room) {
     if (const std::optional<std::size_t> count = ReadAvailable(bytes + total, room - total)) total += *count;
   }
   return total;
-}
-
-std::optional<std::size_t> FileReader::ReadAvailable(std::string& bytes, std::size_t room) {
-  const std::size_t size = bytes.size();
-  bytes.resize(size + room);
-  const std::optional<std::size_t> count = ReadAvailable(bytes.data() + size, room);
-  bytes.resize(size + count.value_or(0));
-  return count;
-}
-
-std::size_t FileReader::Fill(std::string& bytes, std::size_t room) {
-  const std::size_t size = bytes.size();
-  bytes.resize(size + room);
-  const std::size_t count = Fill(bytes.data() + size, room);
-  bytes.resize(size + count);
-  return count;
 }
 
 WholeFile ReadWholeFile(const std::string& path, std::size_t most) {

@@ -47,9 +47,6 @@ class FileReader {
   // a pipe or device for what comes, but on a pipe opened by its name at most kOtherEndSeconds
   // for its first bytes (NoWriterCame): the count.
   std::size_t Fill(void* into, std::size_t room);
-  // The same, appending to `bytes`.
-  std::optional<std::size_t> ReadAvailable(std::string& bytes, std::size_t room);
-  std::size_t Fill(std::string& bytes, std::size_t room);
 
  private:
   int fd_ = -1;

@@ -17,7 +17,8 @@
 namespace tavimar::data {
 namespace {
 
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
+// Why a write that a termination request cut short ended.
+constexpr const char* kAskedToEnd = "the program was asked to end";
 
 WriteOutcome Failure(const std::string& destination, std::string cause) {
   WriteOutcome outcome{false, {}, std::move(cause)};
@@ -32,7 +33,7 @@ WriteOutcome WriteInto(int fd, const std::string& destination,
     while (!part.empty()) {
       const ssize_t count = ::write(fd, part.data(), part.size());
       if (count < 0 && errno == EINTR) {
-        if (options.giveUp && options.giveUp()) return Failure(destination, "the program was asked to end");
+        if (options.giveUp && options.giveUp()) return Failure(destination, kAskedToEnd);
         continue;
       }
       if (count < 0) return Failure(destination, ErrorText(errno));
@@ -63,7 +64,7 @@ WriteOutcome WriteToDevice(const std::string& destination, std::initializer_list
                            const WholeFileOptions& options) {
   const FileDescriptor device(OpenDevice(destination, options));
   if (!device.Valid()) {
-    if (errno == ECANCELED) return Failure(destination, "the program was asked to end");
+    if (errno == ECANCELED) return Failure(destination, kAskedToEnd);
     return Failure(destination, errno == ENXIO ? "it is a pipe that no program reads from" : ErrorText(errno));
   }
   // The descriptor is this write's own: taking its waiting back changes no one else's.

@@ -22,8 +22,8 @@ struct WholeFileOptions {
 
 // Makes the bytes of `parts`, one after the other, the whole content of `destination`:
 // - "-" (kStandardStream): standard output, written as it is;
-// - a device or a pipe: written as it is, opened without waiting (a pipe that no program reads
-//   from is an error at once), never replaced by a file;
+// - a device or a pipe: written as it is, never replaced by a file; a pipe that no program reads
+//   from is given kOtherEndSeconds for its reader to come, and is an error then;
 // - a regular file, or none yet: replaced atomically with its permissions kept
 //   (ReplaceFileAtomically), the file a link leads to rather than the link;
 // - a folder: refused.

@@ -13,6 +13,7 @@
 #include "data/built_in_history.h"
 #include "data/checksum_trailer.h"
 #include "data/decode_history.h"
+#include "data/file_descriptor.h"
 #include "data/file_reader.h"
 #include "data/file_writer.h"
 
@@ -20,8 +21,6 @@ namespace tavimar::data {
 namespace {
 
 constexpr int kDamagedNameAttempts = 1000;
-
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 // Where a file that is not usable was put, or why it could not be.
 struct SetAside {

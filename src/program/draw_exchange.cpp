@@ -74,7 +74,7 @@ int ImportHistory(const system::DataLocation& data, const std::string& source) {
   // Held until the import is saved: no copy of the program may run on the file meanwhile, and one
   // that starts is told that this one is busy.
   std::optional<system::SingleInstance> lock;
-  if (data.unusable.empty()) lock.emplace(data.file + ".lock");
+  if (data.unusable.empty()) lock.emplace(system::LockPathOf(data.file));
   std::optional<system::BusyInstance> busy;
   if (lock && lock->Result() == system::SingleInstance::Outcome::First) busy.emplace(data.file);
   const system::HistoryAccess access = system::SettleHistoryAccess(data, lock ? &*lock : nullptr);

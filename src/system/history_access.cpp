@@ -27,9 +27,9 @@ HistoryAccess SettleHistoryAccess(const DataLocation& data, const SingleInstance
                                ". This run works on the same draws and saves none.");
       break;
     case SingleInstance::Outcome::Unavailable:
-      access.readOnly = "the lock file " + data.file + ".lock cannot be used (" + instance->Problem() +
+      access.readOnly = "the lock file " + LockPathOf(data.file) + " cannot be used (" + instance->Problem() +
                         "), and without it this copy saves no draws";
-      access.notices.push_back("The lock file " + data.file + ".lock cannot be used (" + instance->Problem() +
+      access.notices.push_back("The lock file " + LockPathOf(data.file) + " cannot be used (" + instance->Problem() +
                                "), so another copy of the program could be changing " + data.file +
                                " unseen. This copy saves no draws.");
       break;

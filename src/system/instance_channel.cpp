@@ -24,8 +24,6 @@ constexpr std::size_t kLongestLine = 16 + kLongestToken + PATH_MAX;
 // Stands for the token of a copy that has none, where a path follows.
 constexpr std::string_view kNoToken = "-";
 
-std::string ErrorText(int error) { return std::error_code(error, std::generic_category()).message(); }
-
 // A socket's address. A path too long for an address is reached through the entry of its open
 // folder in /proc, which is short.
 struct SocketAddress {
@@ -139,12 +137,12 @@ InstanceServer::InstanceServer(const std::string& dataFile) : path_(InstanceSock
   }
   data::FileDescriptor listening(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (!listening.Valid() || ::bind(listening.Get(), address.Get(), sizeof address.address) != 0) {
-    problem_ = "cannot make " + path_ + ": " + ErrorText(errno);
+    problem_ = "cannot make " + path_ + ": " + data::ErrorText(errno);
     return;
   }
   // Only this user may connect; the copies check who is at the other end all the same.
   if (::chmod(path_.c_str(), 0600) != 0 || ::listen(listening.Get(), 8) != 0) {
-    problem_ = "cannot make " + path_ + ": " + ErrorText(errno);
+    problem_ = "cannot make " + path_ + ": " + data::ErrorText(errno);
     ::unlink(path_.c_str());
     return;
   }
@@ -206,7 +204,7 @@ AskedInstance AskRunningInstance(const std::string& dataFile, InstanceRequest re
   const data::FileDescriptor connection(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
   if (!address.usable || !connection.Valid()) return {std::nullopt, "cannot reach " + path};
   if (::connect(connection.Get(), address.Get(), sizeof address.address) != 0) {
-    return {std::nullopt, "cannot reach " + path + ": " + ErrorText(errno)};
+    return {std::nullopt, "cannot reach " + path + ": " + data::ErrorText(errno)};
   }
   if (!PeerIsThisUser(connection.Get())) return {std::nullopt, path + " is not this user's"};
   if (!WriteLine(connection.Get(), line)) return {std::nullopt, "cannot ask through " + path};

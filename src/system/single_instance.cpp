@@ -91,4 +91,6 @@ bool SingleInstance::TryLock() {
   return true;
 }
 
+std::string LockPathOf(const std::string& dataFile) { return dataFile + ".lock"; }
+
 }  // namespace tavimar::system

@@ -35,4 +35,7 @@ class SingleInstance {
   std::string problem_;
 };
 
+// The lock file beside the draw-history file `dataFile`.
+std::string LockPathOf(const std::string& dataFile);
+
 }  // namespace tavimar::system
