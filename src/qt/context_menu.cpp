@@ -27,11 +27,6 @@ ScreenContextMenu::ScreenContextMenu(DesktopActions& actions, ScreenWidget& scre
   screen.Client().installEventFilter(this);
 }
 
-QAction* ScreenContextMenu::Item(shell::ContextCommand command) const {
-  const auto found = items_.find(command);
-  return found == items_.end() ? nullptr : found->second;
-}
-
 void ScreenContextMenu::Build() {
   menu_ = new QMenu(&screen_);
   const shell::ViewState screen = screen_.Window()->Screen();
@@ -47,12 +42,11 @@ void ScreenContextMenu::Build() {
   }
 }
 
-bool ScreenContextMenu::Open(QPoint where) {
-  if (!actions_.MayOpenOn(screen_)) return false;
+void ScreenContextMenu::Open(QPoint where) {
+  if (!actions_.MayOpenOn(screen_)) return;
   if (menu_ == nullptr) Build();
   for (const auto& [command, action] : items_) action->setEnabled(actions_.Enabled(command, screen_));
   menu_->popup(where);
-  return true;
 }
 
 QPoint ScreenContextMenu::KeyboardPlace() const {

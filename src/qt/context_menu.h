@@ -19,11 +19,8 @@ class ScreenContextMenu final : public QObject {
  public:
   ScreenContextMenu(DesktopActions& actions, ScreenWidget& screen);
 
-  // Opens the menu at `where` (in global coordinates) unless the screen is covered; whether it opened.
-  bool Open(QPoint where);
-  // The menu, once it has been opened.
-  QMenu* Menu() const { return menu_; }
-  QAction* Item(shell::ContextCommand command) const;
+  // Opens the menu at `where` (in global coordinates) unless the screen is covered.
+  void Open(QPoint where);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,6 +23,7 @@
 #include "qt/saved_file.h"
 #include "qt/text.h"
 #include "qt/user_message.h"
+#include "qt/window_modality.h"
 #include "shell/history_import.h"
 #include "shell/save_undo.h"
 
@@ -171,9 +172,7 @@ QString DesktopActions::SavePicture(ScreenWidget& screen, const QString& path) c
 
 PrintedScreen DesktopActions::Printed(ScreenWidget& screen) const {
   const int newest = shell_.State().store.DrawCount() - 1;
-  return {screen.windowTitle(),
-          "The newest draw: " + ToQString(data::LongDate(data::DrawDateOf(newest), data::LongDateForm::Plain)),
-          PictureOf(screen)};
+  return {screen.windowTitle(), "The newest draw: " + ToQString(data::DrawLongDate(newest)), PictureOf(screen)};
 }
 
 const DesktopPart* DesktopActions::Part(QString& problem) {
@@ -238,10 +237,10 @@ QString DesktopActions::UndoLastSave() {
   data::StoredHistory stored = data::ReadStoreFile(backup);
   if (stored.missing) return "there is no save to undo: " + QFile::decodeName(backup.c_str()) + " is not there";
   if (!stored.history) {
-    Box(QMessageBox::Warning,
+    OpenOverOwner(*Box(
+        QMessageBox::Warning,
         QFile::decodeName(shell::NotUndoneText("the backup " + backup + " cannot be used: " + stored.reason).c_str()),
-        QMessageBox::Ok, main)
-        ->open();
+        QMessageBox::Ok, main));
     return {};
   }
   const std::string backupName = FileNameOnly(backup).toStdString();
@@ -257,11 +256,11 @@ QString DesktopActions::UndoLastSave() {
       [this, guard, history = std::move(*stored.history)](int answer) mutable {
         if (answer != QMessageBox::Yes) return;
         if (const auto refused = shell::ApplyImport(shell_.State(), std::move(history)); refused && guard) {
-          Box(QMessageBox::Warning, QFile::decodeName(shell::NotUndoneText(*refused).c_str()), QMessageBox::Ok, *guard)
-              ->open();
+          OpenOverOwner(*Box(QMessageBox::Warning, QFile::decodeName(shell::NotUndoneText(*refused).c_str()),
+                             QMessageBox::Ok, *guard));
         }
       });
-  question->open();
+  OpenOverOwner(*question);
   return {};
 }
 

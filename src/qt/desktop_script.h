@@ -18,7 +18,7 @@ namespace tavimar::qt {
 // whether the statistics window holds the script's focus.
 class DesktopScript {
  public:
-  DesktopScript(shell::Shell& shell, QtPlatform& platform) : shell_(shell), platform_(platform) {}
+  explicit DesktopScript(QtPlatform& platform) : platform_(platform) {}
 
   struct Result {
     QString error;                   // what was wrong, or empty
@@ -42,7 +42,6 @@ class DesktopScript {
   static std::vector<std::string> BoxLines(const QMessageBox& box);
 
  private:
-  shell::Shell& shell_;
   QtPlatform& platform_;
   bool onStatistics_ = false;
 };

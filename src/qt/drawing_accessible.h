@@ -33,7 +33,6 @@ class DrawingAccessible final : public QAccessibleWidget, public PartOwner {
   void MarkStale() { reading_.current = false; }
 
   QString text(QAccessible::Text t) const override;
-  QAccessible::Role role() const override { return QAccessible::Canvas; }
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;

@@ -64,7 +64,7 @@ qsizetype LineEnd(const QByteArray& bytes) {
 ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path)
     : shell_(shell),
       platform_(platform),
-      desktop_(shell, platform),
+      desktop_(platform),
       path_(std::move(path)),
       shownName_(path_ == "-" ? "<stdin>" : path_) {}
 
