@@ -159,19 +159,20 @@ int main(int argc, char** argv) {
     const system::AskedInstance asked = system::AskRunningInstance(data.file, request, token != nullptr ? token : "",
                                                                    commandLine.openPath.value_or(""));
     importRunning = asked.answer == system::InstanceAnswer::Busy;
+    const std::string runningOn = "already running on " + data.file;
     if (!importRunning && request == system::InstanceRequest::Open) {
       if (!asked.answer) {
-        system::PrintError("already running on " + data.file + ", which cannot be handed " + *commandLine.openPath +
-                           " (" + asked.problem + ")");
+        system::PrintError(runningOn + ", which cannot be handed " + *commandLine.openPath + " (" + asked.problem +
+                           ")");
         return 2;
       }
-      system::PrintError("already running on " + data.file + "; handed " + *commandLine.openPath + " to it");
+      system::PrintError(runningOn + "; handed " + *commandLine.openPath + " to it");
       return 0;
     }
     if (!importRunning && request == system::InstanceRequest::Front) {
-      system::PrintError(asked.answer ? "already running on " + data.file + "; brought it to the front"
-                                      : "already running on " + data.file +
-                                            ", which cannot be asked to come to the front (" + asked.problem + ")");
+      system::PrintError(asked.answer
+                             ? runningOn + "; brought it to the front"
+                             : runningOn + ", which cannot be asked to come to the front (" + asked.problem + ")");
       return 0;
     }
   }

@@ -21,6 +21,8 @@ std::string LongDate(const DrawDate& date, LongDateForm form) {
   return text;
 }
 
+std::string DrawLongDate(int drawIndex) { return LongDate(DrawDateOf(drawIndex), LongDateForm::Plain); }
+
 std::string DateText(const DrawDate& date) { return LongDate(date, LongDateForm::Padded); }
 
 std::string DateLine(std::string_view dateText) {

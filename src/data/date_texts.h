@@ -23,6 +23,8 @@ enum class LongDateForm {
   Wide,    // "Friday  October  4, 1991": Padded, with two blanks after the weekday (the Trend Graph)
 };
 std::string LongDate(const DrawDate& date, LongDateForm form);
+// The Plain LongDate of the draw `drawIndex` of the draw calendar.
+std::string DrawLongDate(int drawIndex);
 // "Friday October  4, 1991", the date text of the calendar screens: the Padded LongDate.
 std::string DateText(const DrawDate& date);
 // The DateText right-aligned in 40 characters.

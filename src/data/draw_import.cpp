@@ -16,9 +16,7 @@ namespace {
 constexpr std::size_t kLongestFile = std::size_t{16} << 20;
 
 // "872 (Monday August 4, 1997)".
-std::string DatedDraw(int drawIndex) {
-  return std::to_string(drawIndex) + " (" + LongDate(DrawDateOf(drawIndex), LongDateForm::Plain) + ")";
-}
+std::string DatedDraw(int drawIndex) { return std::to_string(drawIndex) + " (" + DrawLongDate(drawIndex) + ")"; }
 std::string DrawText(int drawIndex) { return "draw " + DatedDraw(drawIndex); }
 
 std::string NumbersText(const DrawRecord& record) {

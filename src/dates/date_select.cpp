@@ -95,8 +95,7 @@ std::vector<shell::ScreenCell> CalendarDays(const shell::AppState& state, ViewSt
     for (int column = 1; column <= kCalendarColumns; ++column) {
       const std::optional<int> draw = DrawInCell(selected, {row, column});
       if (!draw || !Picked(state, calendar, *draw)) continue;
-      days.push_back({shell::ScreenCell::Kind::Choice, *draw,
-                      data::LongDate(data::DrawDateOf(*draw), data::LongDateForm::Plain), TileOf(row, column).cell,
+      days.push_back({shell::ScreenCell::Kind::Choice, *draw, data::DrawLongDate(*draw), TileOf(row, column).cell,
                       *draw == selected});
     }
   }

@@ -132,11 +132,10 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
       case OptionEffect::ScriptFile:
       case OptionEffect::ExportFile:
       case OptionEffect::ImportFile: {
+        // An empty --data is the data location's to refuse; a file of a task needs a name.
         const bool task = option->effect != OptionEffect::DataFile;
         auto value = ValueOf(name, arguments, i);
-        // An empty --data is the data location's to refuse; a file to write or read needs a name.
-        const bool named = option->effect != OptionEffect::DataFile;
-        if (!value || (named && value->empty())) return fail(std::string(name) + " needs a file name");
+        if (!value || (task && value->empty())) return fail(std::string(name) + " needs a file name");
         if (task) {
           if (!taskName.empty() && taskName != name)
             return fail(taskName + " and " + std::string(name) + " cannot be given together");

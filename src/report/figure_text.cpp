@@ -17,8 +17,7 @@ std::string Fixed(double value, int decimals) {
 }
 
 std::string DrawsFromTo(int draws) {
-  return std::to_string(draws) + " draws, " + data::LongDate(data::DrawDateOf(0), data::LongDateForm::Plain) + " to " +
-         data::LongDate(data::DrawDateOf(draws - 1), data::LongDateForm::Plain);
+  return std::to_string(draws) + " draws, " + data::DrawLongDate(0) + " to " + data::DrawLongDate(draws - 1);
 }
 
 std::string SpanName(const SpanCounts& span) { return span.everyDraw ? "all" : "last " + std::to_string(span.draws); }

@@ -128,8 +128,8 @@ std::string CheckText(const NumberCheck& check) {
   TextTable hits({1, 2});
   hits.Add({"draw", "date", "numbers", "matches"});
   for (const NumberCheck::Hit& hit : check.hits) {
-    hits.Add({std::to_string(hit.drawIndex), data::LongDate(data::DrawDateOf(hit.drawIndex), data::LongDateForm::Plain),
-              NumbersText(hit.numbers, " "), std::to_string(hit.matches)});
+    hits.Add({std::to_string(hit.drawIndex), data::DrawLongDate(hit.drawIndex), NumbersText(hit.numbers, " "),
+              std::to_string(hit.matches)});
   }
   return text + hits.Render(2);
 }

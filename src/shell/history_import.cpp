@@ -12,10 +12,10 @@ namespace {
 
 std::string Draws(int count) { return data::CountText(count) + (count == 1 ? " draw" : " draws"); }
 
-std::string DateOf(int drawIndex) { return data::LongDate(data::DrawDateOf(drawIndex), data::LongDateForm::Plain); }
-
 // "Monday August 4, 1997 to Friday August 29, 1997", or one date for one draw.
-std::string Dates(int first, int last) { return first == last ? DateOf(first) : DateOf(first) + " to " + DateOf(last); }
+std::string Dates(int first, int last) {
+  return first == last ? data::DrawLongDate(first) : data::DrawLongDate(first) + " to " + data::DrawLongDate(last);
+}
 
 // What a file without draw numbers or dates is taken for.
 std::string CalendarDates(const data::ImportCheck& check) {
@@ -27,7 +27,8 @@ std::string CalendarDates(const data::ImportCheck& check) {
 
 std::string ImportedText(const data::ImportCheck& check, int before) {
   const int after = check.replacement->DrawCount();
-  if (check.adds) return "added " + Draws(after - before) + " after " + DateOf(before - 1) + ": " + Draws(after);
+  if (check.adds)
+    return "added " + Draws(after - before) + " after " + data::DrawLongDate(before - 1) + ": " + Draws(after);
   const int more = after - before;
   const std::string change = more > 0   ? data::CountText(more) + " more than before"
                              : more < 0 ? data::CountText(-more) + " fewer than before"
@@ -40,8 +41,9 @@ std::string ImportQuestion(const data::ImportCheck& check, int before, std::stri
   const int after = check.replacement->DrawCount();
   const std::string kept = " The current history is kept as " + std::string(backupName) + ".";
   if (check.adds) {
-    return "Add " + Draws(after - before) + " from " + std::string(fileName) + " after " + DateOf(before - 1) +
-           ", the newest of the " + Draws(before) + " in use: " + Dates(before, after - 1) + "?" + kept;
+    return "Add " + Draws(after - before) + " from " + std::string(fileName) + " after " +
+           data::DrawLongDate(before - 1) + ", the newest of the " + Draws(before) +
+           " in use: " + Dates(before, after - 1) + "?" + kept;
   }
   return "Replace the " + Draws(before) + " with the " + Draws(after) + " of " + std::string(fileName) +
          CalendarDates(check) + "?" + kept;
