@@ -190,7 +190,7 @@ CsvRecords::Scan CsvRecords::ScanRecord(std::string_view text) {
     } else {
       std::size_t end = pos;
       while (end < size && !(*stops)[static_cast<unsigned char>(data[end])]) ++end;
-      if (end < size && data[end] != separator && !IsLineEnd(data[end]) && !IsSeparator(data[end], separator)) {
+      if (end < size && !IsLineEnd(data[end]) && !IsSeparator(data[end], separator)) {
         Fail(line, data[end] == '"' ? "a quote stands inside a field that does not start with one; such a field must "
                                       "be quoted as a whole, with each quote in it doubled"
                                     : ControlFault(data[end]));

@@ -156,11 +156,13 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
         break;
     }
   }
-  if (result.openPath && (result.exportPath || result.importPath || statistics.report || statistics.check)) {
-    return fail("a file to open cannot be given with " +
-                (taskName.empty() ? std::string("--report or --check") : taskName));
-  }
   if (auto error = SettleStatistics(statistics, taskName, result)) return fail(std::move(*error));
+  // After the statistics' own conflicts (--script with --report, say), which name the options
+  // that clash.
+  if (result.openPath && (result.exportPath || result.importPath || result.statistics)) {
+    return fail("a file to open cannot be given with " +
+                (result.statistics ? std::string("--report or --check") : taskName));
+  }
   return result;
 }
 

@@ -101,6 +101,9 @@ TEST(CsvRecords, StopsAtTheFirstFault) {
        "line 3: a control character (code 1) stands in this field, but a CSV file holds text only (column 1)"},
       {"a control character", "a,b\x7F\n",
        "line 1: a control character (code 127) stands in this field, but a CSV file holds text only (column 2)"},
+      {"a NUL before the separator is known",
+       {"a\0b,c\n", 6},
+       "line 1: a control character (code 0) stands in this field, but a CSV file holds text only (column 1)"},
       {"UTF-16", {"\xFE\xFF\0a", 4}, "line 1: the file is UTF-16 text; it must be saved as CSV in UTF-8 (column 1)"},
       {"UTF-16, little-endian",
        {"\xFF\xFE"

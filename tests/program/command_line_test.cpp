@@ -102,6 +102,7 @@ TEST(CommandLine, BadOnesAreRefusedWithTheReason) {
       {{"a.csv", "--export", "-"}, "a file to open cannot be given with --export"},
       {{"--import", "b.csv", "a.csv"}, "a file to open cannot be given with --import"},
       {{"a.csv", "--check", "1,2,3,4,5"}, "a file to open cannot be given with --report or --check"},
+      {{"--script", "s.txt", "a.csv", "--report"}, "--script cannot be used with --report or --check"},
   };
   for (const Case& c : cases) {
     const CommandLine result = Parse(c.arguments);
