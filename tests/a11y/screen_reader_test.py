@@ -2,7 +2,8 @@
 
 The program runs on an X server of its own with a D-Bus session and an accessibility bus of their
 own, driven by a script on its standard input, and the accessibility bus is read as a screen
-reader reads it, through pyatspi's library. Usage: screen_reader_test.py PROGRAM
+reader reads it, through pyatspi's library. Usage: screen_reader_test.py PROGRAM; CTest runs it
+through in_own_environment, out of the caller's session, and it sets the rest.
 
 Skipped (exit code 77) where a tool is missing, except where CI is set; fails where a server does
 not come up, with what it said.
@@ -20,7 +21,7 @@ import time
 import warnings
 
 SKIPPED = 77
-STARTUP_SECONDS = 30
+STARTUP_SECONDS = 120  # minutes, for a loaded machine
 ANSWER_SECONDS = 30
 
 MAIN_TITLE = "Velmora 'Tavimar 5' Lottery Analyzer"
@@ -421,9 +422,7 @@ def main():
     work = tempfile.mkdtemp(prefix="tavimar5-a11y-")
     servers = Servers(work)
     try:
-        env = {key: value for key, value in os.environ.items()
-               if key not in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                              "QT_QPA_PLATFORM")}
+        env = dict(os.environ)
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
         env.update(XDG_RUNTIME_DIR=runtime, HOME=work)

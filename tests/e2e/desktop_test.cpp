@@ -85,13 +85,23 @@ class DesktopRun {
   }
   const QString& LastState() const { return lastState_; }
 
-  // The window whose title ends so, once the window manager (if any) has framed it.
+  // The window whose title ends so, once the window manager (if any) has framed it; empty, and a
+  // failure that says what the server holds, when it does not come.
   QString Window(const QString& title) const {
     QString id;
-    WaitFor([&] {
+    const bool shown = WaitFor([&] {
       id = display_.Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(title)}).section('\n', 0, 0);
       return !id.isEmpty() && (!display_.Managed() || !Place(id).frame.isNull());
     });
+    if (!shown) {
+      const QString program =
+          process_.state() == QProcess::NotRunning ? QString("ended with %1").arg(process_.exitCode()) : "runs";
+      ADD_FAILURE() << "no window " << title.toStdString() << (id.isEmpty() ? " shown" : " framed") << " on "
+                    << display_.Name().toStdString() << "; the program " << program.toStdString()
+                    << " (what it said is above), and the server holds:\n"
+                    << display_.Windows().toStdString();
+      return {};
+    }
     return id;
   }
 
@@ -469,7 +479,9 @@ TEST_F(Desktop, AStartUpProblemIsABoxBeforeTheMainWindow) {
     return managed_->Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(kMainTitle)})
         .split('\n', Qt::SkipEmptyParts);
   };
-  ASSERT_TRUE(WaitFor([&] { return windows().size() == 1; }));
+  ASSERT_TRUE(WaitFor([&] { return windows().size() == 1; }))
+      << QString::fromUtf8(program.readAllStandardError()).toStdString() << "\nthe server holds:\n"
+      << managed_->Windows().toStdString();
   const QString box = windows().front();
   const QString info = managed_->Tool("xwininfo", {"-id", box});
   // Lower than the main window's client area alone: a box.

@@ -9,12 +9,7 @@
 namespace tavimar::testing {
 
 QProcessEnvironment OffscreenEnvironment() {
-  static const QTemporaryDir runtime;
-  QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("XDG_RUNTIME_DIR", runtime.path());
-  environment.remove("DISPLAY");
-  environment.remove("WAYLAND_DISPLAY");
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   return environment;
 }

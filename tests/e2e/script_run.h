@@ -59,8 +59,9 @@ bool Answers(QProcess& process);
 // bytes only, and the write past that fails (SIGXFSZ ignored, as a full disk gives no signal).
 void LimitFilesTo4096Bytes();
 
-// The environment the program runs in: offscreen, with no display, and a runtime folder of its
-// own as a desktop session gives.
+// The environment the program runs in: this test program's own (see e2e/own_environment.h), with
+// no display, a home and a runtime folder of its own as a desktop session gives, and Qt's
+// offscreen platform.
 QProcessEnvironment OffscreenEnvironment();
 
 }  // namespace tavimar::testing

@@ -49,7 +49,7 @@ WaylandServer::WaylandServer() {
   if (weston_.state() == QProcess::NotRunning) {
     problem_ = "weston ended: " + Said(weston_);
   } else if (!up) {
-    problem_ = "weston made no socket in 30 s: " + Said(weston_);
+    problem_ = "weston made no socket in " + StartTime() + ": " + Said(weston_);
   }
 }
 

@@ -67,7 +67,7 @@ QString XServer::StartServer() {
   while (!server_.canReadLine()) {
     if (!server_.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
       return server_.state() == QProcess::NotRunning ? "Xvfb ended: " + Said(server_)
-                                                     : "Xvfb told no display number in 30 s";
+                                                     : "Xvfb told no display number in " + StartTime();
     }
   }
   bool number = false;
@@ -93,19 +93,27 @@ QString XServer::StartWindowManager() {
       kStartMilliseconds);
   if (manager_.state() == QProcess::NotRunning) return "openbox ended: " + Said(manager_);
   if (!up) {
-    return QString("openbox did not take the display %1 in 30 s; it said %2, and xprop %3")
-        .arg(name_, Said(manager_), check.trimmed());
+    return QString("openbox did not take the display %1 in %2; it said %3, and xprop %4")
+        .arg(name_, StartTime(), Said(manager_), check.trimmed());
   }
   // Taking the display is not yet managing the windows mapped on it.
   const bool framing = WindowManagerFrames(name_.toStdString(), kStartMilliseconds);
   if (manager_.state() == QProcess::NotRunning) return "openbox ended: " + Said(manager_);
-  if (!framing) return "openbox on " + name_ + " framed no window in 30 s; it said " + Said(manager_);
+  if (!framing) return "openbox on " + name_ + " framed no window in " + StartTime() + "; it said " + Said(manager_);
   managed_ = true;
   return {};
 }
 
 QString XServer::Tool(const QString& tool, const QStringList& arguments) const {
   return QString::fromUtf8(ToolBytes(tool, arguments));
+}
+
+QString XServer::Windows() const {
+  QStringList named;
+  for (const QString& line : Tool("xwininfo", {"-root", "-tree"}).split('\n')) {
+    if (line.contains('"')) named << line;  // a title or a class: not the root, nor a bare frame part
+  }
+  return named.join('\n');
 }
 
 QByteArray XServer::ToolBytes(const QString& tool, const QStringList& arguments) const {

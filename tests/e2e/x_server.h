@@ -11,8 +11,12 @@ namespace tavimar::testing {
 // loaded machine an X server, a window manager or the program may be slow to answer.
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000);
 
-// How long a server (or a tool asking it) may take to start or to answer.
-inline constexpr int kStartMilliseconds = 30000;
+// How long a server (or a tool asking it) may take to start or to answer: minutes, for a loaded
+// machine.
+inline constexpr int kStartSeconds = 120;
+inline constexpr int kStartMilliseconds = kStartSeconds * 1000;
+// That time, as a failure says it.
+inline QString StartTime() { return QString("%1 s").arg(kStartSeconds); }
 
 // What a program that ended or failed said, for a test's message.
 QString Said(QProcess& process);
@@ -44,6 +48,9 @@ class XServer {
   QString Tool(const QString& tool, const QStringList& arguments) const;
   // The same, as the bytes it printed (a picture, say).
   QByteArray ToolBytes(const QString& tool, const QStringList& arguments) const;
+  // The windows on the server, as xwininfo lists them (title, class, place), for a failure's
+  // message.
+  QString Windows() const;
 
  private:
   QString StartServer();

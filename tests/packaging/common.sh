@@ -1,5 +1,7 @@
-# Shared by the packaging tests: a folder of their own, removed at the end, and how they fail or
-# are skipped (CTest counts exit code 77 as skipped).
+# Shared by the packaging tests: a folder of their own, removed at the end, how long they wait,
+# and how they fail or are skipped (CTest counts exit code 77 as skipped). CTest runs them through
+# in_own_environment, out of the caller's session; a program they start gets the environment they
+# mean.
 set -euo pipefail
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tavimar5-packaging-XXXXXX")
@@ -9,6 +11,18 @@ trap 'for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do eval "${cleanups[i]}" || 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# How long a server or the program may take to start or to answer: minutes, for a loaded machine.
+start_seconds=120
+
+# wait_until COMMAND...: true once the command succeeds, polled until start_seconds have passed.
+wait_until() {
+  local deadline=$((SECONDS + start_seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
 }
 
 # Skipped where a tool is missing, except in CI, where every tool is to be there.

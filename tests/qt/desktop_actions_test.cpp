@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <filesystem>
@@ -145,12 +147,21 @@ TEST(DesktopActions, PrintsThroughThePrintDialogOnePageOfTitleDateAndPicture) {
     if (!qEnvironmentVariableIsEmpty("CI")) FAIL() << "needs pdftotext and pdfimages (poppler-utils)";
     GTEST_SKIP() << "needs pdftotext and pdfimages (poppler-utils)";
   }
+  // The test's printer server is at no address (see e2e/own_environment.h): a default printer of
+  // the machine's would take the page.
+  ASSERT_EQ(QPrinterInfo::availablePrinterNames().join(", ").toStdString(), "");
   DesktopProgram program(0);
   ScreenWidget& screen = program.Open(1003);  // the 'OVERDUE' Chart
   program.Actions().Choose(ContextCommand::Print, screen);
   const QList<QPrintDialog*> dialogs = OpenWindows<QPrintDialog>();
   ASSERT_EQ(dialogs.size(), 1);
-  // "Print to File", the printer every machine has, into a file of the test's own.
+  // "Print to File", the printer every machine has, chosen as the user does, into a file of the
+  // test's own.
+  auto* printers = dialogs.front()->findChild<QComboBox*>("printers");
+  ASSERT_NE(printers, nullptr);
+  const int toFile = printers->findText("Print to File (PDF)");
+  ASSERT_GE(toFile, 0);
+  printers->setCurrentIndex(toFile);
   const QString pdf = QString::fromStdString(program.Path("overdue.pdf"));
   for (QLineEdit* field : dialogs.front()->findChildren<QLineEdit*>("filename")) field->setText(pdf);
   static_cast<QDialog*>(dialogs.front())->accept();

@@ -1,14 +1,17 @@
 // Runs the tests inside a QApplication on Qt's Wayland platform, on a weston of the test's own
-// (each test is a process of its own under CTest). Where weston or Qt's Wayland plugin is
-// missing, the application is offscreen and the tests skip themselves (or fail, in CI).
+// (each test is a process of its own under CTest), out of the caller's session. Where weston or
+// Qt's Wayland plugin is missing, the application is offscreen and the tests skip themselves (or
+// fail, in CI).
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <memory>
 
+#include "e2e/own_environment.h"
 #include "e2e/wayland_server.h"
 
 int main(int argc, char** argv) {
+  const tavimar::testing::OwnEnvironment environment;
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<tavimar::testing::WaylandServer> weston;
   if (!GTEST_FLAG_GET(list_tests) && tavimar::testing::MissingWaylandTools().isEmpty()) {
@@ -23,7 +26,6 @@ int main(int argc, char** argv) {
   } else {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  qunsetenv("DISPLAY");
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }
