@@ -60,6 +60,14 @@ std::string DamagedPathOf(const std::string& path, int attempt) {
 
 std::string BackupPathOf(const std::string& path) { return path + ".bak"; }
 
+NextBackup NextBackupOf(const std::string& path) {
+  const std::string backup = BackupPathOf(path);
+  struct stat status {};
+  if (::lstat(backup.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return NextBackup::None;
+  if (::lstat(path.c_str(), &status) == 0 || errno != ENOENT) return NextBackup::OfCurrent;
+  return ::lstat(backup.c_str(), &status) == 0 || errno != ENOENT ? NextBackup::OlderStays : NextBackup::OfCurrent;
+}
+
 StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move(path)), options_(std::move(options)) {}
 
 // The whole file is read, but never more than the longest history takes plus a byte: a longer

@@ -68,4 +68,12 @@ std::string DamagedPathOf(const std::string& path, int attempt);
 // The one generation of the file that each save keeps: `path`.bak.
 std::string BackupPathOf(const std::string& path);
 
+// What the next save of the file at `path` keeps as its backup.
+enum class NextBackup {
+  OfCurrent,   // the history in use: the file's, or the built-in one where there is no file and no backup yet
+  OlderStays,  // none: there is no file (the built-in history is in use), and the backup there stays
+  None,        // none at all: a folder has the backup's name
+};
+NextBackup NextBackupOf(const std::string& path);
+
 }  // namespace tavimar::data

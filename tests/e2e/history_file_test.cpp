@@ -329,6 +329,53 @@ TEST(HistoryFile, TheFirstSaveKeepsTheBuiltInDrawsAsTheBackupWhereThereIsNone) {
   }
 }
 
+// The questions say what becomes of the backup: the history in use is kept there, or the older
+// one there stays. After the first save from the built-in draws, Undo goes back to them.
+TEST(HistoryFile, TheQuestionsSayWhatBecomesOfTheBackup) {
+  const QString kReplace = R"(text "Replace the 872 draws with the 1 204 draws of new.csv? )";
+  const QString kUndo = R"(text "Go back to the %1 draws kept before the last save? )";
+  struct Case {
+    const char* name;
+    bool backupThere;
+    QString script;
+    QStringList texts;
+    int draws;  // in use at the end
+  };
+  const Case cases[] = {
+      {"an import and its undo",
+       false,
+       "import new.csv\ndialog\nok\nundo\ndialog\nok\nstate\n",
+       {kReplace + R"(The current history is kept as draws.dat.bak.")",
+        kUndo.arg(872) + R"(The 1 204 draws in use now are kept as draws.dat.bak.")"},
+       872},
+      {"an import and its undo, a backup there",
+       true,
+       "import new.csv\ndialog\nok\nundo\ndialog\nok\nstate\n",
+       {kReplace + R"(draws.dat.bak keeps the older history it holds.")",
+        kUndo.arg(900) + R"(The 1 204 draws in use now are kept as draws.dat.bak.")"},
+       900},
+      {"an undo, a backup there",
+       true,
+       "undo\ndialog\nok\nstate\n",
+       {kUndo.arg(900) + R"(draws.dat.bak keeps the older history it holds.")"},
+       900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run;
+    WriteFile(run.Path("new.csv"), QByteArray::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(1204)))));
+    if (c.backupThere) WriteFile(run.DataFile() + ".bak", Bytes(data::WithTrailer(SyntheticBlock(900))));
+    const ScriptResult result = run.Script(QString(c.script).replace("new.csv", run.Path("new.csv")));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QStringList texts;
+    for (const QString& line : result.Lines()) {
+      if (line.startsWith("text ")) texts << line;
+    }
+    EXPECT_EQ(texts, c.texts) << texts.join('\n').toStdString();
+    EXPECT_TRUE(StateLine(result).contains(QString(" count=%1 ").arg(c.draws))) << StateLine(result).toStdString();
+  }
+}
+
 // Waits for the live copy's answer to a state line.
 QString StateOf(QProcess& process) {
   process.write("state\n");
