@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "data/file_descriptor.h"
 #include "data/file_reader.h"
@@ -49,47 +50,110 @@ bool IsFolder(const std::string& path) {
   return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
+bool Exists(const std::string& path) {
+  struct stat status {};
+  return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+}
+
 std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
-// Removes what writers that were killed left under the aside names of `path`: those of processes
-// that are gone. A name of a process that runs may be its write, just before its rename.
-void RemoveLeftAsides(const std::string& path) {
+// Whether the system says there are no second names for a file here.
+bool NoSecondNames(const std::error_code& error) {
+  const int number = error.value();
+  return error.category() == std::generic_category() &&
+         (number == EPERM || number == EXDEV || number == EMLINK || number == ENOTSUP || number == ENOSYS);
+}
+
+// A name that a writer left under an aside name of a file: `name`.new-PID, or
+// `name`.new-PID.new-PID where a copy is written before it takes the aside name.
+struct LeftName {
+  std::string path;
+  bool whole = true;  // the aside itself, not a copy still being written
+};
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What writers that are gone left under the aside names of `path`, and what this process left
+// there, since it writes one file at a time.
+std::vector<LeftName> LeftNamesOf(const std::string& path) {
   const std::string prefix = NameOf(path) + ".new-";
+  std::vector<LeftName> left;
   struct CloseFolder {
     void operator()(DIR* folder) const { ::closedir(folder); }
   };
-  const std::unique_ptr<DIR, CloseFolder> folder(::opendir(FolderOf(path).c_str()));
-  if (folder == nullptr) return;
+  const std::string folderPath = FolderOf(path);
+  const std::unique_ptr<DIR, CloseFolder> folder(::opendir(folderPath.c_str()));
+  if (folder == nullptr) return left;
   while (const dirent* entry = ::readdir(folder.get())) {
     const std::string_view name = entry->d_name;
     if (!name.starts_with(prefix)) continue;
-    const std::string_view digits = name.substr(prefix.size());
+    const std::string_view rest = name.substr(prefix.size());
     pid_t pid = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
-    if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0 || pid == ::getpid()) continue;
-    if (::kill(pid, 0) != 0 && errno == ESRCH) ::unlinkat(::dirfd(folder.get()), entry->d_name, 0);
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), pid);
+    const std::string_view after(end, static_cast<std::size_t>(rest.data() + rest.size() - end));
+    const bool whole = after.empty();
+    if (error != std::errc() || pid <= 0 || (!whole && !(after.starts_with(".new-") && AllDigits(after.substr(5))))) {
+      continue;
+    }
+    if (pid != ::getpid() && !(::kill(pid, 0) != 0 && errno == ESRCH)) continue;
+    left.push_back({(folderPath == "/" ? "" : folderPath) + "/" + std::string(name), whole});
   }
+  return left;
 }
 
-// Gives an existing file a second name, `to`, which is this process's own: what stands there is
-// a leftover of its, and goes.
-bool LinkAs(const std::string& from, const std::string& to, int flags = 0) {
-  const auto link = [&] { return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) == 0; };
-  return link() || (errno == EEXIST && ::unlink(to.c_str()) == 0 && link());
+void RemoveLeftAsides(const std::string& path) {
+  for (const LeftName& left : LeftNamesOf(path)) ::unlink(left.path.c_str());
+}
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+  return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Whether the file at `left` is the file at `path` (a second name of it or a copy of it), or a
+// copy of `noFileBytes` where there is no file. In doubt (it cannot be read), it is not.
+bool IsTheFileInPlace(const std::string& left, const std::string& path, std::span<const std::uint8_t> noFileBytes) {
+  struct stat leftStatus {};
+  if (::lstat(left.c_str(), &leftStatus) != 0) return false;
+  const auto size = static_cast<std::size_t>(leftStatus.st_size);
+  const auto leftBytes = [&] { return ReadWholeFile(left, size + 1); };
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    if (errno != ENOENT || noFileBytes.empty() || noFileBytes.size() != size) return false;
+    const WholeFile copy = leftBytes();
+    return !copy.error && std::ranges::equal(copy.bytes, noFileBytes);
+  }
+  if (SameFile(leftStatus, status)) return true;
+  if (!S_ISREG(status.st_mode) || static_cast<std::size_t>(status.st_size) != size) return false;
+  const WholeFile copy = leftBytes();
+  const WholeFile inPlace = ReadWholeFile(path, size + 1);
+  return !copy.error && !inPlace.error && copy.bytes == inPlace.bytes;
+}
+
+// The oldest change of the file's status first.
+bool ChangedBefore(const struct stat& one, const struct stat& other) {
+  return one.st_ctim.tv_sec != other.st_ctim.tv_sec ? one.st_ctim.tv_sec < other.st_ctim.tv_sec
+                                                    : one.st_ctim.tv_nsec < other.st_ctim.tv_nsec;
 }
 
 // One replacement, step by step; the error of the step that failed makes the reason.
 class Replacement {
  public:
   Replacement(const std::string& path, const ReplaceOptions& options, const std::string& backupPath)
-      : path_(path), aside_(AsidePathOf(path)), options_(options), backupPath_(backupPath), old_(Inspect(path)) {}
+      : path_(path),
+        aside_(AsidePathOf(path)),
+        options_(options),
+        backupPath_(backupPath),
+        backupAside_(backupPath.empty() ? std::string() : AsidePathOf(backupPath)),
+        old_(Inspect(path)) {}
 
   WriteOutcome Run(std::initializer_list<std::span<const std::uint8_t>> parts) {
     if (old_.regular && ((old_.permissions & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)) {
       return {false, path_ + " is read-only, and a read-only file is never replaced",
               "it is read-only, and a read-only file is never replaced"};
     }
-    RemoveLeftAsides(path_);
+    SettleLeftAsides(path_, backupPath_, options_.noFileBackup);
     if (!Take(WriteStep::Create, [&] { return Create(); })) return Failed("cannot create a new copy of " + path_);
     if (!Take(WriteStep::Write,
               [&] { return std::ranges::all_of(parts, [&](auto part) { return WriteAll(*file_, part); }); }) ||
@@ -98,15 +162,30 @@ class Replacement {
       return Failed("cannot write the new copy of " + path_);
     }
     std::string notice;
+    bool keep = false;  // the backup takes the old file (or what stands for a missing one)
     if (!backupPath_.empty() && old_.regular) {
       if (IsFolder(backupPath_)) {
         notice = "the old file cannot be kept as " + backupPath_ + ", which is a folder";
-      } else if (!Take(WriteStep::Backup, [&] { return KeepOldFile(); })) {
-        return Failed("cannot keep the old file as " + backupPath_);
+      } else {
+        keep = true;
       }
+    } else if (!backupPath_.empty() && !old_.exists) {
+      keep = !options_.noFileBackup.empty() && !Exists(backupPath_);
     }
+    if (keep && !PutOldFileAside()) return Failed("cannot keep the old file as " + backupPath_);
     if (!Take(WriteStep::Rename, [&] { return std::rename(aside_.c_str(), path_.c_str()) == 0; })) {
       return Failed("cannot replace " + path_);
+    }
+    named_ = false;
+    if (keep && !Take(WriteStep::Keep, [&] { return std::rename(backupAside_.c_str(), backupPath_.c_str()) == 0; })) {
+      const std::error_code cause = error_;
+      if (Take(WriteStep::Restore, [&] { return PutOldFileBack(); })) {
+        error_ = cause;
+        return Failed("cannot keep the old file as " + backupPath_);
+      }
+      // The new file is in place, the old one under the aside name, which the next write settles.
+      notice = "the old file stays as " + backupAside_ + ", since it cannot take the place of " + backupPath_ + " (" +
+               cause.message() + "); the next save makes it the backup";
     }
     // The new file is in place, whole. Should the folder's sync fail, a power loss could at worst
     // bring back the old file, also whole.
@@ -148,8 +227,14 @@ class Replacement {
   }
 
   // The whole file gets its name for the rename: its descriptor's entry in /proc leads to it.
+  // What stands under that name is this process's own leftover, and goes.
   bool Name() {
-    if (!named_) named_ = LinkAs("/proc/self/fd/" + std::to_string(file_->Get()), aside_, AT_SYMLINK_FOLLOW);
+    if (named_) return true;
+    const std::string from = "/proc/self/fd/" + std::to_string(file_->Get());
+    const auto link = [&] {
+      return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, aside_.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    };
+    named_ = link() || (errno == EEXIST && ::unlink(aside_.c_str()) == 0 && link());
     return named_;
   }
 
@@ -166,29 +251,58 @@ class Replacement {
     return true;
   }
 
-  // A second name for the old file costs nothing and keeps it exactly; where the file system has
-  // no such names, a copy written as safely as the new file. Either is made under a name of its
-  // own and renamed over the older backup, which stays until then.
-  bool KeepOldFile() const {
-    const std::string fresh = AsidePathOf(backupPath_);
-    RemoveLeftAsides(backupPath_);
-    if (LinkAs(path_, fresh)) {
-      if (std::rename(fresh.c_str(), backupPath_.c_str()) == 0) return true;
-      const int error = errno;
-      ::unlink(fresh.c_str());
-      errno = error;
+  // The old file under the backup's aside name: a second name for it costs nothing and keeps it
+  // exactly; where the file system has no such names, or there is no old file, a copy written as
+  // safely as the new file. Nothing stands there now (settled): should something, the write stops
+  // rather than take it.
+  bool PutOldFileAside() {
+    const bool linked =
+        old_.regular && Take(WriteStep::Link, [&] { return ::link(path_.c_str(), backupAside_.c_str()) == 0; });
+    if (!linked && old_.regular && !NoSecondNames(error_)) return false;
+    setAside_ = linked || Take(WriteStep::Copy, [&] { return CopyOldFile(); });
+    return setAside_;
+  }
+
+  bool CopyOldFile() const {
+    if (Exists(backupAside_)) {
+      errno = EEXIST;
       return false;
     }
-    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) return false;
-    // The old file is the program's own, of at most a few hundred kilobytes.
-    const WholeFile old = ReadWholeFile(path_, std::numeric_limits<std::size_t>::max());
-    if (old.error || !old.regular) {
-      errno = old.error ? old.error.value() : EINVAL;
+    std::span<const std::uint8_t> bytes = options_.noFileBackup;
+    WholeFile old;
+    if (old_.regular) {
+      // The old file is the program's own, of at most a few hundred kilobytes.
+      old = ReadWholeFile(path_, std::numeric_limits<std::size_t>::max());
+      if (old.error || !old.regular) {
+        errno = old.error ? old.error.value() : EINVAL;
+        return false;
+      }
+      bytes = old.bytes;
+    }
+    // Whole before it has the aside name: a kill while it is written leaves no part of it there.
+    const WriteOutcome copied = ReplaceFileAtomically(backupAside_, bytes, {options_.syncToDisk, {}});
+    if (!copied.written) {
+      errno = EIO;
       return false;
     }
-    const WriteOutcome copied = ReplaceFileAtomically(backupPath_, old.bytes, {options_.syncToDisk, {}});
-    if (!copied.written) errno = EIO;
-    return copied.written && ::chmod(backupPath_.c_str(), old_.permissions) == 0;
+    if (!old_.regular || ::chmod(backupAside_.c_str(), old_.permissions) == 0) return true;
+    const int error = errno;
+    ::unlink(backupAside_.c_str());
+    errno = error;
+    return false;
+  }
+
+  // Where the old file could not take the backup's place: it takes its own back, and the new one
+  // goes; where there was none, the new file goes, and then what stood for it.
+  bool PutOldFileBack() {
+    if (old_.regular) {
+      if (std::rename(backupAside_.c_str(), path_.c_str()) != 0) return false;
+    } else {
+      if (::unlink(path_.c_str()) != 0) return false;
+      ::unlink(backupAside_.c_str());
+    }
+    setAside_ = false;
+    return true;
   }
 
   bool SyncFolder() const {
@@ -196,9 +310,11 @@ class Replacement {
     return folder.Valid() && ::fsync(folder.Get()) == 0;
   }
 
+  // Before the rename, what this write made goes; after it, the old file is back in its place.
   WriteOutcome Failed(const std::string& what) {
     file_.reset();
     if (named_) ::unlink(aside_.c_str());
+    if (setAside_) ::unlink(backupAside_.c_str());
     return {false, what + ": " + error_.message(), error_.message()};
   }
 
@@ -206,15 +322,50 @@ class Replacement {
   const std::string aside_;
   const ReplaceOptions& options_;
   const std::string& backupPath_;
+  const std::string backupAside_;
   const OldFile old_;
   std::optional<FileDescriptor> file_;
-  bool named_ = false;  // the new file has the aside name, which goes with a failure
+  bool named_ = false;     // the new file has the aside name, which goes with a failure
+  bool setAside_ = false;  // the old file has the backup's aside name, which goes with a failure
   std::error_code error_;
 };
 
 }  // namespace
 
 std::string AsidePathOf(const std::string& path) { return path + ".new-" + std::to_string(::getpid()); }
+
+void SettleLeftAsides(const std::string& path, const std::string& backupPath,
+                      std::span<const std::uint8_t> noFileBytes) {
+  RemoveLeftAsides(path);
+  if (backupPath.empty()) return;
+  struct Left {
+    std::string path;
+    struct stat status;
+  };
+  std::vector<Left> replaced;
+  for (LeftName& left : LeftNamesOf(backupPath)) {
+    struct stat status {};
+    // A write makes only regular files there: anything else was planted, and goes (not what it
+    // leads to).
+    if (!left.whole || ::lstat(left.path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        IsTheFileInPlace(left.path, path, noFileBytes)) {
+      ::unlink(left.path.c_str());
+    } else {
+      replaced.push_back({std::move(left.path), status});
+    }
+  }
+  // Of files that two writes replaced (the first could not be settled), the newer is the backup.
+  std::ranges::sort(replaced,
+                    [](const Left& one, const Left& other) { return ChangedBefore(one.status, other.status); });
+  for (const Left& left : replaced) {
+    struct stat backup {};
+    if (::lstat(backupPath.c_str(), &backup) == 0 && SameFile(backup, left.status)) {
+      ::unlink(left.path.c_str());  // it is the backup already
+    } else {
+      std::rename(left.path.c_str(), backupPath.c_str());
+    }
+  }
+}
 
 WriteOutcome ReplaceFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
                                    const ReplaceOptions& options, const std::string& backupPath) {

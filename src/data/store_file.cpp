@@ -9,6 +9,7 @@
 #include <optional>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "data/built_in_history.h"
 #include "data/checksum_trailer.h"
@@ -47,6 +48,8 @@ SetAside MoveAside(const std::string& path) {
   return {std::nullopt, "every name for it is taken"};
 }
 
+std::vector<std::uint8_t> BuiltInStoreBytes() { return WithTrailer(BuiltInHistoryBlock()); }
+
 }  // namespace
 
 std::string DamagedPathOf(const std::string& path, int attempt) {
@@ -56,6 +59,14 @@ std::string DamagedPathOf(const std::string& path, int attempt) {
 }
 
 std::string BackupPathOf(const std::string& path) { return path + ".bak"; }
+
+NextBackup NextBackupOf(const std::string& path) {
+  const std::string backup = BackupPathOf(path);
+  struct stat status {};
+  if (::lstat(backup.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return NextBackup::None;
+  if (::lstat(path.c_str(), &status) == 0 || errno != ENOENT) return NextBackup::OfCurrent;
+  return ::lstat(backup.c_str(), &status) == 0 || errno != ENOENT ? NextBackup::OlderStays : NextBackup::OfCurrent;
+}
 
 StoreFile::StoreFile(std::string path, ReplaceOptions options) : path_(std::move(path)), options_(std::move(options)) {}
 
@@ -80,6 +91,8 @@ void StoreFile::MakeReadOnly(std::string why) {
 }
 
 LoadedHistory StoreFile::Load() {
+  // A backup that a killed save left under its aside name is the one an undo goes back to.
+  if (!readOnly_) SettleLeftAsides(path_, BackupPathOf(path_), BuiltInStoreBytes());
   StoredHistory stored = ReadStoreFile(path_);
   if (stored.missing) return {BuiltInHistory(), false, {}};
   if (stored.history) return {std::move(*stored.history), true, {}};
@@ -110,10 +123,20 @@ WriteOutcome StoreFile::Save(const DrawHistory& history) {
   const std::array<std::uint8_t, kArchiveOffset> head = history.BlockHead();
   const std::span<const std::uint8_t> archive = history.ArchiveBytes();
   const std::array<std::uint8_t, kTrailerBytes> trailer = TrailerOf({head, archive});
-  WriteOutcome saved = WriteWholeFile(path_, {head, archive, trailer}, {options_, BackupPathOf(path_), {}});
+  // No file stands for the built-in history: the first save keeps it as the backup, where no
+  // backup is there already.
+  ReplaceOptions options = options_;
+  std::vector<std::uint8_t> builtIn;
+  if (struct stat status{}; ::lstat(path_.c_str(), &status) != 0 && errno == ENOENT) {
+    builtIn = BuiltInStoreBytes();
+    options.noFileBackup = builtIn;
+  }
+  WriteOutcome saved = WriteWholeFile(path_, {head, archive, trailer}, {std::move(options), BackupPathOf(path_), {}});
   if (!saved.notice.empty()) {
-    saved.notice = toldOfBackup_ ? std::string() : "No backup of the draw history is kept: " + saved.notice + ".";
-    toldOfBackup_ = true;
+    // A folder in the backup's place stays: it is said once.
+    const bool told = saved.notice == toldOfBackup_;
+    toldOfBackup_ = saved.notice;
+    saved.notice = told ? std::string() : "No backup of the draw history is kept: " + saved.notice + ".";
   }
   return saved;
 }

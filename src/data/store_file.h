@@ -38,16 +38,18 @@ class StoreFile {
   // and Save refuses with `why` (a plain-words reason, as WriteOutcome gives).
   void MakeReadOnly(std::string why);
 
-  // Reads and checks the file, without waiting on anything that is not a regular file. A regular
-  // file that fails the check is never used, nor ever overwritten: it is renamed aside
-  // (DamagedPathOf, without replacing an earlier one) and the built-in history is used. A file that
-  // cannot be read (no permission, an I/O error) may well be sound, and anything else in the
-  // file's place (a device, a pipe, a folder) is no history: both are left alone. Whenever the file
-  // is not renamed aside, Save refuses to replace it.
+  // Settles what a killed save left (SettleLeftAsides) unless read-only, then reads and checks the
+  // file, without waiting on anything that is not a regular file. A regular file that fails the
+  // check is never used, nor ever overwritten: it is renamed aside (DamagedPathOf, without
+  // replacing an earlier one) and the built-in history is used. A file that cannot be read (no
+  // permission, an I/O error) may well be sound, and anything else in the file's place (a device,
+  // a pipe, a folder) is no history: both are left alone. Whenever the file is not renamed aside,
+  // Save refuses to replace it.
   LoadedHistory Load();
 
   // Makes the history the content of the file, atomically (ReplaceFileAtomically), keeping the
-  // file it replaces as BackupPathOf. Where no backup can be kept at all (a folder has its name),
+  // file it replaces as BackupPathOf; where there is no file, the built-in history it stands for,
+  // unless a backup is there already. Where no backup can be kept at all (a folder has its name),
   // the first save says so in its notice and every save goes on without one.
   WriteOutcome Save(const DrawHistory& history);
 
@@ -55,8 +57,8 @@ class StoreFile {
   std::string path_;
   ReplaceOptions options_;
   bool readOnly_ = false;
-  std::string refusal_;  // why Save must not write, if it must not
-  bool toldOfBackup_ = false;
+  std::string refusal_;       // why Save must not write, if it must not
+  std::string toldOfBackup_;  // the last notice of the backup, which is not said again
 };
 
 // The names a file that is not usable is kept under: `path`.damaged, or when that is taken
@@ -65,5 +67,13 @@ std::string DamagedPathOf(const std::string& path, int attempt);
 
 // The one generation of the file that each save keeps: `path`.bak.
 std::string BackupPathOf(const std::string& path);
+
+// What the next save of the file at `path` keeps as its backup.
+enum class NextBackup {
+  OfCurrent,   // the history in use: the file's, or the built-in one where there is no file and no backup yet
+  OlderStays,  // none: there is no file (the built-in history is in use), and the backup there stays
+  None,        // none at all: a folder has the backup's name
+};
+NextBackup NextBackupOf(const std::string& path);
 
 }  // namespace tavimar::data

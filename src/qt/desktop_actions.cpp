@@ -244,11 +244,12 @@ QString DesktopActions::UndoLastSave() {
     return {};
   }
   const std::string backupName = FileNameOnly(backup).toStdString();
-  QMessageBox* question = Box(
-      QMessageBox::Question,
-      QFile::decodeName(
-          shell::UndoSaveQuestion(stored.history->DrawCount(), shell_.State().store.DrawCount(), backupName).c_str()),
-      QMessageBox::Yes | QMessageBox::No, main);
+  QMessageBox* question =
+      Box(QMessageBox::Question,
+          QFile::decodeName(shell::UndoSaveQuestion(stored.history->DrawCount(), shell_.State().store.DrawCount(),
+                                                    backupName, data::NextBackupOf(dataFile_))
+                                .c_str()),
+          QMessageBox::Yes | QMessageBox::No, main);
   question->setDefaultButton(QMessageBox::No);
   QPointer<ScreenWidget> guard(&main);
   QObject::connect(

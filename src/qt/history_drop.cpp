@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "data/draw_import.h"
+#include "data/store_file.h"
 #include "qt/window_modality.h"
 #include "shell/history_import.h"
 
@@ -37,8 +38,8 @@ QString Sentence(const std::string& text) {
 
 }  // namespace
 
-HistoryDrop::HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string backupName)
-    : QObject(&mainWindow), shell_(shell), mainWindow_(mainWindow), backupName_(std::move(backupName)) {
+HistoryDrop::HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string dataFile)
+    : QObject(&mainWindow), shell_(shell), mainWindow_(mainWindow), dataFile_(std::move(dataFile)) {
   mainWindow.setAcceptDrops(true);
   mainWindow.installEventFilter(this);
 }
@@ -92,10 +93,13 @@ void HistoryDrop::Import(const QString& path) {
   }
   if (check.same) return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(check, fileName)));
 
-  auto* question = new QMessageBox(
-      QMessageBox::Question, mainWindow_.windowTitle(),
-      QFile::decodeName(shell::ImportQuestion(check, current.DrawCount(), fileName, backupName_).c_str()),
-      QMessageBox::Yes | QMessageBox::No, &mainWindow_);
+  const std::string backup = data::BackupPathOf(dataFile_);
+  auto* question = new QMessageBox(QMessageBox::Question, mainWindow_.windowTitle(),
+                                   QFile::decodeName(shell::ImportQuestion(check, current.DrawCount(), fileName,
+                                                                           backup.substr(backup.find_last_of('/') + 1),
+                                                                           data::NextBackupOf(dataFile_))
+                                                         .c_str()),
+                                   QMessageBox::Yes | QMessageBox::No, &mainWindow_);
   question->setDefaultButton(QMessageBox::No);
   question->setAttribute(Qt::WA_DeleteOnClose);
   connect(question, &QMessageBox::finished, this,

@@ -15,8 +15,8 @@ namespace tavimar::qt {
 // is refused with its first fault. Watches the main window's events; owned by it.
 class HistoryDrop final : public QObject {
  public:
-  // `backupName`: the name the history replaced is kept under, for the question.
-  HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string backupName);
+  // `dataFile`: the draw-history file, whose backup the question speaks of.
+  HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string dataFile);
 
   // What a drop of the file at `path` does: checks it, asks, and replaces the history on a yes.
   // Import Draws and a file given on the command line come here too.
@@ -30,7 +30,7 @@ class HistoryDrop final : public QObject {
 
   shell::Shell& shell_;
   QWidget& mainWindow_;
-  std::string backupName_;
+  std::string dataFile_;
 };
 
 }  // namespace tavimar::qt

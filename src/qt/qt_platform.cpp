@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <vector>
 
-#include "data/store_file.h"
 #include "qt/close_question.h"
 #include "qt/context_menu.h"
 #include "qt/placement.h"
@@ -64,18 +63,15 @@ bool QtPlatform::CreateWindow(shell::ScreenWindow& window) {
   const QPoint frame = owner != nullptr ? owner->frameGeometry().topLeft()
                                         : QGuiApplication::primaryScreen()->availableGeometry().topLeft();
   PlaceFrameAt(*widget, frame);
-  if (window.Screen() == shell::ViewState::MainWindow && !dropBackupName_.empty()) {
-    drop_ = new HistoryDrop(*shell_, *widget, dropBackupName_);
+  if (window.Screen() == shell::ViewState::MainWindow && !dropDataFile_.empty()) {
+    drop_ = new HistoryDrop(*shell_, *widget, dropDataFile_);
   }
   if (actions_ != nullptr) new ScreenContextMenu(*actions_, *widget);
   widget->show();
   return true;
 }
 
-void QtPlatform::AcceptHistoryDrops(const std::string& dataFile) {
-  const std::string backup = data::BackupPathOf(dataFile);
-  dropBackupName_ = backup.substr(backup.find_last_of('/') + 1);
-}
+void QtPlatform::AcceptHistoryDrops(const std::string& dataFile) { dropDataFile_ = dataFile; }
 
 void QtPlatform::DestroyWindow(shell::ScreenWindow& window) {
   const auto found = widgets_.find(&window);

@@ -70,7 +70,7 @@ class QtPlatform final : public shell::WindowPlatform {
   shell::Shell* shell_ = nullptr;
   bool followFocus_ = true;
   MessageOutput messages_ = MessageOutput::Box;
-  std::string dropBackupName_;  // the backup's name, when drops are accepted
+  std::string dropDataFile_;  // the draw-history file, when drops are accepted
   QPointer<HistoryDrop> drop_;
   DesktopActions* actions_ = nullptr;
   std::map<const shell::ScreenWindow*, ScreenWidget*> widgets_;

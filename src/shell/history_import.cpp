@@ -6,6 +6,7 @@
 #include "data/draw_calendar.h"
 #include "data/draw_csv.h"
 #include "data/draw_store.h"
+#include "shell/save_undo.h"
 
 namespace tavimar::shell {
 namespace {
@@ -37,9 +38,9 @@ std::string ImportedText(const data::ImportCheck& check, int before) {
 }
 
 std::string ImportQuestion(const data::ImportCheck& check, int before, std::string_view fileName,
-                           std::string_view backupName) {
+                           std::string_view backupName, data::NextBackup next) {
   const int after = check.replacement->DrawCount();
-  const std::string kept = " The current history is kept as " + std::string(backupName) + ".";
+  const std::string kept = BackupText(next, "The current history is", backupName);
   if (check.adds) {
     return "Add " + Draws(after - before) + " from " + std::string(fileName) + " after " +
            data::DrawLongDate(before - 1) + ", the newest of the " + Draws(before) +

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -19,6 +20,7 @@ using testing::WriteBytes;
 
 const std::vector<std::uint8_t> kOlder = {1, 2, 3, 4, 5};
 const std::vector<std::uint8_t> kNewer = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+const std::vector<std::uint8_t> kStandIn = {4, 4, 4};  // what a missing file stands for
 
 ReplaceOptions FailingAt(WriteStep failing, int error) {
   return {true, [=](WriteStep step) {
@@ -45,20 +47,58 @@ TEST(ReplaceFileAtomically, MakesTheFileWhereThereIsNone) {
 }
 
 // The new bytes are on the disk before they take the old file's place, and the rename is synced
-// after; without the syncs (benchmarks) the order is the same.
+// after; without the syncs (benchmarks) the order is the same. With a backup, the old file gets
+// the backup's aside name before the rename and the backup's place after it: a second name, or
+// a copy where the file system has no second names (or of what stands for a missing file).
 TEST(ReplaceFileAtomically, SyncsTheNewFileBeforeTheRenameAndTheFolderAfter) {
-  const TempFolder folder;
-  for (const bool sync : {true, false}) {
+  using enum WriteStep;
+  struct Case {
+    const char* name;
+    bool sync;
+    bool hadFile;
+    bool backup;
+    bool noSecondNames;
     std::vector<WriteStep> steps;
-    const ReplaceOptions options{sync, [&](WriteStep step) {
-                                   steps.push_back(step);
-                                   return std::error_code();
-                                 }};
-    ASSERT_TRUE(ReplaceFileAtomically(folder.Path("draws.dat"), kNewer, options).written);
-    using enum WriteStep;
-    const std::vector<WriteStep> expected = sync ? std::vector{Create, Write, SyncFile, Name, Close, Rename, SyncFolder}
-                                                 : std::vector{Create, Write, Name, Close, Rename};
-    EXPECT_EQ(steps, expected);
+  };
+  const Case cases[] = {
+      {"no backup", true, true, false, false, {Create, Write, SyncFile, Name, Close, Rename, SyncFolder}},
+      {"no backup, no syncs", false, true, false, false, {Create, Write, Name, Close, Rename}},
+      {"a backup", true, true, true, false, {Create, Write, SyncFile, Name, Close, Link, Rename, Keep, SyncFolder}},
+      {"a backup, no syncs", false, true, true, false, {Create, Write, Name, Close, Link, Rename, Keep}},
+      {"a backup copied",
+       true,
+       true,
+       true,
+       true,
+       {Create, Write, SyncFile, Name, Close, Link, Copy, Rename, Keep, SyncFolder}},
+      {"a backup of what stands for no file",
+       true,
+       false,
+       true,
+       false,
+       {Create, Write, SyncFile, Name, Close, Copy, Rename, Keep, SyncFolder}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    const std::string path = folder.Path("draws.dat");
+    if (c.hadFile) WriteBytes(path, kOlder);
+    std::vector<WriteStep> steps;
+    const ReplaceOptions options{
+        c.sync,
+        [&](WriteStep step) {
+          steps.push_back(step);
+          return step == Link && c.noSecondNames ? std::make_error_code(std::errc::not_supported) : std::error_code();
+        },
+        kStandIn};
+    ASSERT_TRUE(ReplaceFileAtomically(path, kNewer, options, c.backup ? path + ".bak" : "").written);
+    EXPECT_EQ(steps, c.steps);
+    const std::set<std::string> names =
+        c.backup ? std::set<std::string>{"draws.dat", "draws.dat.bak"} : std::set<std::string>{"draws.dat"};
+    EXPECT_EQ(folder.Names(), names);
+    if (c.backup) {
+      EXPECT_EQ(ReadBytes(path + ".bak"), c.hadFile ? kOlder : kStandIn);
+    }
   }
 }
 
@@ -123,18 +163,26 @@ mode_t PermissionsOf(const std::string& path) {
 }
 
 // The new file has the old one's permissions, a file nobody may write is refused, and the backup
-// is the old file itself, with its permissions.
+// is the old file itself (or its copy, where the file system has no second names), with its
+// permissions.
 TEST(ReplaceFileAtomically, KeepsThePermissionsAndRefusesAReadOnlyFile) {
-  for (const mode_t permissions : {0600, 0640, 0604}) {
-    SCOPED_TRACE(permissions);
-    const TempFolder folder;
-    const std::string path = folder.Path("draws.dat");
-    WriteBytes(path, kOlder);
-    ASSERT_EQ(::chmod(path.c_str(), permissions), 0);
-    ASSERT_TRUE(ReplaceFileAtomically(path, kNewer, {}, path + ".bak").written);
-    EXPECT_EQ(PermissionsOf(path), permissions);
-    EXPECT_EQ(PermissionsOf(path + ".bak"), permissions);
-    EXPECT_EQ(ReadBytes(path + ".bak"), kOlder);
+  for (const bool noSecondNames : {false, true}) {
+    for (const mode_t permissions : {0600, 0640, 0604}) {
+      SCOPED_TRACE(std::to_string(permissions) + (noSecondNames ? ", copied" : ""));
+      const TempFolder folder;
+      const std::string path = folder.Path("draws.dat");
+      WriteBytes(path, kOlder);
+      ASSERT_EQ(::chmod(path.c_str(), permissions), 0);
+      const ReplaceOptions options{true, [&](WriteStep step) {
+                                     return step == WriteStep::Link && noSecondNames
+                                                ? std::make_error_code(std::errc::operation_not_permitted)
+                                                : std::error_code();
+                                   }};
+      ASSERT_TRUE(ReplaceFileAtomically(path, kNewer, options, path + ".bak").written);
+      EXPECT_EQ(PermissionsOf(path), permissions);
+      EXPECT_EQ(PermissionsOf(path + ".bak"), permissions);
+      EXPECT_EQ(ReadBytes(path + ".bak"), kOlder);
+    }
   }
   const TempFolder folder;
   const std::string path = folder.Path("draws.dat");
@@ -162,7 +210,8 @@ TEST(ReplaceFileAtomically, FollowsNoLinkAndTakesNoFileItDidNotMake) {
   };
   const Case cases[] = {{"a link as the file written aside", AsidePathOf(path), target},
                         {"a dangling link as the file written aside", AsidePathOf(path), elsewhere.Path("none")},
-                        {"a link as the backup", path + ".bak", target}};
+                        {"a link as the backup", path + ".bak", target},
+                        {"a link as the backup's aside", AsidePathOf(path + ".bak"), target}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteBytes(path, kOlder);
@@ -176,13 +225,86 @@ TEST(ReplaceFileAtomically, FollowsNoLinkAndTakesNoFileItDidNotMake) {
     EXPECT_FALSE(std::filesystem::is_symlink(path + ".bak"));
     EXPECT_EQ(ReadBytes(path + ".bak"), kOlder);
   }
-  // What a copy that was killed left aside is no one's: it goes. (No process has a number that
-  // large.)
-  WriteBytes(path + ".new-999999999", {42});
-  WriteBytes(path + ".bak.new-999999999", {42});
-  EXPECT_TRUE(ReplaceFileAtomically(path, kOlder, {}, path + ".bak").written);
-  EXPECT_EQ(ReadBytes(path), kOlder);
-  EXPECT_EQ(folder.Names(), (std::set<std::string>{"draws.dat", "draws.dat.bak"}));
+}
+
+// What writers that were killed left aside (no process has a number that large): their new
+// files go, and so does a second name or a copy of the file in place, or of what stands for a
+// missing one, and a copy they had not finished; a file that a rename replaced becomes the
+// backup. A write settles so before anything else, even one that fails then; so may a program
+// at start-up. What a process that runs left stays: it may be its write.
+TEST(ReplaceFileAtomically, SettlesWhatAKilledWriteLeft) {
+  const std::string kGone = ".new-999999999";
+  enum class Left { NewFile, SecondName, Copy, StandIn, PartialCopy, Replaced };
+  struct Case {
+    const char* name;
+    bool hadFile;
+    Left left;
+    std::vector<std::uint8_t> backup;  // after the settling
+    std::set<std::string> names;
+  };
+  const std::set<std::string> both = {"draws.dat", "draws.dat.bak"};
+  const Case cases[] = {
+      {"the new file of a write", true, Left::NewFile, kOlder, both},
+      {"a second name of the file", true, Left::SecondName, kOlder, both},
+      {"a copy of the file", true, Left::Copy, kOlder, both},
+      {"a copy that was being written", true, Left::PartialCopy, kOlder, both},
+      {"the file that a rename replaced", true, Left::Replaced, kNewer, both},
+      {"what stands for no file", false, Left::StandIn, kOlder, {"draws.dat.bak"}},
+      {"the file that a rename replaced, since gone", false, Left::Replaced, kNewer, {"draws.dat.bak"}},
+  };
+  for (const bool byAWrite : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (byAWrite ? ", by a write that fails" : ""));
+      const TempFolder folder;
+      const std::string path = folder.Path("draws.dat");
+      const std::string backup = path + ".bak";
+      if (c.hadFile) WriteBytes(path, kStandIn);
+      WriteBytes(backup, kOlder);
+      switch (c.left) {
+        case Left::NewFile:
+          WriteBytes(path + kGone, kNewer);
+          break;
+        case Left::SecondName:
+          ASSERT_EQ(::link(path.c_str(), (backup + kGone).c_str()), 0);
+          break;
+        case Left::Copy:
+        case Left::StandIn:
+          WriteBytes(backup + kGone, kStandIn);
+          break;
+        case Left::PartialCopy:
+          WriteBytes(backup + kGone + kGone, {4});
+          break;
+        case Left::Replaced:
+          WriteBytes(backup + kGone, kNewer);
+          break;
+      }
+      if (byAWrite) {
+        const ReplaceOptions failing{true,
+                                     [](WriteStep step) {
+                                       return step == WriteStep::Create ? std::make_error_code(std::errc::io_error)
+                                                                        : std::error_code();
+                                     },
+                                     kStandIn};
+        EXPECT_FALSE(ReplaceFileAtomically(path, kNewer, failing, backup).written);
+      } else {
+        SettleLeftAsides(path, backup, kStandIn);
+      }
+      EXPECT_EQ(folder.Names(), c.names);
+      EXPECT_EQ(ReadBytes(backup), c.backup);
+      if (c.hadFile) {
+        EXPECT_EQ(ReadBytes(path), kStandIn);
+      }
+    }
+  }
+  // The parent of this test runs.
+  const TempFolder folder;
+  const std::string path = folder.Path("draws.dat");
+  const std::string running = ".new-" + std::to_string(::getppid());
+  WriteBytes(path, kOlder);
+  WriteBytes(path + running, kNewer);
+  WriteBytes(path + ".bak" + running, kNewer);
+  SettleLeftAsides(path, path + ".bak");
+  EXPECT_EQ(folder.Names(), (std::set<std::string>{"draws.dat", "draws.dat" + running, "draws.dat.bak" + running}));
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include "data/store_file.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -64,36 +68,170 @@ TEST(StoreFile, ASavedHistoryIsLoadedAgain) {
   EXPECT_EQ(reloaded.Recent(208), Numbers(31, 5, 17, 2, 9));
 }
 
-// However a save is cut short, the file that the next start-up finds is whole: the old history
-// while the rename has not happened, the new one after, with the old one as the backup.
-TEST(StoreFile, ASaveInterruptedAtEveryStepLeavesALoadableFile) {
+// What the draw-history file or its backup holds, in the tables below.
+enum class Holds { Nothing, Older, Old, New, BuiltIn };
+
+// How a save is cut short: the system fails a step (EIO), or the process is killed as it comes to
+// it. On the copy path the file system has no second names for a file (Link fails with EXDEV), so
+// the backup is a copy. Restore is taken only when Keep fails: Keep fails there first.
+struct Interruption {
+  WriteStep step;
+  bool kill = false;
+  bool copyPath = false;
+};
+
+ReplaceOptions Interrupting(const Interruption& interruption) {
+  return {true, [interruption](WriteStep step) {
+            if (step == interruption.step && interruption.kill) ::raise(SIGKILL);
+            if (step == interruption.step || (interruption.step == WriteStep::Restore && step == WriteStep::Keep)) {
+              return std::make_error_code(std::errc::io_error);
+            }
+            if (interruption.copyPath && step == WriteStep::Link)
+              return std::make_error_code(std::errc::cross_device_link);
+            return std::error_code();
+          }};
+}
+
+// Saves in a child process that is killed at the step; whether it was (it never came there if not).
+bool SaveKilled(const std::string& path, const DrawHistory& history, const Interruption& interruption) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    StoreFile(path, Interrupting(interruption)).Save(history);
+    ::_exit(0);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// After a save cut short at any step, on either path, the file and the backup are both as they
+// were, or the new file is in place and the one it replaced is the backup: as the save left them
+// (a failure) or as the next start-up settles them (a kill, or a failure of Keep and Restore both,
+// which leaves the replaced file under the backup's aside name). The next start-up loads the file;
+// an undo offers the backup; nothing else is left in the folder. The first save from the built-in
+// history keeps it as the backup where there is none, and leaves a backup that is there alone.
+TEST(StoreFile, ASaveCutShortAtAnyStepLeavesTheFileAndTheBackupAsBeforeOrBothReplaced) {
   DrawStore older(BuiltInHistory());
   ASSERT_EQ(older.Commit(209, Numbers(1, 2, 3, 4, 5)), CommitResult::Committed);
-  DrawStore newer = older;
-  ASSERT_EQ(newer.Commit(209, Numbers(6, 7, 8, 9, 10)), CommitResult::Committed);
-  using enum WriteStep;
-  for (const WriteStep failing : {Create, Write, SyncFile, Close, Backup, Rename, SyncFolder}) {
-    SCOPED_TRACE(static_cast<int>(failing));
-    const TempFolder folder;
-    const std::string path = folder.Path("draws.dat");
-    ASSERT_TRUE(StoreFile(path).Save(older.History()).written);
-    StoreFile interrupted(path, {true, [failing](WriteStep step) {
-                                   return step == failing ? std::make_error_code(std::errc::io_error)
-                                                          : std::error_code();
-                                 }});
-    const bool written = interrupted.Save(newer.History()).written;
-    EXPECT_EQ(written, failing == SyncFolder);
+  DrawStore old = older;
+  ASSERT_EQ(old.Commit(209, Numbers(6, 7, 8, 9, 10)), CommitResult::Committed);
+  DrawStore newer = old;
+  ASSERT_EQ(newer.Commit(209, Numbers(11, 12, 13, 14, 15)), CommitResult::Committed);
+  const auto historyOf = [&](Holds holds) -> std::optional<DrawHistory> {
+    switch (holds) {
+      case Holds::Older:
+        return older.History();
+      case Holds::Old:
+        return old.History();
+      case Holds::New:
+        return newer.History();
+      case Holds::BuiltIn:
+        return BuiltInHistory();
+      case Holds::Nothing:
+        break;
+    }
+    return std::nullopt;
+  };
 
-    StoreFile next(path);
-    const LoadedHistory loaded = next.Load();
-    EXPECT_EQ(loaded.problem, "");
-    EXPECT_TRUE(loaded.fromFile);
-    EXPECT_EQ(loaded.history.ToBlock(), (written ? newer : older).History().ToBlock());
-    if (failing == Rename || failing == SyncFolder) {
-      EXPECT_EQ(folder.Names(), (std::set<std::string>{"draws.dat", "draws.dat.bak"}));
-      EXPECT_EQ(ReadBytes(path + ".bak"), SavedBytes(older.History()));
-    } else {
-      EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.dat"});
+  struct Row {
+    WriteStep step;
+    bool onLinkPath, onCopyPath;  // the step is taken there
+    bool written;                 // a failure there: the new file is in place all the same
+    Holds file, backup;           // a failure there, after the next start-up
+    Holds fileAfterKill, backupAfterKill;
+    const char* reason;  // a failure there that is not written: its start
+  };
+  struct Case {
+    const char* name;
+    Holds file, backup;  // before the save
+    std::vector<Row> rows;
+  };
+  using enum WriteStep;
+  using enum Holds;
+  const Case cases[] = {
+      {"a file and a backup",
+       Old,
+       Older,
+       {
+           {Create, true, true, false, Old, Older, Old, Older, "cannot create a new copy of "},
+           {Write, true, true, false, Old, Older, Old, Older, "cannot write the new copy of "},
+           {SyncFile, true, true, false, Old, Older, Old, Older, "cannot write the new copy of "},
+           {Name, true, true, false, Old, Older, Old, Older, "cannot write the new copy of "},
+           {Close, true, true, false, Old, Older, Old, Older, "cannot write the new copy of "},
+           {Link, true, false, false, Old, Older, Old, Older, "cannot keep the old file as "},
+           {Copy, false, true, false, Old, Older, Old, Older, "cannot keep the old file as "},
+           {Rename, true, true, false, Old, Older, Old, Older, "cannot replace "},
+           {Keep, true, true, false, Old, Older, New, Old, "cannot keep the old file as "},
+           {Restore, true, true, true, New, Old, New, Old, ""},
+           {SyncFolder, true, true, true, New, Old, New, Old, ""},
+       }},
+      {"the built-in history and no backup",
+       Nothing,
+       Nothing,
+       {
+           {Create, true, true, false, Nothing, Nothing, Nothing, Nothing, "cannot create a new copy of "},
+           {Close, true, true, false, Nothing, Nothing, Nothing, Nothing, "cannot write the new copy of "},
+           {Copy, true, true, false, Nothing, Nothing, Nothing, Nothing, "cannot keep the old file as "},
+           {Rename, true, true, false, Nothing, Nothing, Nothing, Nothing, "cannot replace "},
+           {Keep, true, true, false, Nothing, Nothing, New, BuiltIn, "cannot keep the old file as "},
+           {Restore, true, true, true, New, BuiltIn, New, BuiltIn, ""},
+           {SyncFolder, true, true, true, New, BuiltIn, New, BuiltIn, ""},
+       }},
+      {"the built-in history and a backup",
+       Nothing,
+       Older,
+       {
+           {Create, true, true, false, Nothing, Older, Nothing, Older, "cannot create a new copy of "},
+           {Close, true, true, false, Nothing, Older, Nothing, Older, "cannot write the new copy of "},
+           {Rename, true, true, false, Nothing, Older, Nothing, Older, "cannot replace "},
+           {SyncFolder, true, true, true, New, Older, New, Older, ""},
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const Row& row : c.rows) {
+      for (const bool copyPath : {false, true}) {
+        if (!(copyPath ? row.onCopyPath : row.onLinkPath)) continue;
+        for (const bool kill : {false, true}) {
+          SCOPED_TRACE(std::string(c.name) + ", step " + std::to_string(static_cast<int>(row.step)) +
+                       (copyPath ? ", copy path" : ", link path") + (kill ? ", killed" : ", failed"));
+          const TempFolder folder;
+          const std::string path = folder.Path("draws.dat");
+          const std::string backup = BackupPathOf(path);
+          if (const auto history = historyOf(c.file)) WriteBytes(path, SavedBytes(*history));
+          if (const auto history = historyOf(c.backup)) WriteBytes(backup, SavedBytes(*history));
+          const std::set<std::string> before = folder.Names();
+          const Interruption interruption{row.step, kill, copyPath};
+          if (kill) {
+            ASSERT_TRUE(SaveKilled(path, newer.History(), interruption));
+          } else {
+            const WriteOutcome saved = StoreFile(path, Interrupting(interruption)).Save(newer.History());
+            EXPECT_EQ(saved.written, row.written);
+            if (!row.written) {
+              EXPECT_TRUE(saved.reason.starts_with(row.reason + path)) << saved.reason;
+              EXPECT_TRUE(saved.reason.ends_with(": Input/output error")) << saved.reason;
+              EXPECT_EQ(folder.Names(), before);
+            }
+            EXPECT_EQ(saved.notice.empty(), row.step != Restore) << saved.notice;
+          }
+          const Holds file = kill ? row.fileAfterKill : row.file;
+          const Holds kept = kill ? row.backupAfterKill : row.backup;
+          StoreFile next(path);
+          const LoadedHistory loaded = next.Load();
+          EXPECT_EQ(loaded.problem, "");
+          EXPECT_EQ(loaded.fromFile, file != Nothing);
+          EXPECT_EQ(loaded.history.ToBlock(), historyOf(file).value_or(BuiltInHistory()).ToBlock());
+          // What an undo offers.
+          const StoredHistory undo = ReadStoreFile(backup);
+          EXPECT_EQ(undo.missing, kept == Nothing);
+          if (kept != Nothing) {
+            ASSERT_TRUE(undo.history);
+            EXPECT_EQ(undo.history->ToBlock(), historyOf(kept)->ToBlock());
+          }
+          std::set<std::string> names;
+          if (file != Nothing) names.insert("draws.dat");
+          if (kept != Nothing) names.insert("draws.dat.bak");
+          EXPECT_EQ(folder.Names(), names);
+        }
+      }
     }
   }
 }

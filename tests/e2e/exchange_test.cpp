@@ -146,7 +146,9 @@ TEST(Import, ReplacesTheHistoryAndKeepsTheOneBeforeAsTheBackup) {
   EXPECT_EQ(first.out, "imported 1 204 draws (332 more than before)\n");
   EXPECT_EQ(first.err, "");
   EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1204).toStdString());
-  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));  // the built-in draws were no file
+  // The built-in draws were no file: they are the backup.
+  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat", "draws.dat.bak"}));
+  EXPECT_EQ(HistoryOf(run.DataFile() + ".bak"), data::FormatDrawCsv(data::BuiltInHistory()));
   const QByteArray kept = ReadFile(run.DataFile());
 
   // From standard input, with fewer draws; the file before is the backup.
@@ -182,7 +184,7 @@ TEST(Import, TheRoundTripLeavesTheDataFileByteForByte) {
   EXPECT_EQ(spreadsheet.exitCode, 0) << spreadsheet.err.toStdString();
   EXPECT_TRUE(spreadsheet.out.startsWith("nothing imported: the 1 204 draws")) << spreadsheet.out.toStdString();
   EXPECT_EQ(ReadFile(run.DataFile()), stored);
-  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat", "edited.csv", "out.csv"}));
+  EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat", "draws.dat.bak", "edited.csv", "out.csv"}));
 }
 
 TEST(Import, AFileWithAFaultChangesNothing) {
@@ -249,7 +251,7 @@ TEST(Import, AddsTheNewestDrawsOfAFileFromASpreadsheet) {
   EXPECT_EQ(again.out, "nothing imported: the 20 draws of " + CsvFile("results-page-newest-first.csv") +
                            " are in the history in use already\n");
   EXPECT_EQ(ReadFile(run.DataFile()), kept);
-  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+  EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
 
   // One more draw, from standard input with a semicolon a field: the file before is the backup.
   const QString oneMore = "draw;date;n1;n2;n3;n4;n5\r\n892;08.09.1997;1;2;3;4;5\r\n";

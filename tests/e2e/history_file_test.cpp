@@ -11,11 +11,23 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 
+#include "data/built_in_history.h"
+#include "data/checksum_trailer.h"
+#include "data/draw_csv.h"
 #include "e2e/script_run.h"
+#include "support/history_blocks.h"
 
 namespace tavimar::testing {
 namespace {
+
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
+  return {reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size())};
+}
+
+// The built-in draws as a save writes them.
+QByteArray BuiltInStoreFile() { return Bytes(data::WithTrailer(data::BuiltInHistoryBlock())); }
 
 QStringList FilesOf(const ProgramRun& run) {
   return QDir(QFileInfo(run.DataFile()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
@@ -220,7 +232,8 @@ TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
           .arg(run.DataFile())))
       << result.err.toStdString();
   EXPECT_EQ(ReadFile(run.DataFile()), older);
-  EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
+  EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), BuiltInStoreFile());  // as the first save left it
+  EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
 }
 
 // The backup is made under a name of its own and then takes the older one's place: a backup that
@@ -260,6 +273,7 @@ TEST(HistoryFile, ABackupThatCannotBeMadeStopsTheSaveAndKeepsTheOlderOne) {
 TEST(HistoryFile, AFolderInTheBackupsPlaceIsSaidOnceAndTheDrawsAreSaved) {
   const ProgramRun run;
   ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);
+  ASSERT_TRUE(QFile::remove(run.DataFile() + ".bak"));
   ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".bak"));
   const QString addTwoDraws = "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) +
                               "button 1000\nbutton 1022\nbutton 1020\n" + ClickOn({2, 9, 17, 25, 31}) +
@@ -271,6 +285,95 @@ TEST(HistoryFile, AFolderInTheBackupsPlaceIsSaidOnceAndTheDrawsAreSaved) {
                                 "%1.bak, which is a folder.\n")
                             .arg(run.DataFile()));
   EXPECT_TRUE(QFileInfo(run.DataFile() + ".bak").isDir());
+}
+
+// While the built-in draws are in use (there is no file), the first save keeps them as the
+// backup where there is none yet; a backup that is there (an earlier run set a damaged file
+// aside) stays. Every save does so: a draw entered, an import from the window, --import.
+TEST(HistoryFile, TheFirstSaveKeepsTheBuiltInDrawsAsTheBackupWhereThereIsNone) {
+  const QByteArray older = Bytes(data::WithTrailer(SyntheticBlock(900)));
+  const auto withFile = [](const ProgramRun& run) {
+    WriteFile(run.Path("new.csv"), QByteArray::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(1204)))));
+    return run.Path("new.csv");
+  };
+  struct Save {
+    const char* name;
+    std::function<ScriptResult(const ProgramRun&)> save;
+    int draws;
+    QStringList otherFiles;
+  };
+  const Save saves[] = {
+      {"a draw entered", [](const ProgramRun& run) { return run.Script(kSaveAChange); }, 872, {}},
+      {"an import from the window",
+       [&](const ProgramRun& run) { return run.Script("import " + withFile(run) + "\ndialog\nok\nstate\n"); },
+       1204,
+       {"new.csv"}},
+      {"--import",
+       [&](const ProgramRun& run) {
+         return run.Run({"--data", run.DataFile(), "--import", withFile(run)});
+       },
+       1204,
+       {"new.csv"}},
+  };
+  for (const bool backupThere : {false, true}) {
+    for (const Save& save : saves) {
+      SCOPED_TRACE(std::string(save.name) + (backupThere ? ", a backup there" : ""));
+      const ProgramRun run;
+      if (backupThere) WriteFile(run.DataFile() + ".bak", older);
+      const ScriptResult result = save.save(run);
+      ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+      EXPECT_EQ(QFileInfo(run.DataFile()).size(), 1046 + 5 * save.draws + 8);
+      EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), backupThere ? older : BuiltInStoreFile());
+      EXPECT_EQ(FilesOf(run), QStringList({"draws.dat", "draws.dat.bak"}) + save.otherFiles);
+    }
+  }
+}
+
+// The questions say what becomes of the backup: the history in use is kept there, or the older
+// one there stays. After the first save from the built-in draws, Undo goes back to them.
+TEST(HistoryFile, TheQuestionsSayWhatBecomesOfTheBackup) {
+  const QString kReplace = R"(text "Replace the 872 draws with the 1 204 draws of new.csv? )";
+  const QString kUndo = R"(text "Go back to the %1 draws kept before the last save? )";
+  struct Case {
+    const char* name;
+    bool backupThere;
+    QString script;
+    QStringList texts;
+    int draws;  // in use at the end
+  };
+  const Case cases[] = {
+      {"an import and its undo",
+       false,
+       "import new.csv\ndialog\nok\nundo\ndialog\nok\nstate\n",
+       {kReplace + R"(The current history is kept as draws.dat.bak.")",
+        kUndo.arg(872) + R"(The 1 204 draws in use now are kept as draws.dat.bak.")"},
+       872},
+      {"an import and its undo, a backup there",
+       true,
+       "import new.csv\ndialog\nok\nundo\ndialog\nok\nstate\n",
+       {kReplace + R"(draws.dat.bak keeps the older history it holds.")",
+        kUndo.arg(900) + R"(The 1 204 draws in use now are kept as draws.dat.bak.")"},
+       900},
+      {"an undo, a backup there",
+       true,
+       "undo\ndialog\nok\nstate\n",
+       {kUndo.arg(900) + R"(draws.dat.bak keeps the older history it holds.")"},
+       900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run;
+    WriteFile(run.Path("new.csv"), QByteArray::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(1204)))));
+    if (c.backupThere) WriteFile(run.DataFile() + ".bak", Bytes(data::WithTrailer(SyntheticBlock(900))));
+    const ScriptResult result = run.Script(QString(c.script).replace("new.csv", run.Path("new.csv")));
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    QStringList texts;
+    for (const QString& line : result.Lines()) {
+      if (line.startsWith("text ")) texts << line;
+    }
+    EXPECT_EQ(texts, c.texts) << texts.join('\n').toStdString();
+    EXPECT_TRUE(StateLine(result).contains(QString(" count=%1 ").arg(c.draws))) << StateLine(result).toStdString();
+  }
 }
 
 // Waits for the live copy's answer to a state line.

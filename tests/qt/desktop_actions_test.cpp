@@ -134,6 +134,22 @@ TEST(DesktopActions, UndoPutsTheBackupBackAndKeepsWhatItReplaced) {
   EXPECT_TRUE(OpenWindows<QMessageBox>().isEmpty());
 }
 
+// While the built-in draws are in use there is nothing to undo; the first save keeps them as the
+// backup, and Undo Last Save goes back to them.
+TEST(DesktopActions, TheFirstSaveFromTheBuiltInDrawsCanBeUndone) {
+  DesktopProgram program(0);
+  ScreenWidget& main = program.Main();
+  EXPECT_FALSE(program.Actions().Enabled(ContextCommand::UndoLastSave, main));
+  ASSERT_FALSE(shell::ApplyImport(program.State(), testing::Decoded(testing::SyntheticBlock(1204))));
+  ASSERT_TRUE(program.Actions().Enabled(ContextCommand::UndoLastSave, main));
+  program.Actions().Choose(ContextCommand::UndoLastSave, main);
+  EXPECT_EQ(Answer(QMessageBox::Yes),
+            "Go back to the 872 draws kept before the last save? The 1 204 draws in use now are kept as "
+            "draws.dat.bak.");
+  EXPECT_EQ(program.State().store.DrawCount(), 872);
+  EXPECT_EQ(data::ReadStoreFile(program.DataFile() + ".bak").history->DrawCount(), 1204);
+}
+
 // What a poppler tool prints for the PDF.
 QString Poppler(const QString& tool, const QStringList& arguments) {
   QProcess process;

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/checksum_trailer.h"
 #include "data/store_file.h"
 #include "program/composition.h"
 #include "program/part_statistics.h"
@@ -117,8 +118,9 @@ class DesktopProgram {
   qt::HistoryFile& File() { return file_; }
 
  private:
+  // As an earlier run saved it, with no backup yet.
   static void Write(const std::string& path, int drawCount) {
-    if (drawCount > 0) data::StoreFile(path).Save(Decoded(SyntheticBlock(drawCount)));
+    if (drawCount > 0) WriteBytes(path, data::WithTrailer(SyntheticBlock(drawCount)));
   }
 
   TempFolder folder_;

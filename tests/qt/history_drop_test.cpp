@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "data/built_in_history.h"
+#include "data/checksum_trailer.h"
 #include "data/draw_csv.h"
 #include "data/store_file.h"
 #include "program/composition.h"
@@ -44,12 +45,12 @@ void WriteText(const std::string& path, const std::string& text) {
   testing::WriteBytes(path, {text.begin(), text.end()});
 }
 
-// The program on a draw-history file of 900 draws, or of `history`.
+// The program on a draw-history file of 900 draws, or of `history`, with no backup yet.
 class HistoryDropTest : public ::testing::Test {
  protected:
   explicit HistoryDropTest(const data::DrawHistory& history = Decoded(SyntheticBlock(900)))
       : dataFile_(folder_.Path("draws.dat")),
-        kept_((data::StoreFile(dataFile_).Save(history), ReadBytes(dataFile_))),
+        kept_((testing::WriteBytes(dataFile_, data::WithTrailer(history.ToBlock())), ReadBytes(dataFile_))),
         file_(dataFile_, MessageOutput::Box),
         state_(data::DrawStore(file_.Load())),
         shell_(state_, program_.handlers, program_.catalog, platform_) {
