@@ -162,6 +162,14 @@ void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
 
 QImage DesktopActions::PictureOf(ScreenWidget& screen) { return screen.Client().grab().toImage(); }
 
+QImage DesktopActions::PrintedPictureOf(ScreenWidget& screen) {
+  // An image of one pixel a pixel: the widgets paint on it as at scale 1, whatever the screen's.
+  ClientArea& client = screen.Client();
+  QImage picture(client.size(), QImage::Format_RGB32);
+  client.render(&picture);
+  return picture;
+}
+
 void DesktopActions::CopyPicture(ScreenWidget& screen) const {
   QGuiApplication::clipboard()->setImage(PictureOf(screen));
 }
@@ -172,7 +180,7 @@ QString DesktopActions::SavePicture(ScreenWidget& screen, const QString& path) c
 
 PrintedScreen DesktopActions::Printed(ScreenWidget& screen) const {
   const int newest = shell_.State().store.DrawCount() - 1;
-  return {screen.windowTitle(), "The newest draw: " + ToQString(data::DrawLongDate(newest)), PictureOf(screen)};
+  return {screen.windowTitle(), "The newest draw: " + ToQString(data::DrawLongDate(newest)), PrintedPictureOf(screen)};
 }
 
 const DesktopPart* DesktopActions::Part(QString& problem) {

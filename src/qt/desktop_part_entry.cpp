@@ -11,9 +11,19 @@
 namespace tavimar::qt {
 namespace {
 
+// The printer of a print dialog, made before the dialog and gone after it.
+struct PrinterOfDialog {
+  // Its own pixels, not the screen's: a PDF's are 1200 to the inch.
+  QPrinter own{QPrinter::HighResolution};
+};
+
+class PrintDialog final : private PrinterOfDialog, public QPrintDialog {
+ public:
+  explicit PrintDialog(QWidget& parent) : QPrintDialog(&own, &parent) {}
+};
+
 void Print(const PrintedScreen& screen, QWidget& parent, std::function<void(const QString& problem)> printed) {
-  // The dialog's own printer, which goes with it.
-  auto* dialog = new QPrintDialog(&parent);
+  auto* dialog = new PrintDialog(parent);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setOption(QAbstractPrintDialog::PrintToFile);
   dialog->setOptions(dialog->options() & ~(QAbstractPrintDialog::PrintPageRange | QAbstractPrintDialog::PrintSelection |
