@@ -238,9 +238,13 @@ void StatisticsWindow::Save(shell::StatisticsSource::Form form) {
                         folder,
                         json ? "tavimar5-statistics.json" : "tavimar5-statistics.csv"};
   AskForFile(*this, question, [this, form](const QString& path) {
-    const QString problem = SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), path);
+    const QString problem = SaveFigures(path, form);
     if (!problem.isEmpty()) Tell(MessageOutput::Box, problem, this);
   });
+}
+
+QString StatisticsWindow::SaveFigures(const QString& path, shell::StatisticsSource::Form form) {
+  return SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), path);
 }
 
 }  // namespace tavimar::qt
