@@ -13,10 +13,10 @@
 namespace tavimar::qt {
 
 // The script commands of what the program offers beside the screens' menus (copy, print, import,
-// export, undo, the statistics window, its ticket check and its save, and the press of a box's
-// button), for the script runner: each does
-// what its menu item or button does, with the file the dialog would have asked for. It also keeps
-// whether the statistics window holds the script's focus.
+// export, undo, the statistics window with its ticket check and its save, and the press of a
+// box's button), for the script runner: each does what its menu item or button does, with the
+// file the dialog would have asked for. It also keeps whether the statistics window holds the
+// script's focus.
 class DesktopScript {
  public:
   explicit DesktopScript(QtPlatform& platform) : platform_(platform) {}
