@@ -38,9 +38,6 @@ QString Folder(QStandardPaths::StandardLocation location) {
   return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-// A name for a file from a window's title: "Frequency Analyzer.png".
-QString FileNameOf(QString title, const QString& suffix) { return title.replace('/', '-') + "." + suffix; }
-
 QString FileNameOnly(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
 // A box over the window, titled as it, that goes when it is answered.
@@ -127,8 +124,8 @@ void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
       return;
     case ContextCommand::SavePicture:
       AskForFile(screen,
-                 {"Save Picture As", true, "PNG pictures (*.png)", "png",
-                  QDir(Folder(QStandardPaths::PicturesLocation)).filePath(FileNameOf(screen.windowTitle(), "png"))},
+                 {"Save Picture As", true, "PNG pictures (*.png)", "png", FileKind::Picture,
+                  Folder(QStandardPaths::PicturesLocation), FileNameOf(screen.windowTitle(), "png")},
                  [this, guard, tellOnScreen](const QString& path) {
                    if (guard != nullptr) tellOnScreen(SavePicture(*guard, path));
                  });
@@ -137,18 +134,18 @@ void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
       Print(screen);
       return;
     case ContextCommand::ImportDraws:
-      AskForFile(
-          screen,
-          {"Import Draws", false, "CSV files (*.csv);;All files (*)", {}, Folder(QStandardPaths::DocumentsLocation)},
-          [this, guard, tellOnScreen](const QString& path) {
-            // Once the dialog is gone, which holds the main window while it is up.
-            QTimer::singleShot(0, guard, [this, tellOnScreen, path] { tellOnScreen(ImportDraws(path)); });
-          });
+      AskForFile(screen,
+                 {"Import Draws", false, "CSV files (*.csv);;All files (*)", QString(), FileKind::Draws,
+                  Folder(QStandardPaths::DocumentsLocation), QString()},
+                 [this, guard, tellOnScreen](const QString& path) {
+                   // Once the dialog is gone, which holds the main window while it is up.
+                   QTimer::singleShot(0, guard, [this, tellOnScreen, path] { tellOnScreen(ImportDraws(path)); });
+                 });
       return;
     case ContextCommand::ExportDraws:
       AskForFile(screen,
-                 {"Export Draws", true, "CSV files (*.csv)", "csv",
-                  QDir(Folder(QStandardPaths::DocumentsLocation)).filePath("draws.csv")},
+                 {"Export Draws", true, "CSV files (*.csv)", "csv", FileKind::Draws,
+                  Folder(QStandardPaths::DocumentsLocation), "draws.csv"},
                  [this, tellOnScreen](const QString& path) { tellOnScreen(ExportDraws(path)); });
       return;
     case ContextCommand::Statistics:
@@ -162,6 +159,14 @@ void DesktopActions::Choose(ContextCommand command, ScreenWidget& screen) {
 
 QImage DesktopActions::PictureOf(ScreenWidget& screen) { return screen.Client().grab().toImage(); }
 
+QImage DesktopActions::PrintedPictureOf(ScreenWidget& screen) {
+  // An image of one pixel a pixel: the widgets paint on it as at scale 1, whatever the screen's.
+  ClientArea& client = screen.Client();
+  QImage picture(client.size(), QImage::Format_RGB32);
+  client.render(&picture);
+  return picture;
+}
+
 void DesktopActions::CopyPicture(ScreenWidget& screen) const {
   QGuiApplication::clipboard()->setImage(PictureOf(screen));
 }
@@ -172,7 +177,7 @@ QString DesktopActions::SavePicture(ScreenWidget& screen, const QString& path) c
 
 PrintedScreen DesktopActions::Printed(ScreenWidget& screen) const {
   const int newest = shell_.State().store.DrawCount() - 1;
-  return {screen.windowTitle(), "The newest draw: " + ToQString(data::DrawLongDate(newest)), PictureOf(screen)};
+  return {screen.windowTitle(), "The newest draw: " + ToQString(data::DrawLongDate(newest)), PrintedPictureOf(screen)};
 }
 
 const DesktopPart* DesktopActions::Part(QString& problem) {

@@ -54,6 +54,9 @@ class DesktopActions {
   StatisticsView* Statistics() const { return statistics_.get(); }
   // What a screen's picture shows: its client area as the user sees it, buttons and all.
   static QImage PictureOf(ScreenWidget& screen);
+  // What a page shows of it: the same at scale 1 (638 x 440) whatever the screen's scale, so that
+  // a printed page is the same at every scale.
+  static QImage PrintedPictureOf(ScreenWidget& screen);
 
  private:
   // Tells the saved history's changes to the statistics window.

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QPushButton>
+#include <optional>
 
 #include "qt/desktop_actions.h"
 #include "qt/png_file.h"
@@ -55,6 +57,19 @@ QMessageBox* DesktopScript::OpenBox() {
   return open;
 }
 
+QString DesktopScript::PressButton(const QString& text) const {
+  // The question of a close or a dialog of the screens, else another box (an import's question).
+  QWidget* open = platform_.ModalBox() != nullptr ? platform_.ModalBox() : OpenBox();
+  if (open == nullptr) return "press: no box or dialog is open";
+  for (QPushButton* button : open->findChildren<QPushButton*>()) {
+    if (button->isVisible() && shell::ShownCaption(button->text().toStdString()) == text.toStdString()) {
+      button->click();
+      return {};
+    }
+  }
+  return "press: the box has no button " + text;
+}
+
 std::vector<std::string> DesktopScript::BoxLines(const QMessageBox& box) {
   return {"caption " + shell::Quoted(box.windowTitle().toStdString()),
           "text " + shell::Quoted(box.text().toStdString())};
@@ -63,12 +78,13 @@ std::vector<std::string> DesktopScript::BoxLines(const QMessageBox& box) {
 DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const ScriptLine& line,
                                              shell::ScreenWindow& screen) {
   using enum shell::ScriptCommandId;
+  if (id == Press) return {PressButton(line.rest), {}};
   DesktopActions* actions = platform_.Actions();
   if (actions == nullptr) return {line.command + ": not offered by this program", {}};
   ScreenWidget& widget = *platform_.Widget(screen);
   const bool asks = id == Import || id == Undo || id == Statistics;
   if (asks && OpenBox() != nullptr) return {line.command + ": a box is open; answer it with ok first", {}};
-  const bool onWindow = id == Check || id == Tables;
+  const bool onWindow = id == Check || id == Tables || id == Save;
   if (onWindow && !OnStatistics()) {
     return {line.command + ": the statistics window does not hold the focus (statistics opens it)", {}};
   }
@@ -115,6 +131,11 @@ DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const Sc
       for (const QString& text : statistics->TablesText().split('\n')) lines.push_back(text.toStdString());
       if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the text's last line end
       return {{}, std::move(lines)};
+    }
+    case Save: {
+      const std::optional<shell::StatisticsSource::Form> form = shell::SavedFormOf(line.rest.toStdString());
+      if (!form) return {QString("save: %1 must end in .csv or .json").arg(line.rest), {}};
+      return {statistics->SaveFigures(line.rest, *form), {}};
     }
     default:
       return {line.command + ": not one of the desktop's commands", {}};

@@ -13,9 +13,10 @@
 namespace tavimar::qt {
 
 // The script commands of what the program offers beside the screens' menus (copy, print, import,
-// export, undo, the statistics window and its ticket check), for the script runner: each does
-// what its menu item or button does, with the file the dialog would have asked for. It also keeps
-// whether the statistics window holds the script's focus.
+// export, undo, the statistics window with its ticket check and its save, and the press of a
+// box's button), for the script runner: each does what its menu item or button does, with the
+// file the dialog would have asked for. It also keeps whether the statistics window holds the
+// script's focus.
 class DesktopScript {
  public:
   explicit DesktopScript(QtPlatform& platform) : platform_(platform) {}
@@ -40,6 +41,8 @@ class DesktopScript {
   static QMessageBox* OpenBox();
   // caption "..." and text "..." of the box.
   static std::vector<std::string> BoxLines(const QMessageBox& box);
+  // Presses the button with the text as it is shown of the box or dialog open; else what is wrong.
+  QString PressButton(const QString& text) const;
 
  private:
   QtPlatform& platform_;

@@ -28,6 +28,13 @@ int DrawLine(QPainter& painter, const QString& text, double points, bool bold, i
 
 }  // namespace
 
+QRect PictureArea(QSize picture, QSize room) {
+  if (picture.isEmpty() || room.isEmpty()) return {};
+  const int factor = std::min(room.width() / picture.width(), room.height() / picture.height());
+  const QSize size = factor >= 1 ? picture * factor : picture.scaled(room, Qt::KeepAspectRatio);
+  return {QPoint((room.width() - size.width()) / 2, 0), size};
+}
+
 void PaintPrintedScreen(QPainter& painter, const PrintedScreen& screen) {
   const int width = painter.device()->width();
   const int height = painter.device()->height();
@@ -35,15 +42,12 @@ void PaintPrintedScreen(QPainter& painter, const PrintedScreen& screen) {
   int top = DrawLine(painter, screen.title, kTitlePoints, true, 0, width);
   const int dateHeight = DrawLine(painter, screen.dateLine, kDatePoints, false, top, width);
   top += dateHeight + dateHeight / 2;
-  const QImage& picture = screen.picture;
-  if (picture.isNull()) return;
-  const int factor =
-      std::max(1, std::min(width / picture.width(), std::max(0, height - top) / std::max(1, picture.height())));
-  const QRect target((width - picture.width() * factor) / 2, top, picture.width() * factor, picture.height() * factor);
+  const QRect area = PictureArea(screen.picture.size(), QSize(width, height - top));
+  if (area.isEmpty()) return;
   // Every pixel as it is (a PDF would otherwise keep the picture as a JPEG), never smoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   painter.setRenderHint(QPainter::LosslessImageRendering, true);
-  painter.drawImage(target, picture);
+  painter.drawImage(area.translated(0, top), screen.picture);
 }
 
 QString PrintToPdf(const PrintedScreen& screen, const QString& path) {

@@ -14,9 +14,14 @@ struct PrintedScreen {
   QImage picture;
 };
 
+// Where a picture goes in the room below the lines, in the device's pixels: enlarged by the
+// largest whole factor that fits across and down (each of its pixels a square of the device's),
+// centred across at the top; on a device too small for even one of its pixels a pixel, as large
+// as fits.
+QRect PictureArea(QSize picture, QSize room);
+
 // Paints the page on a painter that is active on a page of a printer or a PDF writer: the two
-// lines centred at the top, then the picture scaled by the largest whole factor that fits the
-// page (each of its pixels a square of the device's pixels, never smoothed), centred below them.
+// lines centred at the top, then the picture in its area below them, never smoothed.
 void PaintPrintedScreen(QPainter& painter, const PrintedScreen& screen);
 
 // The page as a PDF file at `path`, written as data::WriteWholeFile writes a file; empty when

@@ -214,6 +214,7 @@ QString ScriptRunner::Perform(const ScriptLine& parsed) {
         return Window(parsed);
       case Id::Key:
         return Key(parsed);
+      case Id::Press:
       case Id::Copy:
       case Id::Clipboard:
       case Id::Picture:
@@ -223,7 +224,8 @@ QString ScriptRunner::Perform(const ScriptLine& parsed) {
       case Id::Undo:
       case Id::Statistics:
       case Id::Check:
-      case Id::Tables: {
+      case Id::Tables:
+      case Id::Save: {
         DesktopScript::Result result = desktop_.Perform(command.id, parsed, Target());
         return result.error.isEmpty() && !result.lines.empty() ? PrintLines(result.lines) : result.error;
       }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "shell/statistics_source.h"
+
 namespace tavimar::qt {
 
 // The statistics window as the rest of the program knows it: it is made in the desktop part.
@@ -20,6 +22,9 @@ class StatisticsView {
   // Every table shown, the report's and then the ticket's, as tab-separated text with every
   // digit: each table's title line, its header and its rows, a blank line between two.
   virtual QString TablesText() const = 0;
+  // Writes into the file what its Save as CSV or Save as JSON button writes there: empty when
+  // written, else what the user is told.
+  virtual QString SaveFigures(const QString& path, shell::StatisticsSource::Form form) = 0;
   // The map of the counts against chance, as its own menu copies it.
   virtual QImage MapPicture() const = 0;
 };

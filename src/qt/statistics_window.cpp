@@ -230,13 +230,21 @@ QString StatisticsWindow::TablesText() const {
 void StatisticsWindow::Save(shell::StatisticsSource::Form form) {
   const bool json = form == shell::StatisticsSource::Form::Json;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  FileQuestion question{json ? "Save as JSON" : "Save as CSV", true, json ? "JSON files (*.json)" : "CSV files (*.csv)",
+  FileQuestion question{json ? "Save as JSON" : "Save as CSV",
+                        true,
+                        json ? "JSON files (*.json)" : "CSV files (*.csv)",
                         json ? "json" : "csv",
-                        QDir(folder).filePath(json ? "tavimar5-statistics.json" : "tavimar5-statistics.csv")};
+                        FileKind::Statistics,
+                        folder,
+                        json ? "tavimar5-statistics.json" : "tavimar5-statistics.csv"};
   AskForFile(*this, question, [this, form](const QString& path) {
-    const QString problem = SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), path);
+    const QString problem = SaveFigures(path, form);
     if (!problem.isEmpty()) Tell(MessageOutput::Box, problem, this);
   });
+}
+
+QString StatisticsWindow::SaveFigures(const QString& path, shell::StatisticsSource::Form form) {
+  return SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), path);
 }
 
 }  // namespace tavimar::qt

@@ -27,6 +27,7 @@ class StatisticsWindow final : public QWidget, public StatisticsView {
   void HistoryChanged() override;
   QString CheckTicket(const QString& text) override;
   QString TablesText() const override;
+  QString SaveFigures(const QString& path, shell::StatisticsSource::Form form) override;
   QImage MapPicture() const override { return map_->Picture(); }
   HeatMap& Map() const { return *map_; }
   QLineEdit& TicketField() const { return *ticketField_; }

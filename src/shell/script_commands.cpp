@@ -1,5 +1,8 @@
 #include "shell/script_commands.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace tavimar::shell {
 namespace {
 
@@ -19,6 +22,9 @@ constexpr ScriptCommand kScriptCommands[] = {
     {Dialog, "dialog", 0, "no arguments", false, "dialog, ok",
      "print the open dialog's or box's caption and texts; press its OK (a question's Yes)"},
     {Ok, "ok", 0, "no arguments", false, "", ""},
+    {Press, "press", kRestOfLine, "a button's text", false, "press TEXT",
+     "press the button of the open box or dialog whose text is TEXT as shown (without the & of its key): Save, "
+     "Discard or Cancel of the question a close asks"},
     {Shot, "shot", kRestOfLine, "a file name", false, "shot FILE", "save the drawing of its client area as a PNG"},
     {Window, "window", kRestOfLine, "a file name", false, "window FILE",
      "save the window with its menu bar and buttons as a PNG"},
@@ -48,10 +54,34 @@ constexpr ScriptCommand kScriptCommands[] = {
      "on the statistics window, check the ticket as its field does"},
     {Tables, "tables", 0, "no arguments", false, "tables",
      "on the statistics window, print its tables as tab-separated text with every digit, each after its title line"},
+    {Save, "save", kRestOfLine, "a file name ending in .csv or .json", false, "save FILE",
+     "on the statistics window, write its figures to the file as Save as CSV\u2026 or Save as JSON\u2026 does, by "
+     "the name's ending"},
 };
 
 }  // namespace
 
 std::span<const ScriptCommand> ScriptCommands() { return kScriptCommands; }
+
+std::string ShownCaption(std::string_view caption) {
+  std::string shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;  // the letter (or the second &) after it
+    shown += caption[i];
+  }
+  return shown;
+}
+
+std::optional<StatisticsSource::Form> SavedFormOf(std::string_view fileName) {
+  const auto endsIn = [fileName](std::string_view ending) {
+    if (fileName.size() <= ending.size()) return false;
+    const std::string_view end = fileName.substr(fileName.size() - ending.size());
+    return std::ranges::equal(end, ending,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  };
+  if (endsIn(".csv")) return StatisticsSource::Form::Csv;
+  if (endsIn(".json")) return StatisticsSource::Form::Json;
+  return std::nullopt;
+}
 
 }  // namespace tavimar::shell

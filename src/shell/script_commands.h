@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "shell/statistics_source.h"
 
 namespace tavimar::shell {
 
@@ -17,6 +21,7 @@ enum class ScriptCommandId {
   Menus,
   Dialog,
   Ok,
+  Press,
   Shot,
   Window,
   Key,
@@ -31,6 +36,7 @@ enum class ScriptCommandId {
   Statistics,
   Check,
   Tables,
+  Save,
 };
 
 // The arguments of a command that takes the rest of its line, at least one word (a file name
@@ -49,5 +55,13 @@ struct ScriptCommand {
 
 // In the order --help lists them.
 std::span<const ScriptCommand> ScriptCommands();
+
+// A button's caption as it is shown, and as press takes it: without the & that marks its key
+// ("&Save" is "Save", "&&" one "&").
+std::string ShownCaption(std::string_view caption);
+
+// The form in which save writes the statistics window's figures, by the file name's ending
+// (.csv or .json, in either case); none for another ending.
+std::optional<StatisticsSource::Form> SavedFormOf(std::string_view fileName);
 
 }  // namespace tavimar::shell

@@ -135,6 +135,53 @@ TEST(Doors, TheStatisticsWindowsTablesAreTheCsvOfReportAndCheck) {
   }
 }
 
+TEST(Doors, SaveWritesTheFiguresAsTheStatisticsWindowsSaveButtonsDo) {
+  const ProgramRun run;
+  const ScriptResult window =
+      run.Script(QString("statistics\nsave %1\ncheck 3,9,17,22,30\nsave %2\nsave %3\n")
+                     .arg(run.Path("report.json"), run.Path("figures.csv"), run.Path("UPPER.CSV")));
+  ASSERT_EQ(window.exitCode, 0) << window.err.toStdString();
+  const ScriptResult json = run.Run({"--data", run.DataFile(), "--report", "--format", "json"});
+  const ScriptResult report = run.Run({"--data", run.DataFile(), "--report", "--format", "csv"});
+  const ScriptResult check = run.Run({"--data", run.DataFile(), "--check", "3,9,17,22,30", "--format", "csv"});
+  // Without a ticket, the report; with one, the report and the ticket's check after a blank line.
+  EXPECT_EQ(ReadFile(run.Path("report.json")).toStdString(), json.out.toStdString());
+  EXPECT_EQ(ReadFile(run.Path("figures.csv")).toStdString(), (report.out + "\n" + check.out).toStdString());
+  EXPECT_EQ(ReadFile(run.Path("UPPER.CSV")), ReadFile(run.Path("figures.csv")));
+}
+
+// The question a close of Enter New Data asks while numbers are entered, which ok cannot answer.
+TEST(Doors, PressAnswersTheQuestionACloseAsks) {
+  const ProgramRun run;
+  // The newest draw (6 16 18 22 29) on Enter New Data with 6 dropped and 12 picked, then Esc.
+  const QString entered = "button 1006\nbutton 1020\nclick 79 353\nclick 120 314\nkey Esc\n";
+  const ScriptResult ok = run.Script(entered + "ok\n");
+  EXPECT_EQ(ok.exitCode, 2);
+  EXPECT_EQ(ok.err.trimmed().toStdString(), "<stdin>:6: ok: the box has no OK or Yes");
+
+  const ScriptResult answered =
+      run.Script(entered +
+                 "press Cancel\nstate\nkey Esc\npress Discard\nstate\nbutton 1020\nclick 79 353\n"
+                 "key Esc\npress &Save\n");
+  EXPECT_EQ(answered.exitCode, 2);
+  EXPECT_EQ(answered.err.trimmed().toStdString(), "<stdin>:14: press: the box has no button &Save");
+  const QStringList lines = answered.Lines();
+  ASSERT_EQ(lines.size(), 2) << answered.out.toStdString();
+  // Cancel: still on Enter New Data with the numbers; Discard: back on its calendar, nothing saved.
+  EXPECT_TRUE(lines[0].startsWith("view=13 ") && lines[0].endsWith(" entry=12,16,18,22,29 valid=1"))
+      << lines[0].toStdString();
+  EXPECT_TRUE(lines[1].startsWith("view=7 ")) << lines[1].toStdString();
+  EXPECT_FALSE(QFile::exists(run.DataFile()));
+
+  const ScriptResult saved = run.Script(entered + "press Save\nstate\n");
+  ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
+  EXPECT_TRUE(saved.out.startsWith("view=7 ")) << saved.out.toStdString();
+  const data::StoredHistory stored = data::ReadStoreFile(run.DataFile().toStdString());
+  ASSERT_TRUE(stored.history);
+  EXPECT_EQ(stored.history->Archive(stored.history->DrawCount() - 1).numbers,
+            (std::array<std::uint8_t, 5>{12, 16, 18, 22, 29}));
+}
+
 TEST(Doors, AFileGivenOnTheCommandLineIsAskedAboutAsADropOfItIs) {
   const ProgramRun run;
   WriteFile(run.Path("draws 2.csv"), QByteArray::fromStdString(CsvOf(1204)));
@@ -165,6 +212,12 @@ TEST(Doors, ACommandWhereItDoesNotApplySaysWhy) {
       {"undo\n", "<stdin>:1: undo: there is no save to undo: " + run.DataFile() + ".bak is not there"},
       {"import x.csv\nundo\n", "<stdin>:2: undo: a box is open; answer it with ok first"},
       {"print\n", "<stdin>:1: print takes a file name"},
+      {"save x.csv\n", "<stdin>:1: save: the statistics window does not hold the focus (statistics opens it)"},
+      {"statistics\nsave figures.txt\n", "<stdin>:2: save: figures.txt must end in .csv or .json"},
+      {"statistics\nsave\n", "<stdin>:2: save takes a file name ending in .csv or .json"},
+      {"press OK\n", "<stdin>:1: press: no box or dialog is open"},
+      // The box that says why nothing was imported has a button "OK", as it is written.
+      {"import x.csv\npress Ok\n", "<stdin>:2: press: the box has no button Ok"},
   };
   for (const auto& [script, error] : cases) {
     SCOPED_TRACE(script.toStdString());
