@@ -149,7 +149,9 @@ TEST(PrintedPage, IsTheScaleOnePictureAtTheLargestWholeFactorThatFitsAtEveryReso
     GTEST_SKIP() << "needs pdfimages and pdftoppm (poppler-utils)";
   }
   // The scale CTest runs this program at, which the screens take.
-  const int scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR") : 1;
+  const int scale = qEnvironmentVariableIsSet("TAVIMAR5_TEST_SCALE_FACTOR")
+                        ? qEnvironmentVariableIntValue("TAVIMAR5_TEST_SCALE_FACTOR")
+                        : 1;
   ASSERT_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), scale);
 
   DesktopProgram program(0);
