@@ -39,8 +39,10 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
-// Whether `destination` names the draw-history file, by any name, or the place where it would be.
-bool IsTheDataFile(const std::string& destination, const std::string& dataFile) {
+// Whether a write to `destination` lands on the draw-history file, by any name, or in the place
+// where it would be.
+bool IsTheDataFile(const std::string& named, const std::string& dataFile) {
+  const std::string destination = data::PlaceOfWrite(named).path;
   struct stat file {};
   struct stat data {};
   if (::stat(destination.c_str(), &file) == 0) {
