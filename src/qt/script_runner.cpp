@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/file_writer.h"
+#include "data/file_reader.h"
 #include "qt/desktop_script.h"
 #include "qt/images.h"
 #include "qt/key_press.h"
@@ -30,14 +30,6 @@
 
 namespace tavimar::qt {
 namespace {
-
-// The lines on standard output; the message that says why they did not get there, if they did not.
-QString PrintLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text.append(line).append(1, '\n');
-  const data::WriteOutcome written = data::WriteWholeFile(std::string(data::kStandardStream), text);
-  return written.written ? QString() : QString::fromStdString(written.reason);
-}
 
 // A number a command takes, or the message that says why the word is none.
 std::variant<int, QString> NumberArgument(const QString& command, const QString& word) {
@@ -53,6 +45,12 @@ std::variant<int, QString> NumberArgument(const QString& command, const QString&
   return QString("%1: %2 is not a number").arg(command, Quoted(word));
 }
 
+// The commands that write the file they are given, which "-" makes standard output.
+bool WritesAFile(shell::ScriptCommandId id) {
+  using enum shell::ScriptCommandId;
+  return id == Shot || id == Window || id == Clipboard || id == Picture || id == Print || id == Export;
+}
+
 // Where the first line of `bytes` ends, at its LF or CR; -1 while its end has not come.
 qsizetype LineEnd(const QByteArray& bytes) {
   const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
@@ -61,12 +59,21 @@ qsizetype LineEnd(const QByteArray& bytes) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path)
+ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path, system::StandardStreams streams)
     : shell_(shell),
       platform_(platform),
       desktop_(platform),
+      streams_(streams),
       path_(std::move(path)),
       shownName_(path_ == "-" ? "<stdin>" : path_) {}
+
+// The lines on standard output; the message that says why they did not get there, if they did not.
+QString ScriptRunner::PrintLines(const std::vector<std::string>& lines) const {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append(1, '\n');
+  const data::WriteOutcome written = system::WriteStandardOutput(streams_, text);
+  return written.written ? QString() : QString::fromStdString(written.reason);
+}
 
 bool ScriptRunner::Start() {
   // Read as it comes: a pipe with no writer yet is waited on by the event loop, not in open().
@@ -181,6 +188,9 @@ QString ScriptRunner::Perform(const ScriptLine& parsed) {
     const bool countFits = command.arguments == shell::kRestOfLine ? !parsed.arguments.isEmpty()
                                                                    : parsed.arguments.size() == command.arguments;
     if (!countFits) return QString("%1 takes %2").arg(parsed.command, ToQString(command.form));
+    if (WritesAFile(command.id) && parsed.rest == QLatin1String(data::kStandardStream) && streams_.outputClosed) {
+      return QString::fromStdString(streams_.OutputProblem());
+    }
     if (command.input && shell_.OpenDialog() != nullptr) {
       return QString("%1: a dialog is open; end it with ok first").arg(parsed.command);
     }

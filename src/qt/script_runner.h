@@ -6,12 +6,15 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "data/file_reader.h"
 #include "qt/desktop_script.h"
 #include "qt/qt_platform.h"
 #include "qt/script_line.h"
 #include "shell/shell.h"
+#include "system/standard_streams.h"
 
 namespace tavimar::qt {
 
@@ -19,15 +22,16 @@ namespace tavimar::qt {
 // lines as they arrive so that a driver can talk to the program through a pipe. Output goes to
 // standard output, a line at a time. A line ends with LF, CR LF or CR, holds at most
 // kMaxLineBytes bytes and no control character but tab. A bad line, a line that cannot be read
-// and a file that cannot be written are reported on standard error as "FILE:LINE: what is wrong"
-// and end the program with exit code 2; at the end of the script the program ends at once, as
-// on SIGTERM: a draw being entered and not saved is dropped.
+// and a file that cannot be written (standard output too, also one the program was started
+// without) are reported on standard error as "FILE:LINE: what is wrong" and end the program with
+// exit code 2; at the end of the script the program ends at once, as on SIGTERM: a draw being
+// entered and not saved is dropped.
 class ScriptRunner final : public QObject {
  public:
   static constexpr qsizetype kMaxLineBytes = 4096;
 
-  // path "-" reads standard input.
-  ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path);
+  // path "-" reads standard input; `streams` tells whether standard output reaches anyone.
+  ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path, system::StandardStreams streams);
 
   // Starts reading; false (with a message on standard error) when the script cannot be opened.
   bool Start();
@@ -39,6 +43,7 @@ class ScriptRunner final : public QObject {
   void Finish();
   // Performs one command; returns an error message, or an empty string.
   QString Perform(const ScriptLine& line);
+  QString PrintLines(const std::vector<std::string>& lines) const;
   void Fail(const QString& message);
   // The window the commands act on: the one that holds the focus.
   shell::ScreenWindow& Target() const;
@@ -59,6 +64,7 @@ class ScriptRunner final : public QObject {
   shell::Shell& shell_;
   QtPlatform& platform_;
   DesktopScript desktop_;
+  system::StandardStreams streams_;
   QString path_;
   QString shownName_;
   std::optional<data::FileReader> reader_;

@@ -348,6 +348,43 @@ TEST(Import, SaysHowAFileOfNumbersAloneIsDated) {
             "1991 to Tuesday August 16, 1994\n");
 }
 
+void OutputToAFullDisk() {
+  const int full = ::open("/dev/full", O_WRONLY);
+  ::dup2(full, STDOUT_FILENO);
+  ::close(full);
+}
+void WithoutStandardOutput() { ::close(STDOUT_FILENO); }
+
+// An import that saved the draws, but whose answer reached nobody, ends with exit code 3: saved
+// all the same. One that changed nothing and could not say so ends with 2.
+TEST(Import, AnAnswerThatDoesNotGetThroughAfterTheSaveIsExitCode3) {
+  struct Output {
+    const char* name;
+    void (*setUp)();
+    const char* cause;
+  };
+  const Output outputs[] = {
+      {"a full disk", OutputToAFullDisk, "No space left on device"},
+      {"no standard output", WithoutStandardOutput, "it was closed when the program started"},
+  };
+  for (const Output& output : outputs) {
+    SCOPED_TRACE(output.name);
+    const ProgramRun run;
+    WriteText(run.Path("a.csv"), CsvOf(1204));
+    const QString unanswered = QString("tavimar5: cannot write to standard output: %1\n").arg(output.cause);
+    const ScriptResult saved =
+        run.RunBytes({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, output.setUp);
+    EXPECT_EQ(saved.exitCode, 3);
+    EXPECT_EQ(saved.err, unanswered);
+    EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1204).toStdString());
+    EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));
+
+    const ScriptResult same = run.RunBytes({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, output.setUp);
+    EXPECT_EQ(same.exitCode, 2);
+    EXPECT_EQ(same.err, unanswered);
+  }
+}
+
 TEST(Import, RefusesWhileACopyRunsOnTheFile) {
   const ProgramRun run;
   QProcess live;
