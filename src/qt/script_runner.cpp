@@ -59,13 +59,24 @@ qsizetype LineEnd(const QByteArray& bytes) {
 
 }  // namespace
 
+data::WriteOutcome ScriptRunner::SaveWatch::Save(const data::DrawHistory& history) {
+  data::WriteOutcome kept = saver_ != nullptr ? saver_->Save(history) : data::WriteOutcome{true, {}};
+  if (!kept.written && refusal_.empty()) refusal_ = kept.reason;
+  return kept;
+}
+
 ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path, system::StandardStreams streams)
     : shell_(shell),
       platform_(platform),
       desktop_(platform),
       streams_(streams),
+      saveWatch_(shell.State().historySaver),
       path_(std::move(path)),
-      shownName_(path_ == "-" ? "<stdin>" : path_) {}
+      shownName_(path_ == "-" ? "<stdin>" : path_) {
+  shell_.State().historySaver = &saveWatch_;
+}
+
+ScriptRunner::~ScriptRunner() { shell_.State().historySaver = saveWatch_.Watched(); }
 
 // The lines on standard output; the message that says why they did not get there, if they did not.
 QString ScriptRunner::PrintLines(const std::vector<std::string>& lines) const {
@@ -120,6 +131,8 @@ void ScriptRunner::RunNextLine() {
     done_ = true;
     return;
   }
+  // A save that the last line set off after it ran (from the event loop) is that line's.
+  if (FailAtRefusedSave()) return;
   if (skipLineFeed_ && !pending_.isEmpty()) {
     if (pending_.front() == '\n') pending_.remove(0, 1);
     skipLineFeed_ = false;
@@ -160,6 +173,7 @@ void ScriptRunner::RunNextLine() {
       Fail(error);
       return;
     }
+    if (FailAtRefusedSave()) return;
   }
   if (!shell_.Running()) {
     done_ = true;
@@ -172,6 +186,13 @@ void ScriptRunner::Finish() {
   done_ = true;
   // Nobody is there to answer a question about unsaved input: the program ends at once.
   shell_.CloseMainWindow();
+}
+
+bool ScriptRunner::FailAtRefusedSave() {
+  const std::string refusal = saveWatch_.TakeRefusal();
+  if (refusal.empty() || system::ProcessSignals::EndRequested()) return false;
+  Fail("the draws were not saved: " + QFile::decodeName(refusal.c_str()));
+  return true;
 }
 
 void ScriptRunner::Fail(const QString& message) {
