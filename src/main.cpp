@@ -45,14 +45,14 @@ using namespace tavimar;
 using program::CommandLine;
 
 // Ends the program for --help, --version and a bad command line.
-void Answer(const CommandLine& commandLine) {
+void Answer(const CommandLine& commandLine, const system::StandardStreams& streams) {
   switch (commandLine.action) {
     case CommandLine::Action::Run:
       return;
     case CommandLine::Action::Help:
-      std::exit(program::WriteAnswer(program::HelpText()));
+      std::exit(program::WriteAnswer(program::HelpText(), streams));
     case CommandLine::Action::Version:
-      std::exit(program::WriteAnswer(std::string(kProgramName) + " " + std::string(kProgramVersion) + "\n"));
+      std::exit(program::WriteAnswer(std::string(kProgramName) + " " + std::string(kProgramVersion) + "\n", streams));
     case CommandLine::Action::Error:
       system::PrintError(commandLine.error);
       std::fputs(program::UsageLine().c_str(), stderr);
@@ -100,9 +100,9 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
 }  // namespace
 
 int main(int argc, char** argv) {
-  system::SettleStandardStreams();
+  const system::StandardStreams streams = system::SettleStandardStreams();
   const CommandLine commandLine = program::ParseCommandLine(std::span<const char* const>(argv + 1, argv + argc));
-  Answer(commandLine);
+  Answer(commandLine, streams);
   const bool verb = commandLine.statistics || commandLine.exportPath || commandLine.importPath;
   // The windows need a display; a script can do without one, a command-line verb needs none. Qt
   // is given the one platform that was checked, and tries no other (but offscreen, to tell that
@@ -136,9 +136,9 @@ int main(int argc, char** argv) {
   }
   const system::DataLocation& data = std::get<system::DataLocation>(settled);
   // --report, --check and --export only read the history and print: no window, no lock.
-  if (commandLine.statistics) return program::RunStatistics(*commandLine.statistics, data.file);
-  if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath);
-  if (commandLine.importPath) return program::ImportHistory(data, *commandLine.importPath);
+  if (commandLine.statistics) return program::RunStatistics(*commandLine.statistics, data.file, streams);
+  if (commandLine.exportPath) return program::ExportHistory(data.file, *commandLine.exportPath, streams);
+  if (commandLine.importPath) return program::ImportHistory(data, *commandLine.importPath, streams);
 
   // From here on a termination request ends the program, and the lock goes.
   system::ProcessSignals processSignals;
@@ -260,7 +260,7 @@ int main(int argc, char** argv) {
 
     std::optional<qt::ScriptRunner> script;
     if (commandLine.scriptPath) {
-      script.emplace(shell, platform, QString::fromStdString(*commandLine.scriptPath));
+      script.emplace(shell, platform, QString::fromStdString(*commandLine.scriptPath), streams);
       if (!script->Start()) return 2;
     }
     return QApplication::exec();

@@ -1,5 +1,6 @@
 #include "data/csv_columns.h"
 
+#include <algorithm>
 #include <string>
 
 #include "data/draw_csv.h"
@@ -21,12 +22,13 @@ constexpr std::array<ColumnNames, 3> kNames = {{
 constexpr std::array<std::string_view, 3> kNumberNames = {"n", "ball ", "number "};
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A name without its blanks, in lower case.
 std::string Plain(std::string_view name) {
   std::string plain;
   for (const char c : name) {
-    if (c != ' ' && c != '\t') plain += Lower(c);
+    if (!IsBlank(c)) plain += Lower(c);
   }
   return plain;
 }
@@ -54,6 +56,14 @@ std::string Known() {
 }
 
 }  // namespace
+
+bool NamesColumns(std::span<const std::string_view> fields) {
+  for (const std::string_view field : fields) {
+    const auto first = std::ranges::find_if_not(field, IsBlank);
+    if (first != field.end()) return Lower(*first) >= 'a' && Lower(*first) <= 'z';
+  }
+  return false;
+}
 
 std::variant<DrawColumns, CsvFault> ReadHeader(std::span<const std::string_view> names, int line) {
   DrawColumns columns;

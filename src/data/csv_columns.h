@@ -23,6 +23,10 @@ struct DrawColumns {
   std::array<int, kNumbersPerDraw> numbers = {0, 1, 2, 3, 4};  // n1 to n5
 };
 
+// Whether the fields of a first line name columns: the first that is not blank starts with a
+// letter. Blanks, in quotes or not, are passed over here as ReadHeader passes them over.
+bool NamesColumns(std::span<const std::string_view> fields);
+
 // The columns a header names, as results pages and spreadsheets name them, in any order and
 // letter case, blanks ignored: draw; date or draw date; weekday or day; n1 to n5, ball 1 to ball 5
 // or number 1 to number 5; and an unnamed first column. Or what is wrong with it, at `line`.

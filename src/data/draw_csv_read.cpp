@@ -25,7 +25,6 @@ CsvDraws Refused(const CsvFault& fault) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // A field of digits only, as a number; -1 for anything else. Its value may not pass 99 999, more
 // than any value of the format needs, so that it cannot overflow: leading zeros aside, five digits.
@@ -82,14 +81,6 @@ bool IsBlank(const CsvRecords& records) {
     if (!records.Field(i).empty()) return false;
   }
   return true;
-}
-
-// Whether a record names columns: its first field that is not empty starts with a letter.
-bool IsHeader(const CsvRecords& records) {
-  for (std::size_t i = 0; i < records.FieldCount(); ++i) {
-    if (const std::string_view field = records.Field(i); !field.empty()) return IsLetter(field[0]);
-  }
-  return false;
 }
 
 // The dates of the draws, read in order: each stepped to from the one before where it can be.
@@ -160,9 +151,9 @@ std::optional<CsvFault> DrawRows::Read() {
   std::size_t count = records_.FieldCount();
   if (!columns_) {
     if (count > 1 && records_.Field(count - 1).empty()) --count;  // a trailing separator
-    if (IsHeader(records_)) {
-      std::vector<std::string_view> names;
-      for (std::size_t i = 0; i < count; ++i) names.push_back(records_.Field(i));
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < count; ++i) names.push_back(records_.Field(i));
+    if (NamesColumns(names)) {
       std::variant<DrawColumns, CsvFault> header = data::ReadHeader(names, records_.Line());
       if (const auto* fault = std::get_if<CsvFault>(&header)) return *fault;
       columns_ = std::get<DrawColumns>(header);

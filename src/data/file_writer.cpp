@@ -2,14 +2,16 @@
 
 #include <fcntl.h>
 #include <limits.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "data/file_descriptor.h"
 #include "data/file_reader.h"
@@ -75,21 +77,64 @@ WriteOutcome WriteToDevice(const std::string& destination, std::initializer_list
   return WriteInto(device.Get(), destination, parts, options);
 }
 
+// What the symbolic link at `path` holds, or why it cannot be read.
+std::pair<std::string, int> LinkText(const std::string& path) {
+  std::string text(PATH_MAX, '\0');
+  const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
+  if (length < 0) return {{}, errno};
+  text.resize(static_cast<std::size_t>(length));
+  return {std::move(text), 0};
+}
+
+// The folder part of `path`, "." for a name alone.
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+}
+
 }  // namespace
+
+WritePlace PlaceOfWrite(const std::string& destination) {
+  // As many links as the system follows in one path.
+  constexpr std::size_t kMostLinks = 40;
+  std::string path = destination;
+  std::vector<std::pair<dev_t, ino_t>> links;
+  for (;;) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) {
+      // A link that leads to no file yet: the file is made where it leads, in a folder that is there.
+      if (links.empty() || errno != ENOENT) return {path, {}};
+      if (struct stat folder{}; ::stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
+        return {path, "it is a symbolic link that leads to " + path + ", in a folder that is not there"};
+      }
+      return {path, {}};
+    }
+    if (!S_ISLNK(status.st_mode)) return {path, {}};
+    if (std::ranges::find(links, std::pair(status.st_dev, status.st_ino)) != links.end()) {
+      return {path, "it is a symbolic link that leads round in a loop, to no file"};
+    }
+    if (links.size() == kMostLinks) return {path, ErrorText(ELOOP)};
+    links.emplace_back(status.st_dev, status.st_ino);
+    auto [target, error] = LinkText(path);
+    if (error != 0) return {path, ErrorText(error)};
+    // A relative target is read from the link's folder.
+    const std::size_t slash = path.find_last_of('/');
+    path = target.starts_with('/') || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+  }
+}
 
 WriteOutcome WriteWholeFile(const std::string& destination, std::initializer_list<std::span<const std::uint8_t>> parts,
                             const WholeFileOptions& options) {
   if (destination == kStandardStream) return WriteInto(STDOUT_FILENO, destination, parts, options);
-  std::string path = destination;
-  if (struct stat status{}; ::stat(destination.c_str(), &status) == 0) {
+  // The file a link leads to is written, never the link replaced.
+  const WritePlace place = PlaceOfWrite(destination);
+  if (!place.cause.empty()) return Failure(destination, place.cause);
+  if (struct stat status{}; ::stat(place.path.c_str(), &status) == 0) {
     if (S_ISDIR(status.st_mode)) return Failure(destination, "it is a folder");
     // Renaming a file over a device or a pipe would replace it.
     if (!S_ISREG(status.st_mode)) return WriteToDevice(destination, parts, options);
-    // The file a link leads to is replaced, not the link.
-    char resolved[PATH_MAX];
-    if (::realpath(destination.c_str(), resolved) != nullptr) path = resolved;
   }
-  return ReplaceFileAtomically(path, parts, options.replace, options.backupPath);
+  return ReplaceFileAtomically(place.path, parts, options.replace, options.backupPath);
 }
 
 WriteOutcome WriteWholeFile(const std::string& destination, std::string_view text, const WholeFileOptions& options) {

@@ -39,8 +39,10 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
-// Whether `destination` names the draw-history file, by any name, or the place where it would be.
-bool IsTheDataFile(const std::string& destination, const std::string& dataFile) {
+// Whether a write to `destination` lands on the draw-history file, by any name, or in the place
+// where it would be.
+bool IsTheDataFile(const std::string& named, const std::string& dataFile) {
+  const std::string destination = data::PlaceOfWrite(named).path;
   struct stat file {};
   struct stat data {};
   if (::stat(destination.c_str(), &file) == 0) {
@@ -56,18 +58,20 @@ bool IsTheDataFile(const std::string& destination, const std::string& dataFile) 
 
 }  // namespace
 
-int ExportHistory(const std::string& dataFile, const std::string& destination) {
+int ExportHistory(const std::string& dataFile, const std::string& destination, const system::StandardStreams& streams) {
   if (destination != data::kStandardStream && IsTheDataFile(destination, dataFile)) {
     return Refuse("nothing exported: " + destination + " is the draw-history file in use");
   }
   const std::optional<data::DrawHistory> history =
       HistoryInUse(dataFile, [](std::string_view why) { return "nothing exported: " + std::string(why); });
   if (!history) return 2;
-  const data::WriteOutcome written = data::WriteWholeFile(destination, data::FormatDrawCsv(*history));
+  const std::string csv = data::FormatDrawCsv(*history);
+  if (destination == data::kStandardStream) return WriteAnswer(csv, streams);
+  const data::WriteOutcome written = data::WriteWholeFile(destination, csv);
   return written.written ? 0 : Refuse(data::WriteFailureText(destination, written));
 }
 
-int ImportHistory(const system::DataLocation& data, const std::string& source) {
+int ImportHistory(const system::DataLocation& data, const std::string& source, const system::StandardStreams& streams) {
   // The whole input first: a pipe that takes its time holds up no copy of the program.
   data::ImportFile read = data::ReadImportFile(source);
   if (!read.error.empty()) return Refuse(NotImportedText(read.error));
@@ -85,11 +89,12 @@ int ImportHistory(const system::DataLocation& data, const std::string& source) {
   const std::string shownSource = source == data::kStandardStream ? "standard input" : source;
   const data::ImportCheck check = data::CheckImport(*current, std::move(read.parsed));
   if (!check.error.empty()) return Refuse(RefusedFileText(shownSource, check.error));
-  if (check.same) return WriteAnswer(SameHistoryText(check, shownSource) + "\n");
+  if (check.same) return WriteAnswer(SameHistoryText(check, shownSource) + "\n", streams);
   const data::WriteOutcome kept = data::StoreFile(data.file).Save(*check.replacement);
   if (!kept.written) return Refuse(NotImportedText(kept.reason));
   if (!kept.notice.empty()) system::PrintError(kept.notice);
-  return WriteAnswer(ImportedText(check, current->DrawCount()) + "\n");
+  // Saved: an answer that does not get through changes nothing of that.
+  return WriteAnswer(ImportedText(check, current->DrawCount()) + "\n", streams) == 0 ? 0 : kSavedButNotTold;
 }
 
 }  // namespace tavimar::program

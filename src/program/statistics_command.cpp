@@ -38,7 +38,8 @@ std::variant<report::Format, std::string> ParseFormat(std::string_view name) {
   return "--format is text, csv or json, not \"" + std::string(name) + "\"";
 }
 
-int RunStatistics(const StatisticsRequest& request, const std::string& dataFile) {
+int RunStatistics(const StatisticsRequest& request, const std::string& dataFile,
+                  const system::StandardStreams& streams) {
   const StatisticsLoader statistics;
   if (!statistics.Get()) {
     system::PrintError(statistics.Problem());
@@ -49,7 +50,7 @@ int RunStatistics(const StatisticsRequest& request, const std::string& dataFile)
   std::optional<data::DrawHistory> history =
       HistoryInUse(dataFile, [](std::string_view why) { return "no statistics: " + std::string(why); });
   if (!history) return 2;
-  return WriteAnswer(statistics.Get()->output(request, data::DrawStore(std::move(*history))));
+  return WriteAnswer(statistics.Get()->output(request, data::DrawStore(std::move(*history))), streams);
 }
 
 }  // namespace tavimar::program

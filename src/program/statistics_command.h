@@ -8,6 +8,7 @@
 #include "data/draw_record.h"
 #include "data/draw_store.h"
 #include "report/format.h"
+#include "system/standard_streams.h"
 
 namespace tavimar::program {
 
@@ -23,9 +24,10 @@ std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view l
 std::variant<report::Format, std::string> ParseFormat(std::string_view name);
 
 // Prints what the request gives (StatisticsOutput, from the statistics part) for the history kept
-// in `dataFile` (the built-in one while there is no such file) on standard output and returns
-// the exit code. A file that cannot be used is left as it is and reported on nothing: the reason
-// goes to standard error, with exit code 2.
-int RunStatistics(const StatisticsRequest& request, const std::string& dataFile);
+// in `dataFile` (the built-in one while there is no such file) on standard output, as `streams`
+// has it, and returns the exit code. A file that cannot be used is left as it is and reported on
+// nothing: the reason goes to standard error, with exit code 2.
+int RunStatistics(const StatisticsRequest& request, const std::string& dataFile,
+                  const system::StandardStreams& streams);
 
 }  // namespace tavimar::program

@@ -105,10 +105,12 @@ constexpr Row kExitStatus[] = {
      "that Qt has no plugin for, or whose plugin does not start; or the folder of the draw-history file cannot be "
      "made"},
     {"2",
-     "a bad command line or --data argument, a script that cannot be read, a bad script line, output that cannot "
-     "be written, an --import that changed nothing because of a fault, --report, --check or --export on a "
-     "draw-history file that cannot be used, or a file to open that could not be handed to the copy running on the "
-     "draw-history file"},
+     "a bad command line or --data argument, a script that cannot be read, a bad script line or one whose command "
+     "failed (a file that cannot be written, a save of the draws that was refused), output that cannot be written "
+     "(a standard output the program was started without too), an --import that changed nothing because of a "
+     "fault, --report, --check or --export on a draw-history file that cannot be used, or a file to open that could "
+     "not be handed to the copy running on the draw-history file"},
+    {"3", "an --import that saved the draws, but whose answer could not be written"},
 };
 
 std::vector<UsageEntry> Entries(std::span<const Row> rows) {
@@ -219,7 +221,9 @@ Usage ProgramUsage() {
           {
               {"Options", "", OptionEntries(), ""},
               {"Script commands", "A line that starts with # is a comment.", ScriptCommandEntries(),
-               "A bad line is reported as FILE:LINE: what is wrong, and ends the program with exit code 2."},
+               "A bad line, or one whose command fails (a file, or standard output, that cannot be written; a save "
+               "of the draws that is refused), is reported as FILE:LINE: what is wrong, and ends the program with "
+               "exit code 2."},
               {"Keys", "", KeyEntries(), ""},
               {"State",
                "state prints view= tested= period= selected= selectable= slot= count= random=:", Entries(kStateFields),

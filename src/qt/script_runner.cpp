@@ -16,7 +16,7 @@
 #include <variant>
 #include <vector>
 
-#include "data/file_writer.h"
+#include "data/file_reader.h"
 #include "qt/desktop_script.h"
 #include "qt/images.h"
 #include "qt/key_press.h"
@@ -30,14 +30,6 @@
 
 namespace tavimar::qt {
 namespace {
-
-// The lines on standard output; the message that says why they did not get there, if they did not.
-QString PrintLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text.append(line).append(1, '\n');
-  const data::WriteOutcome written = data::WriteWholeFile(std::string(data::kStandardStream), text);
-  return written.written ? QString() : QString::fromStdString(written.reason);
-}
 
 // A number a command takes, or the message that says why the word is none.
 std::variant<int, QString> NumberArgument(const QString& command, const QString& word) {
@@ -53,6 +45,12 @@ std::variant<int, QString> NumberArgument(const QString& command, const QString&
   return QString("%1: %2 is not a number").arg(command, Quoted(word));
 }
 
+// The commands that write the file they are given, which "-" makes standard output.
+bool WritesAFile(shell::ScriptCommandId id) {
+  using enum shell::ScriptCommandId;
+  return id == Shot || id == Window || id == Clipboard || id == Picture || id == Print || id == Export;
+}
+
 // Where the first line of `bytes` ends, at its LF or CR; -1 while its end has not come.
 qsizetype LineEnd(const QByteArray& bytes) {
   const auto end = std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
@@ -61,12 +59,32 @@ qsizetype LineEnd(const QByteArray& bytes) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path)
+data::WriteOutcome ScriptRunner::SaveWatch::Save(const data::DrawHistory& history) {
+  data::WriteOutcome kept = saver_ != nullptr ? saver_->Save(history) : data::WriteOutcome{true, {}};
+  if (!kept.written && refusal_.empty()) refusal_ = kept.reason;
+  return kept;
+}
+
+ScriptRunner::ScriptRunner(shell::Shell& shell, QtPlatform& platform, QString path, system::StandardStreams streams)
     : shell_(shell),
       platform_(platform),
       desktop_(platform),
+      streams_(streams),
+      saveWatch_(shell.State().historySaver),
       path_(std::move(path)),
-      shownName_(path_ == "-" ? "<stdin>" : path_) {}
+      shownName_(path_ == "-" ? "<stdin>" : path_) {
+  shell_.State().historySaver = &saveWatch_;
+}
+
+ScriptRunner::~ScriptRunner() { shell_.State().historySaver = saveWatch_.Watched(); }
+
+// The lines on standard output; the message that says why they did not get there, if they did not.
+QString ScriptRunner::PrintLines(const std::vector<std::string>& lines) const {
+  std::string text;
+  for (const std::string& line : lines) text.append(line).append(1, '\n');
+  const data::WriteOutcome written = system::WriteStandardOutput(streams_, text);
+  return written.written ? QString() : QString::fromStdString(written.reason);
+}
 
 bool ScriptRunner::Start() {
   // Read as it comes: a pipe with no writer yet is waited on by the event loop, not in open().
@@ -113,6 +131,8 @@ void ScriptRunner::RunNextLine() {
     done_ = true;
     return;
   }
+  // A save that the last line set off after it ran (from the event loop) is that line's.
+  if (FailAtRefusedSave()) return;
   if (skipLineFeed_ && !pending_.isEmpty()) {
     if (pending_.front() == '\n') pending_.remove(0, 1);
     skipLineFeed_ = false;
@@ -153,6 +173,7 @@ void ScriptRunner::RunNextLine() {
       Fail(error);
       return;
     }
+    if (FailAtRefusedSave()) return;
   }
   if (!shell_.Running()) {
     done_ = true;
@@ -165,6 +186,13 @@ void ScriptRunner::Finish() {
   done_ = true;
   // Nobody is there to answer a question about unsaved input: the program ends at once.
   shell_.CloseMainWindow();
+}
+
+bool ScriptRunner::FailAtRefusedSave() {
+  const std::string refusal = saveWatch_.TakeRefusal();
+  if (refusal.empty() || system::ProcessSignals::EndRequested()) return false;
+  Fail("the draws were not saved: " + QFile::decodeName(refusal.c_str()));
+  return true;
 }
 
 void ScriptRunner::Fail(const QString& message) {
@@ -181,6 +209,9 @@ QString ScriptRunner::Perform(const ScriptLine& parsed) {
     const bool countFits = command.arguments == shell::kRestOfLine ? !parsed.arguments.isEmpty()
                                                                    : parsed.arguments.size() == command.arguments;
     if (!countFits) return QString("%1 takes %2").arg(parsed.command, ToQString(command.form));
+    if (WritesAFile(command.id) && parsed.rest == QLatin1String(data::kStandardStream) && streams_.outputClosed) {
+      return QString::fromStdString(streams_.OutputProblem());
+    }
     if (command.input && shell_.OpenDialog() != nullptr) {
       return QString("%1: a dialog is open; end it with ok first").arg(parsed.command);
     }

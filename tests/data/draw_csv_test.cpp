@@ -313,6 +313,43 @@ TEST(ParseDrawCsv, AcceptsTheFormsOfAGoodFile) {
   }
 }
 
+// A header's names are taken with blanks around them, quoted or not, in the first column as in
+// any other.
+TEST(ParseDrawCsv, TakesTheHeaderWhateverBlanksStandInItsNames) {
+  const DrawHistory builtIn = BuiltInHistory();
+  const std::vector<std::string> every = ExportLines(builtIn);
+  const std::vector<std::string> dated = WithoutDrawColumn(every);
+  const std::vector<std::string> numbers = ExportLines(builtIn, Columns::NumbersOnly);
+  std::vector<std::string> counted = every;
+  for (std::size_t i = 1; i < counted.size(); ++i) counted[i] = std::to_string(i - 1) + "," + counted[i];
+  struct Case {
+    const char* header;
+    const std::vector<std::string>& lines;  // under the header
+  };
+  const Case cases[] = {
+      {"\" draw \",date,weekday,n1,n2,n3,n4,n5", every},
+      {"\" draw \",\" date \",\" weekday \",\" n1\",\" n2\",\" n3\",\" n4\",\" n5\"", every},
+      {"\"\tdraw\",date,weekday,n1,n2,n3,n4,n5", every},
+      {"\" Draw Date\",Day,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5", dated},
+      {"\" n1\",n2,n3,n4,n5", numbers},
+      {"\"  \",draw,date,weekday,n1,n2,n3,n4,n5", counted},
+      // The same names unquoted, or quoted in another column.
+      {" draw ,date,weekday,n1,n2,n3,n4,n5", every},
+      {"draw,\" date\",weekday,\" n1\",n2,n3,n4,n5", every},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.header);
+    std::vector<std::string> lines = c.lines;
+    lines[0] = c.header;
+    for (const std::string& text : {Joined(lines), Joined(Separated(lines, ";"))}) {
+      const CsvDraws parsed = ParseDrawCsv(text);
+      EXPECT_EQ(parsed.error, "");
+      EXPECT_EQ(parsed.firstDraw, 0);
+      EXPECT_EQ(parsed.draws, DrawsOf(builtIn));
+    }
+  }
+}
+
 // A file of a few draws after the first: where it starts, and in which notation its dates are
 // where one date could be two.
 TEST(ParseDrawCsv, PlacesAFileOfNewerDrawsByItsDrawsOrDates) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/temp_folder.h"
 
@@ -44,14 +46,62 @@ TEST(WriteWholeFile, WritesANewFileOrReplacesAnOldOneWhole) {
   EXPECT_EQ(folder.Names(), std::set<std::string>{"draws.csv"});
 }
 
-// A link stays a link, and the file it leads to gets the text.
-TEST(WriteWholeFile, WritesThroughALink) {
-  const TempFolder folder;
-  WriteText(folder.Path("kept.csv"), "old\n");
-  std::filesystem::create_symlink("kept.csv", folder.Path("link.csv"));
-  EXPECT_EQ(Failure(folder.Path("link.csv"), "new\n"), "");
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.csv")));
-  EXPECT_EQ(ReadText(folder.Path("kept.csv")), "new\n");
+// A link stays a link, and the file it leads to gets the text: one that is there, or one that is
+// made where a link that leads to no file yet points. Links that lead nowhere a file can be are
+// refused, and left as they are.
+TEST(WriteWholeFile, WritesThroughLinksAndNeverReplacesOne) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // name, target
+    std::string written;                                     // the file that gets the text, or none
+    std::string failure;                                     // the cause, where the write is refused
+  };
+  const Case cases[] = {
+      {"a link to a file", {{"link.csv", "kept.csv"}}, "kept.csv", ""},
+      {"a link to no file yet", {{"link.csv", "new.csv"}}, "new.csv", ""},
+      {"a chain of links to no file yet",
+       {{"link.csv", "second"}, {"second", "sub/third"}, {"sub/third", "../new.csv"}},
+       "new.csv",
+       ""},
+      {"a link to a folder that is not there",
+       {{"link.csv", "none/new.csv"}},
+       "",
+       "it is a symbolic link that leads to FOLDER/none/new.csv, in a folder that is not there"},
+      {"a link to itself",
+       {{"link.csv", "link.csv"}},
+       "",
+       "it is a symbolic link that leads round in a loop, to no file"},
+      {"a loop of two links",
+       {{"link.csv", "other"}, {"other", "link.csv"}},
+       "",
+       "it is a symbolic link that leads round in a loop, to no file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TempFolder folder;
+    std::filesystem::create_directory(folder.Path("sub"));
+    WriteText(folder.Path("kept.csv"), "old\n");
+    for (const auto& [name, target] : c.links) std::filesystem::create_symlink(target, folder.Path(name));
+    std::string failure = c.failure;
+    if (const std::size_t at = failure.find("FOLDER/"); at != std::string::npos)
+      failure.replace(at, 7, folder.Path(""));
+    EXPECT_EQ(Failure(folder.Path("link.csv"), "new\n"),
+              failure.empty() ? "" : "cannot write " + folder.Path("link.csv") + ": " + failure);
+    for (const auto& [name, target] : c.links) {
+      EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(name))) << name;
+      EXPECT_EQ(std::filesystem::read_symlink(folder.Path(name)), target) << name;
+    }
+    if (!c.written.empty()) {
+      EXPECT_EQ(ReadText(folder.Path(c.written)), "new\n");
+    }
+    if (c.written != "kept.csv") {
+      EXPECT_EQ(ReadText(folder.Path("kept.csv")), "old\n");
+    }
+    std::set<std::string> names{"kept.csv", "sub"};
+    for (const auto& link : c.links) names.insert(link.first.substr(0, link.first.find('/')));
+    if (!c.written.empty()) names.insert(c.written);
+    EXPECT_EQ(folder.Names(), names);  // nothing left aside
+  }
 }
 
 TEST(WriteWholeFile, AWriteThatFailsSaysWhyAndLeavesTheOldFileWhole) {

@@ -1,5 +1,7 @@
 // The draw history in and out as CSV through the program's command line.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -20,8 +22,10 @@
 namespace tavimar::testing {
 namespace {
 
+// Everything in the run's folder, links that lead nowhere too.
 QStringList FilesOf(const ProgramRun& run) {
-  return QDir(QFileInfo(run.DataFile()).absolutePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+  return QDir(QFileInfo(run.DataFile()).absolutePath())
+      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 }
 
 TEST(Export, WritesTheBuiltInDrawsWithoutADisplay) {
@@ -120,6 +124,45 @@ TEST(Export, OntoTheDrawHistoryFileInUseIsRefused) {
     EXPECT_EQ(result.err, "tavimar5: nothing exported: " + onto + " is the draw-history file in use\n");
     EXPECT_EQ(ReadFile(run.DataFile()), kept);
   }
+}
+
+// An export through a symbolic link writes the file the link leads to and leaves the link as it
+// is: a link that leads to no file yet makes that file, and links that lead round in a loop are
+// refused. The script's export, which is the window's Export Draws…, writes the same way.
+TEST(Export, ThroughASymbolicLinkWritesWhereItLeadsAndKeepsTheLink) {
+  const QByteArray csv = QByteArray::fromStdString(data::FormatDrawCsv(data::BuiltInHistory()));
+  for (const bool script : {false, true}) {
+    SCOPED_TRACE(script ? "export of a script" : "--export");
+    const ProgramRun run;
+    const auto exportTo = [&run, script](const QString& path) {
+      return script ? run.Script("export " + path + "\n") : run.Run({"--data", run.DataFile(), "--export", path});
+    };
+    const QString refusal = script ? "<stdin>:1: " : "tavimar5: ";
+    ASSERT_EQ(::symlink("new.csv", run.Path("dangling.csv").toLocal8Bit().constData()), 0);
+    ASSERT_EQ(::symlink("loop-b", run.Path("loop-a").toLocal8Bit().constData()), 0);
+    ASSERT_EQ(::symlink("loop-a", run.Path("loop-b").toLocal8Bit().constData()), 0);
+
+    const ScriptResult dangling = exportTo(run.Path("dangling.csv"));
+    EXPECT_EQ(dangling.exitCode, 0) << dangling.err.toStdString();
+    EXPECT_EQ(QFileInfo(run.Path("dangling.csv")).symLinkTarget(), run.Path("new.csv"));
+    EXPECT_EQ(ReadFile(run.Path("new.csv")), csv);
+
+    const ScriptResult loop = exportTo(run.Path("loop-a"));
+    EXPECT_EQ(loop.exitCode, 2);
+    EXPECT_EQ(loop.err, refusal + "cannot write " + run.Path("loop-a") +
+                            ": it is a symbolic link that leads round in a loop, to no file\n");
+    EXPECT_EQ(QFileInfo(run.Path("loop-a")).symLinkTarget(), run.Path("loop-b"));
+    EXPECT_EQ(QFileInfo(run.Path("loop-b")).symLinkTarget(), run.Path("loop-a"));
+    EXPECT_EQ(FilesOf(run), (QStringList{"dangling.csv", "loop-a", "loop-b", "new.csv"}));
+  }
+  // A link to where the draw-history file would be is no place for an export either.
+  const ProgramRun run;
+  ASSERT_EQ(::symlink("draws.dat", run.Path("to-the-history.csv").toLocal8Bit().constData()), 0);
+  const ScriptResult onto = run.Run({"--data", run.DataFile(), "--export", run.Path("to-the-history.csv")});
+  EXPECT_EQ(onto.exitCode, 2);
+  EXPECT_EQ(onto.err,
+            "tavimar5: nothing exported: " + run.Path("to-the-history.csv") + " is the draw-history file in use\n");
+  EXPECT_EQ(FilesOf(run), QStringList{"to-the-history.csv"});
 }
 
 void WriteText(const QString& path, const QByteArray& text) {
@@ -305,6 +348,43 @@ TEST(Import, SaysHowAFileOfNumbersAloneIsDated) {
   EXPECT_EQ(result.out,
             "imported 300 draws (572 fewer than before), dated by the draw calendar: Friday October 4, "
             "1991 to Tuesday August 16, 1994\n");
+}
+
+void OutputToAFullDisk() {
+  const int full = ::open("/dev/full", O_WRONLY);
+  ::dup2(full, STDOUT_FILENO);
+  ::close(full);
+}
+void WithoutStandardOutput() { ::close(STDOUT_FILENO); }
+
+// An import that saved the draws, but whose answer reached nobody, ends with exit code 3: saved
+// all the same. One that changed nothing and could not say so ends with 2.
+TEST(Import, AnAnswerThatDoesNotGetThroughAfterTheSaveIsExitCode3) {
+  struct Output {
+    const char* name;
+    void (*setUp)();
+    const char* cause;
+  };
+  const Output outputs[] = {
+      {"a full disk", OutputToAFullDisk, "No space left on device"},
+      {"no standard output", WithoutStandardOutput, "it was closed when the program started"},
+  };
+  for (const Output& output : outputs) {
+    SCOPED_TRACE(output.name);
+    const ProgramRun run;
+    WriteText(run.Path("a.csv"), CsvOf(1204));
+    const QString unanswered = QString("tavimar5: cannot write to standard output: %1\n").arg(output.cause);
+    const ScriptResult saved =
+        run.RunBytes({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, output.setUp);
+    EXPECT_EQ(saved.exitCode, 3);
+    EXPECT_EQ(saved.err, unanswered);
+    EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1204).toStdString());
+    EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));
+
+    const ScriptResult same = run.RunBytes({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, output.setUp);
+    EXPECT_EQ(same.exitCode, 2);
+    EXPECT_EQ(same.err, unanswered);
+  }
 }
 
 TEST(Import, RefusesWhileACopyRunsOnTheFile) {

@@ -106,19 +106,20 @@ TEST(HistoryFile, ADamagedFileIsSetAsideWithAMessageAndTheBuiltInDrawsAreUsed) {
   EXPECT_FALSE(QFile::exists(run.DataFile()));
 }
 
-// Saving on slot 208 of a fresh run: 6 16 18 22 29 becomes 1 16 18 22 29.
+// Saving on slot 208 of a fresh run: 6 16 18 22 29 becomes 1 16 18 22 29, on line 5.
 const QString kSaveAChange = "button 1006\nbutton 1020\n" + ClickOn({6, 1}) + "button 1000\nstate\n";
 
-// A save that cannot be written says why and leaves the screen up with its input.
-void ExpectRefused(const ScriptResult& result, const QString& reason) {
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(StateLine(result).startsWith("view=13 ")) << StateLine(result).toStdString();
-  EXPECT_TRUE(StateLine(result).contains(" count=872 ")) << StateLine(result).toStdString();
-  EXPECT_TRUE(StateLine(result).endsWith(" entry=1,16,18,22,29 valid=1")) << StateLine(result).toStdString();
+// A save that cannot be written says why, as the window would, and ends the script at its line
+// (`line` of the script) with exit code 2.
+void ExpectRefused(const ScriptResult& result, const QString& reason, int line = 5) {
+  EXPECT_EQ(result.exitCode, 2);
   EXPECT_TRUE(result.err.contains("tavimar5: The draw could not be saved: " + reason +
                                   ". Nothing has been changed, and the numbers stay on the screen, so that you can "
                                   "try again.\n"))
       << result.err.toStdString();
+  EXPECT_TRUE(result.err.endsWith(QString("<stdin>:%1: the draws were not saved: %2\n").arg(line).arg(reason)))
+      << result.err.toStdString();
+  EXPECT_EQ(StateLine(result), "no state line");  // went no further
 }
 
 // The program as a user who may not write in its folder: root, which may write anywhere, runs it
@@ -213,6 +214,39 @@ TEST(HistoryFile, WithoutItsLockACopySavesNothing) {
   EXPECT_EQ(FilesOf(run), QStringList{"draws.dat.lock"});
 }
 
+// Whatever saves the draws into a read-only file (a draw entered, an import, an undo) is refused,
+// and the script ends at the line that saved.
+TEST(HistoryFile, ASaveIntoAReadOnlyFileEndsTheScript) {
+  const ProgramRun run;
+  const QString addADraw = "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({2, 9, 17, 25, 31}) + "button 1000\n";
+  ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);
+  ASSERT_EQ(run.Script(addADraw).exitCode, 0);  // the change kept as the backup
+  const ScriptResult exported = run.Run({"--data", run.DataFile(), "--export", "-"});
+  WriteFile(run.Path("first 300.csv"), exported.Lines().mid(0, 301).join('\n').toUtf8() + "\n");
+  ASSERT_TRUE(QFile::setPermissions(run.DataFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  const QByteArray kept = ReadFile(run.DataFile());
+  struct Case {
+    const char* name;
+    QString script;
+    int line;
+  };
+  const Case cases[] = {
+      {"a draw entered", addADraw + "state\n", 9},
+      {"an import", "import " + run.Path("first 300.csv") + "\nok\nstate\n", 2},
+      {"an undo", "undo\nok\nstate\n", 2},
+  };
+  const QString reason = run.DataFile() + " is read-only, and a read-only file is never replaced";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScriptResult result = run.Script(c.script);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(result.err.endsWith(QString("<stdin>:%1: the draws were not saved: %2\n").arg(c.line).arg(reason)))
+        << result.err.toStdString();
+    EXPECT_EQ(StateLine(result), "no state line");
+    EXPECT_EQ(ReadFile(run.DataFile()), kept);
+  }
+}
+
 // A disk that fills up while the file is written: it may grow to 4096 bytes only (SIGXFSZ
 // ignored, as a full disk gives no signal either).
 TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
@@ -225,12 +259,7 @@ TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
       "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) + "button 1000\nstate\n";
   const ScriptResult result =
       run.RunBytes({"--data", run.DataFile(), "--script", "-"}, addADraw.toUtf8(), LimitFilesTo4096Bytes);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_TRUE(StateLine(result).startsWith("view=13 ")) << StateLine(result).toStdString();
-  EXPECT_TRUE(result.err.contains(
-      QString("tavimar5: The draw could not be saved: cannot write the new copy of %1: File too large.")
-          .arg(run.DataFile())))
-      << result.err.toStdString();
+  ExpectRefused(result, QString("cannot write the new copy of %1: File too large").arg(run.DataFile()), 9);
   EXPECT_EQ(ReadFile(run.DataFile()), older);
   EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), BuiltInStoreFile());  // as the first save left it
   EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
@@ -258,11 +287,9 @@ TEST(HistoryFile, ABackupThatCannotBeMadeStopsTheSaveAndKeepsTheOlderOne) {
   program.write(addADraw.toUtf8());
   program.closeWriteChannel();
   ASSERT_TRUE(program.waitForFinished(30000));
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError())
-                  .contains(QString("tavimar5: The draw could not be saved: cannot keep the old file as %1.bak: No "
-                                    "space left on device.")
-                                .arg(run.DataFile())));
+  ExpectRefused({program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+                 QString::fromUtf8(program.readAllStandardError())},
+                QString("cannot keep the old file as %1.bak: No space left on device").arg(run.DataFile()), 9);
   EXPECT_EQ(ReadFile(run.DataFile()), file);
   EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), backup);
   EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
@@ -397,16 +424,24 @@ TEST(HistoryFile, AScriptNextToARunningCopyReadsTheSameDrawsAndSavesNone) {
   const QString shot = run.Path("main.png");
   const ScriptResult second =
       run.Script("shot " + shot + "\nbutton 1006\ntexts\nbutton 1020\n" + ClickOn({1, 6}) + "button 1000\nstate\n");
-  EXPECT_EQ(second.exitCode, 0);
   EXPECT_TRUE(QFileInfo(shot).size() > 0);
   EXPECT_EQ(TextAt(second, 351, 168), R"(351 168 Blue "  1 ")");
-  EXPECT_TRUE(StateLine(second).startsWith("view=13 ")) << StateLine(second).toStdString();
-  const QString reason = "a copy of the program already runs on " + run.DataFile() + ", and only that copy saves draws";
   EXPECT_TRUE(second.err.startsWith("tavimar5: A copy of the program already runs on " + run.DataFile() +
                                     ". This run works on the same draws and saves none.\n"))
       << second.err.toStdString();
-  EXPECT_TRUE(second.err.contains("tavimar5: The draw could not be saved: " + reason + ". "))
-      << second.err.toStdString();
+  const QString reason = "a copy of the program already runs on " + run.DataFile() + ", and only that copy saves draws";
+  ExpectRefused(second, reason, 7);
+  EXPECT_EQ(ReadFile(run.DataFile()), saved);
+
+  // An import is refused as well, at the line that answers its question.
+  const ScriptResult exported = run.Run({"--data", run.DataFile(), "--export", "-"});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  WriteFile(run.Path("first 300.csv"), exported.Lines().mid(0, 301).join('\n').toUtf8() + "\n");
+  const ScriptResult import = run.Script("import " + run.Path("first 300.csv") + "\ndialog\nok\nstate\n");
+  EXPECT_EQ(import.exitCode, 2);
+  EXPECT_TRUE(import.out.startsWith("caption ")) << import.out.toStdString();  // the question was asked
+  EXPECT_TRUE(import.err.endsWith("<stdin>:3: the draws were not saved: " + reason + "\n")) << import.err.toStdString();
+  EXPECT_EQ(StateLine(import), "no state line");
   EXPECT_EQ(ReadFile(run.DataFile()), saved);
 
   // The first copy is untouched and still saves.
@@ -423,17 +458,12 @@ TEST(HistoryFile, ASaveOverAFolderPutInTheFilesPlaceChangesNothing) {
   program.write(("button 1006\nbutton 1020\n" + ClickOn({6, 1})).toUtf8());
   ASSERT_TRUE(StateOf(program).startsWith("view=13 "));
   ASSERT_TRUE(QDir().mkdir(run.DataFile()));
-  program.write("button 1000\n");
-  const QString state = StateOf(program);
+  program.write("button 1000\nstate\n");
   program.closeWriteChannel();
   ASSERT_TRUE(program.waitForFinished(30000));
-  EXPECT_TRUE(state.startsWith("view=13 ")) << state.toStdString();
-  EXPECT_TRUE(state.contains(" count=872 ")) << state.toStdString();
-  EXPECT_TRUE(state.endsWith(" entry=1,16,18,22,29 valid=1")) << state.toStdString();
-  EXPECT_TRUE(
-      QString::fromUtf8(program.readAllStandardError())
-          .contains(
-              QString("tavimar5: The draw could not be saved: cannot write %1: it is a folder.").arg(run.DataFile())));
+  ExpectRefused({program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
+                 QString::fromUtf8(program.readAllStandardError())},
+                QString("cannot write %1: it is a folder").arg(run.DataFile()), 6);
   EXPECT_TRUE(QFileInfo(run.DataFile()).isDir());
   EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
 }

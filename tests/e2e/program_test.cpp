@@ -99,21 +99,73 @@ TEST(Program, AnOutputWhoseReaderHasGoneIsAnError) {
   }
 }
 
+void WithoutStandardOutput() { ::close(STDOUT_FILENO); }
+
+// Started without standard output, whatever writes there reaches nobody: the verb ends with exit
+// code 2 and says why, as for an output that cannot be written. Where it writes nothing there, it
+// goes on as ever.
+TEST(Program, AnAnswerWithoutStandardOutputIsAnError) {
+  const ProgramRun run;
+  const QString closed = "cannot write to standard output: it was closed when the program started\n";
+  const QStringList data{"--data", run.DataFile()};
+  struct Case {
+    QStringList arguments;
+    QByteArray script;
+    QString error;
+  };
+  const Case cases[] = {
+      {{"--help"}, {}, "tavimar5: " + closed},
+      {{"--version"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--report"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--check", "3,9,17,22,30", "--format", "json"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--export", "-"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--script", "-"}, "button 1009\nstate\nbutton 1013\n", "<stdin>:2: " + closed},
+      {data + QStringList{"--script", "-"}, "texts\n", "<stdin>:1: " + closed},
+      {data + QStringList{"--script", "-"}, "shot -\n", "<stdin>:1: " + closed},
+      {data + QStringList{"--script", "-"}, "export -\n", "<stdin>:1: " + closed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.arguments.join(' ') + " " + c.script).toStdString());
+    const ScriptResult result = ProgramRun::RunProgram(TAVIMAR5_PROGRAM, c.arguments, c.script, WithoutStandardOutput);
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, c.error);
+  }
+  const ScriptResult toFile = ProgramRun::RunProgram(
+      TAVIMAR5_PROGRAM, data + QStringList{"--export", run.Path("draws.csv")}, {}, WithoutStandardOutput);
+  EXPECT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
+  EXPECT_TRUE(ReadFile(run.Path("draws.csv")).startsWith("draw,date,weekday,n1,n2,n3,n4,n5\n"));
+  const ScriptResult quiet =
+      ProgramRun::RunProgram(TAVIMAR5_PROGRAM, data + QStringList{"--script", "-"},
+                             "button 1009\nshot " + run.Path("shot.png").toUtf8() + "\n", WithoutStandardOutput);
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+  EXPECT_TRUE(QFile::exists(run.Path("shot.png")));
+}
+
 // Started without standard input and output, the program reads no file of its own as its input
-// and writes none with its output: they are /dev/null.
+// and writes none with its output: they are /dev/null. What it would write there reaches nobody:
+// a script that prints ends at that line, with exit code 2.
 TEST(Program, WithoutStandardInputAndOutputTheyAreNothing) {
   const ProgramRun run;
-  WriteFile(run.Path("script"), "state\nbutton 1006\nbutton 1020\nclick 79 353\nclick 120 314\nbutton 1000\nstate\n");
   const auto closeInputAndOutput = [] {
     ::close(STDIN_FILENO);
     ::close(STDOUT_FILENO);
   };
+  const QString save = "button 1006\nbutton 1020\nclick 79 353\nclick 120 314\nbutton 1000\n";
+  WriteFile(run.Path("script"), save.toUtf8());
   const ScriptResult result = ProgramRun::RunProgram(
       TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", run.Path("script")}, {}, closeInputAndOutput);
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(result.err, "");
   const ScriptResult after = run.Script("button 1006\nbutton 1020\nstate\n");
   EXPECT_TRUE(after.out.contains(" entry=12,16,18,22,29 ")) << after.out.toStdString();  // the draw was saved
+
+  WriteFile(run.Path("script"), "button 1009\nstate\nbutton 1013\n");
+  const ScriptResult printing = ProgramRun::RunProgram(
+      TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", run.Path("script")}, {}, closeInputAndOutput);
+  EXPECT_EQ(printing.exitCode, 2);
+  EXPECT_EQ(printing.err.toStdString(),
+            run.Path("script").toStdString() +
+                ":2: cannot write to standard output: it was closed when the program started\n");
 }
 
 // Whatever line a script is on when SIGTERM comes, the program ends as a close does.

@@ -150,17 +150,18 @@ TEST(StartUp, AFolderAtTheDefaultPlaceLeavesTheProgramReadOnly) {
   process.write("state\nbutton 1006\nbutton 1020\nclick 79 353\nclick 79 158\nbutton 1000\nstate\n");
   process.closeWriteChannel();
   ASSERT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitCode(), 0);
+  // The save is refused, which ends the script at its line.
+  EXPECT_EQ(process.exitCode(), 2);
   const QString err = QString::fromUtf8(process.readAllStandardError());
   const QString reason = QFileInfo(file).canonicalFilePath() + " is a folder, not a file";
   EXPECT_TRUE(err.startsWith("tavimar5: The draw history cannot be kept: " + reason +
                              ". The program goes on with its built-in draws, and draws entered cannot be saved.\n"))
       << err.toStdString();
   EXPECT_TRUE(err.contains("tavimar5: The draw could not be saved: " + reason + ". ")) << err.toStdString();
+  EXPECT_TRUE(err.endsWith("<stdin>:6: the draws were not saved: " + reason + "\n")) << err.toStdString();
   const QStringList states = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  ASSERT_EQ(states.size(), 2);
+  ASSERT_EQ(states.size(), 1);
   EXPECT_TRUE(states[0].startsWith("view=0 ") && states[0].contains(" count=872 ")) << states[0].toStdString();
-  EXPECT_TRUE(states[1].startsWith("view=13 ")) << states[1].toStdString();
   EXPECT_TRUE(QFileInfo(file).isDir());
   EXPECT_EQ(QDir(run.Path("data/tavimar5")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{"draws.dat"});
