@@ -379,7 +379,8 @@ TEST(Import, AnAnswerThatDoesNotGetThroughAfterTheSaveIsExitCode3) {
     EXPECT_EQ(saved.exitCode, 3);
     EXPECT_EQ(saved.err, unanswered);
     EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1204).toStdString());
-    EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat"}));
+    // The built-in draws that the first save replaced are its backup.
+    EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat", "draws.dat.bak"}));
 
     const ScriptResult same = run.RunBytes({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, output.setUp);
     EXPECT_EQ(same.exitCode, 2);
