@@ -147,4 +147,31 @@ std::string WriteFailureText(const std::string& destination, const WriteOutcome&
   return "cannot write " + destination + ": " + outcome.cause;
 }
 
+namespace {
+
+// Where `path` is or would be: its folder's canonical path and its name; empty when the folder is
+// not there.
+std::string CanonicalPlaceOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
+  char canonical[PATH_MAX];
+  if (::realpath(folder.c_str(), canonical) == nullptr) return {};
+  const std::string_view root = canonical;
+  return std::string(root) + (root == "/" ? "" : "/") + path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool WriteLandsOn(const std::string& destination, const std::string& file) {
+  const std::string landing = PlaceOfWrite(destination).path;
+  struct stat landingStatus {};
+  struct stat fileStatus {};
+  if (::stat(landing.c_str(), &landingStatus) == 0) {
+    return ::stat(file.c_str(), &fileStatus) == 0 && landingStatus.st_dev == fileStatus.st_dev &&
+           landingStatus.st_ino == fileStatus.st_ino;
+  }
+  const std::string place = CanonicalPlaceOf(landing);
+  return !place.empty() && place == CanonicalPlaceOf(file);
+}
+
 }  // namespace tavimar::data

@@ -31,6 +31,10 @@ struct WritePlace {
 };
 WritePlace PlaceOfWrite(const std::string& destination);
 
+// Whether a write to `destination` (followed as PlaceOfWrite follows it) lands on `file`, by any
+// name, or in the place where `file` would be made.
+bool WriteLandsOn(const std::string& destination, const std::string& file);
+
 // Makes the bytes of `parts`, one after the other, the whole content of `destination`:
 // - "-" (kStandardStream): standard output, written as it is;
 // - a device or a pipe: written as it is, never replaced by a file; a pipe that no program reads

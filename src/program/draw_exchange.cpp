@@ -1,11 +1,5 @@
 #include "program/draw_exchange.h"
 
-#include <limits.h>
-#include <stdlib.h>
-#include <sys/stat.h>
-
-#include <algorithm>
-#include <cstring>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -39,29 +33,15 @@ int Refuse(const std::string& why) {
   return 2;
 }
 
-// Whether a write to `destination` lands on the draw-history file, by any name, or in the place
-// where it would be.
-bool IsTheDataFile(const std::string& named, const std::string& dataFile) {
-  const std::string destination = data::PlaceOfWrite(named).path;
-  struct stat file {};
-  struct stat data {};
-  if (::stat(destination.c_str(), &file) == 0) {
-    return ::stat(dataFile.c_str(), &data) == 0 && file.st_dev == data.st_dev && file.st_ino == data.st_ino;
-  }
-  const std::size_t slash = destination.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : destination.substr(0, std::max<std::size_t>(slash, 1));
-  char canonical[PATH_MAX];
-  if (::realpath(folder.c_str(), canonical) == nullptr) return false;
-  const std::string name = destination.substr(slash + 1);
-  return (std::string(canonical) + (std::strcmp(canonical, "/") == 0 ? "" : "/") + name) == dataFile;
-}
-
 }  // namespace
 
+std::string ExportRefusal(const std::string& destination, const std::string& dataFile) {
+  if (destination == data::kStandardStream || !data::WriteLandsOn(destination, dataFile)) return {};
+  return "nothing exported: " + destination + " is the draw-history file in use";
+}
+
 int ExportHistory(const std::string& dataFile, const std::string& destination, const system::StandardStreams& streams) {
-  if (destination != data::kStandardStream && IsTheDataFile(destination, dataFile)) {
-    return Refuse("nothing exported: " + destination + " is the draw-history file in use");
-  }
+  if (const std::string refusal = ExportRefusal(destination, dataFile); !refusal.empty()) return Refuse(refusal);
   const std::optional<data::DrawHistory> history =
       HistoryInUse(dataFile, [](std::string_view why) { return "nothing exported: " + std::string(why); });
   if (!history) return 2;

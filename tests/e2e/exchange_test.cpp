@@ -112,6 +112,7 @@ TEST(Export, ExportsToOneFileAtOnceAllSucceed) {
 }
 
 // The draw-history file in use is no place for an export: it would replace the draws with text.
+// So --export says, and so does the script's export, which is the window's Export Draws….
 TEST(Export, OntoTheDrawHistoryFileInUseIsRefused) {
   const ProgramRun run;
   ASSERT_EQ(run.Script("button 1006\nbutton 1020\nclick 79 353\nclick 79 158\nbutton 1000\n").exitCode, 0);
@@ -119,9 +120,13 @@ TEST(Export, OntoTheDrawHistoryFileInUseIsRefused) {
   ASSERT_TRUE(QFile::link(run.DataFile(), run.Path("another-name.dat")));
   for (const QString& onto : {run.DataFile(), run.Path("another-name.dat")}) {
     SCOPED_TRACE(onto.toStdString());
-    const ScriptResult result = run.Run({"--data", run.DataFile(), "--export", onto});
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, "tavimar5: nothing exported: " + onto + " is the draw-history file in use\n");
+    const QString refusal = "nothing exported: " + onto + " is the draw-history file in use\n";
+    const ScriptResult exported = run.Run({"--data", run.DataFile(), "--export", onto});
+    EXPECT_EQ(exported.exitCode, 2);
+    EXPECT_EQ(exported.err, "tavimar5: " + refusal);
+    const ScriptResult scripted = run.Script("export " + onto + "\n");
+    EXPECT_EQ(scripted.exitCode, 2);
+    EXPECT_EQ(scripted.err, "<stdin>:1: " + refusal);
     EXPECT_EQ(ReadFile(run.DataFile()), kept);
   }
 }
