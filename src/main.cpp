@@ -252,7 +252,9 @@ int main(int argc, char** argv) {
     } else if (script && !script->Start()) {
       return 2;
     }
-    return QApplication::exec();
+    const int ended = QApplication::exec();
+    handOver.Detach();
+    return ended;
   }();
   running = nullptr;
   shown = nullptr;

@@ -44,11 +44,21 @@ void HandOver::Attach(shell::Shell& shell, QtPlatform& platform, DesktopActions&
   AskWhenFree();
 }
 
+void HandOver::Detach() {
+  QCoreApplication::instance()->removeEventFilter(this);
+  watch_.stop();
+  detached_ = true;
+  shell_ = nullptr;
+  platform_ = nullptr;
+  actions_ = nullptr;
+}
+
 bool HandOver::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Hide && (files_.Asking() || files_.Waiting()) && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->isWindow()) {
-    // Once what closes it is done.
-    QTimer::singleShot(0, this, [this] { AskWhenFree(); });
+    // Once what closes it is done: posted, so that it comes before a timer set meanwhile (a
+    // script's next line).
+    QMetaObject::invokeMethod(this, &HandOver::AskWhenFree, Qt::QueuedConnection);
   }
   return false;
 }
@@ -66,10 +76,10 @@ void HandOver::Offer(const std::string& path, Answer answer) {
       std::make_unique<Handed>(Handed{path, std::move(answer), std::make_shared<data::ImportFile>(), nullptr, nullptr});
   Read(*taken);
   if (outcome == Outcome::Waiting) {
-    // Said over the question before it, once that is up.
+    // Said over the question before it, once that is up; the start that handed it is answered
+    // once it is read.
     if (!asked_) SayItWaits(*taken);
     watch_.start();
-    QTimer::singleShot(0, this, [answer = std::exchange(taken->answer, {})] { answer(Outcome::Waiting); });
   }
 }
 
@@ -92,10 +102,12 @@ void HandOver::Finished(Handed& handed) {
     handed.done->deleteLater();
   }
   handed.job.reset();  // done: this only lets its thread go
+  if (&handed == waiting_.get() && handed.answer) std::exchange(handed.answer, {})(Outcome::Waiting);
   AskWhenFree();
 }
 
 void HandOver::AskWhenFree() {
+  if (detached_) return;
   const bool free = MainWindowFree();
   if (!asked_ && free) {
     if (files_.Next(free)) asked_ = std::move(waiting_);

@@ -33,9 +33,11 @@ class HandOver final : public QObject {
 
   // The windows, once they are up: until then a file handed over waits.
   void Attach(shell::Shell& shell, QtPlatform& platform, DesktopActions& actions);
+  // Before the windows go: nothing more is asked about.
+  void Detach();
   // Takes the file at `path`: `answer` is called with Asked once its question (or why it is not
-  // taken) is up, or with Waiting or Refused. Every answer comes from the event loop, never from
-  // within this call.
+  // taken) is up, with Waiting once it is read and kept, or with Refused. Every answer comes from
+  // the event loop, never from within this call.
   void Offer(const std::string& path, Answer answer);
 
  protected:
@@ -69,6 +71,7 @@ class HandOver final : public QObject {
   std::unique_ptr<Handed> asked_;    // taken to be asked about: read, then asked
   std::unique_ptr<Handed> waiting_;  // kept (and read) until the main window is free
   QTimer watch_;                     // looks again now and then while a file waits
+  bool detached_ = false;
 };
 
 }  // namespace tavimar::qt
