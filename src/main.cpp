@@ -4,22 +4,24 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "data/built_in_history.h"
 #include "program/answer_output.h"
+#include "program/beside_running_copy.h"
 #include "program/command_line.h"
 #include "program/composition.h"
 #include "program/draw_exchange.h"
 #include "program/part_statistics.h"
 #include "qt/data_folder.h"
 #include "qt/desktop_actions.h"
+#include "qt/hand_over.h"
 #include "qt/history_file.h"
 #include "qt/images.h"
 #include "qt/platform_plugins.h"
@@ -145,8 +147,11 @@ int main(int argc, char** argv) {
   std::optional<system::SingleInstance> instance;
   if (data.unusable.empty()) instance.emplace(system::LockPathOf(data.file));
   // The copy that holds the lock answers those that start after it; it goes before the lock.
+  const bool first = instance && instance->Result() == system::SingleInstance::Outcome::First;
+  const system::ChannelPlace place =
+      system::InstanceChannelPlace(data.file, system::ChannelFoldersOfEnvironment(), first);
   std::optional<system::InstanceServer> channel;
-  if (instance && instance->Result() == system::SingleInstance::Outcome::First) channel.emplace(data.file);
+  if (first) channel.emplace(place);
   // A second copy started by the user brings the first to the front (and hands it the file it was
   // opened with) and ends before it shows anything; a script run next to it works on the same
   // draws without saving. Beside an import neither has anything to do.
@@ -156,25 +161,10 @@ int main(int argc, char** argv) {
     const system::InstanceRequest request = commandLine.scriptPath ? system::InstanceRequest::Check
                                             : commandLine.openPath ? system::InstanceRequest::Open
                                                                    : system::InstanceRequest::Front;
-    const system::AskedInstance asked = system::AskRunningInstance(data.file, request, token != nullptr ? token : "",
-                                                                   commandLine.openPath.value_or(""));
-    importRunning = asked.answer == system::InstanceAnswer::Busy;
-    const std::string runningOn = "already running on " + data.file;
-    if (!importRunning && request == system::InstanceRequest::Open) {
-      if (!asked.answer) {
-        system::PrintError(runningOn + ", which cannot be handed " + *commandLine.openPath + " (" + asked.problem +
-                           ")");
-        return 2;
-      }
-      system::PrintError(runningOn + "; handed " + *commandLine.openPath + " to it");
-      return 0;
-    }
-    if (!importRunning && request == system::InstanceRequest::Front) {
-      system::PrintError(asked.answer
-                             ? runningOn + "; brought it to the front"
-                             : runningOn + ", which cannot be asked to come to the front (" + asked.problem + ")");
-      return 0;
-    }
+    const program::BesideRunningCopy beside =
+        program::AskTheRunningCopy(place, data.file, request, token != nullptr ? token : "", commandLine.openPath);
+    if (beside.exitCode) return *beside.exitCode;
+    importRunning = beside.importRunning;
   }
 
   // Whole scale factors only, so that the screens' pixels are never smoothed.
@@ -211,29 +201,25 @@ int main(int argc, char** argv) {
   const int status = [&]() -> int {
     const program::Composition program = program::Compose();
     const system::HistoryAccess access = system::SettleHistoryAccess(data, instance ? &*instance : nullptr);
-    // Files handed over by copies that start before the windows are up wait for them.
-    qt::DesktopActions* doors = nullptr;
-    QStringList handedFiles;
-    const auto askAbout = [&doors, output](const QString& file) {
-      const QString refused = doors->ImportDraws(file);
-      if (!refused.isEmpty()) qt::Tell(output, refused, nullptr);
-    };
+    // Files handed over by copies that start wait for the windows, and are asked about one at a time.
+    qt::HandOver handOver;
     // The requests of copies that start are answered for as long as the windows are there.
     QObject answering;
     if (channel) {
-      qt::ListenToInstances(answering, *channel, [&](const system::ServedRequest& served) {
+      qt::ListenToInstances(answering, *channel, [&](const system::ServedRequest& served, qt::InstanceReply reply) {
         if (shown != nullptr) shown->BringToFront(served.activationToken);
-        if (served.request != system::InstanceRequest::Open) return;
-        const QString file = QFile::decodeName(served.file.c_str());
-        // Asked from the event loop, not from within the answer to the copy that handed it.
-        if (doors != nullptr) {
-          QTimer::singleShot(0, &answering, [askAbout, file] { askAbout(file); });
-        } else {
-          handedFiles.append(file);
-        }
+        if (served.request != system::InstanceRequest::Open) return reply(system::InstanceAnswer::Shown);
+        handOver.Offer(served.file, [reply = std::move(reply)](qt::HandOver::Outcome outcome) {
+          using enum shell::HandedFiles::Outcome;
+          reply(outcome == Asked     ? system::InstanceAnswer::Asked
+                : outcome == Waiting ? system::InstanceAnswer::Waiting
+                                     : system::InstanceAnswer::Busy);
+        });
       });
     }
-    for (const std::string& notice : access.notices) {
+    std::vector<std::string> notices = access.notices;
+    if (channel && !channel->Listening()) notices.push_back(program::NoChannelText(data.file, channel->Problem()));
+    for (const std::string& notice : notices) {
       qt::TellAndWait(output, QFile::decodeName(notice.c_str()));
       if (system::ProcessSignals::EndRequested()) return 0;
     }
@@ -252,18 +238,25 @@ int main(int argc, char** argv) {
     qt::DesktopActions actions(shell, platform, data.file, statistics);
     running = &shell;
     shown = &platform;
-    doors = &actions;
     shell.Start();
-    // A file opened with the program is asked about as a drop of it is.
-    if (commandLine.openPath) handedFiles.prepend(QFile::decodeName(commandLine.openPath->c_str()));
-    for (const QString& file : std::as_const(handedFiles)) askAbout(file);
+    handOver.Attach(shell, platform, actions);
 
     std::optional<qt::ScriptRunner> script;
     if (commandLine.scriptPath) {
       script.emplace(shell, platform, QString::fromStdString(*commandLine.scriptPath), streams);
-      if (!script->Start()) return 2;
     }
-    return QApplication::exec();
+    // A file opened with the program is asked about as a drop of it is; a script starts once its
+    // question is up, as the user meets it.
+    if (commandLine.openPath) {
+      handOver.Offer(*commandLine.openPath, [&script](qt::HandOver::Outcome) {
+        if (script && !script->Start()) QCoreApplication::exit(2);
+      });
+    } else if (script && !script->Start()) {
+      return 2;
+    }
+    const int ended = QApplication::exec();
+    handOver.Detach();
+    return ended;
   }();
   running = nullptr;
   shown = nullptr;

@@ -1,6 +1,8 @@
 #include "data/draw_import.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 #include <utility>
 
 #include "data/csv_records.h"
@@ -79,10 +81,12 @@ ImportCheck Continue(const DrawHistory& current, const CsvDraws& parsed) {
 
 }  // namespace
 
-ImportFile ReadImportFile(const std::string& path) {
-  const std::string name = path == kStandardStream ? "standard input" : path;
-  FileReader reader(path);
-  if (!reader.Opened()) return {{}, "cannot open " + name + ": " + reader.Error().message()};
+namespace {
+
+// The draws of what `reader` reads, named `name` in what goes wrong; its reading is given up once
+// `most` has passed since `start`, where a time is given.
+ImportFile ReadDraws(FileReader& reader, const std::string& name, std::optional<std::chrono::seconds> most) {
+  const auto start = std::chrono::steady_clock::now();
   std::size_t total = 0;
   std::string error;
   ByteSource source([&](char* into, std::size_t room) -> std::size_t {
@@ -97,12 +101,30 @@ ImportFile ReadImportFile(const std::string& path) {
       error = "cannot read " + name + ": " + reader.Error().message();
     } else if (total > kLongestFile) {
       error = name + " is longer than " + std::to_string(kLongestFile >> 20) + " MiB, more than any draw history takes";
+    } else if (most && count > 0 && std::chrono::steady_clock::now() - start > *most) {
+      error = "cannot read " + name + ": it did not come whole in " + std::to_string(most->count()) + " seconds";
     }
     return error.empty() ? count : 0;
   });
   CsvDraws parsed = ParseDrawCsv(source);
   if (!error.empty()) return {{}, std::move(error)};
   return {std::move(parsed), {}};
+}
+
+}  // namespace
+
+ImportFile ReadImportFile(const std::string& path) {
+  const std::string name = path == kStandardStream ? "standard input" : path;
+  FileReader reader(path);
+  if (!reader.Opened()) return {{}, "cannot open " + name + ": " + reader.Error().message()};
+  return ReadDraws(reader, name, std::nullopt);
+}
+
+ImportFile ReadHandedFile(const std::string& path, std::chrono::seconds most) {
+  FileReader reader(path);
+  if (!reader.Opened()) return {{}, "cannot open " + path + ": " + reader.Error().message()};
+  if (!reader.Regular()) return {{}, path + " is not a regular file"};
+  return ReadDraws(reader, path, most);
 }
 
 ImportCheck CheckImport(const DrawHistory& current, CsvDraws parsed) {

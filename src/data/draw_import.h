@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,10 @@ struct ImportFile {
   std::string error;  // the file cannot be read; `parsed` holds nothing then
 };
 ImportFile ReadImportFile(const std::string& path);
+// A file handed over by another copy of the program, taken as a dropped file is: only a regular
+// file (a pipe, a device or a folder is refused before anything of it is read), and its reading
+// given up when the file has not come whole after `most` (a file system that serves it slowly).
+ImportFile ReadHandedFile(const std::string& path, std::chrono::seconds most);
 
 // A file of draws, checked against the history in use. A file that starts with draw 0 replaces
 // the history; one that starts later goes on from it: its rows for draws the history holds must

@@ -35,13 +35,8 @@ int Refuse(const std::string& why) {
 
 }  // namespace
 
-std::string ExportRefusal(const std::string& destination, const std::string& dataFile) {
-  if (destination == data::kStandardStream || !data::WriteLandsOn(destination, dataFile)) return {};
-  return "nothing exported: " + destination + " is the draw-history file in use";
-}
-
 int ExportHistory(const std::string& dataFile, const std::string& destination, const system::StandardStreams& streams) {
-  if (const std::string refusal = ExportRefusal(destination, dataFile); !refusal.empty()) return Refuse(refusal);
+  if (const std::string refusal = shell::ExportRefusal(destination, dataFile); !refusal.empty()) return Refuse(refusal);
   const std::optional<data::DrawHistory> history =
       HistoryInUse(dataFile, [](std::string_view why) { return "nothing exported: " + std::string(why); });
   if (!history) return 2;

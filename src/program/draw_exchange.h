@@ -7,10 +7,6 @@
 
 namespace tavimar::program {
 
-// Why the draws may not be exported to `destination`: it is the draw-history file in use, by any
-// name or link; empty when they may.
-std::string ExportRefusal(const std::string& destination, const std::string& dataFile);
-
 // --export: the history kept in `dataFile` (the built-in one while there is no such file) in the
 // exchange format to `destination` (data::WriteWholeFile: "-" for standard output, as `streams`
 // has it). A file that does not hold a sound history is left as it is and nothing is written.

@@ -85,8 +85,11 @@ constexpr Row kFiles[] = {
      "the draw history, unless --data names another file ($XDG_DATA_HOME/tavimar5/draws.dat when XDG_DATA_HOME "
      "is set); without it the built-in history is used, and saving a draw makes it"},
     {"FILE.lock", "held while a copy of the program runs on the draw-history file FILE"},
-    {"FILE.socket",
-     "where a copy that starts asks the one that holds the lock to come to the front (this user's copies only)"},
+    {"$XDG_RUNTIME_DIR/tavimar5-HASH.socket",
+     "where a copy that starts asks the one that holds the lock of FILE to come to the front or to take a file of "
+     "draws (this user's copies only); HASH stands for FILE's absolute path; without XDG_RUNTIME_DIR, "
+     "$TMPDIR/tavimar5-UID/HASH.socket (/tmp where TMPDIR is not set), in a folder of the program's own that only "
+     "this user may enter"},
     {"FILE.bak",
      "the draw-history file as it was before the last save; put back by Undo Last Save\u2026 in the main window's "
      "context menu, or renamed to FILE while the program is not running, it undoes that save"},

@@ -17,7 +17,6 @@
 #include "data/draw_calendar.h"
 #include "data/draw_csv.h"
 #include "data/store_file.h"
-#include "program/draw_exchange.h"
 #include "qt/file_question.h"
 #include "qt/placement.h"
 #include "qt/png_file.h"
@@ -213,7 +212,7 @@ QString DesktopActions::ImportDraws(const QString& path) {
 }
 
 QString DesktopActions::ExportDraws(const QString& path) const {
-  if (const std::string refusal = program::ExportRefusal(QFile::encodeName(path).toStdString(), dataFile_);
+  if (const std::string refusal = shell::ExportRefusal(QFile::encodeName(path).toStdString(), dataFile_);
       !refusal.empty()) {
     return QFile::decodeName(refusal.c_str());
   }

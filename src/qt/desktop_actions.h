@@ -50,6 +50,9 @@ class DesktopActions {
   QString OpenStatistics();
   QString UndoLastSave();
 
+  // Whether draws may be imported now: on the main window, with no screen or dialog over it.
+  bool ImportOffered() const;
+
   // The window, once it has been opened.
   StatisticsView* Statistics() const { return statistics_.get(); }
   // What a screen's picture shows: its client area as the user sees it, buttons and all.
@@ -76,7 +79,6 @@ class DesktopActions {
   const DesktopPart* Part(QString& problem);
   void Print(ScreenWidget& screen);
   void Tell(const QString& text, ScreenWidget& screen) const;
-  bool ImportOffered() const;
 
   shell::Shell& shell_;
   QtPlatform& platform_;

@@ -12,6 +12,7 @@
 
 #include "data/draw_import.h"
 #include "data/store_file.h"
+#include "qt/text.h"
 #include "qt/window_modality.h"
 #include "shell/history_import.h"
 
@@ -27,13 +28,6 @@ QString DraggedFile(const QMimeData* data) {
   if (!url.isLocalFile()) return {};
   const QFileInfo file(url.toLocalFile());
   return !file.exists() || file.isFile() ? file.filePath() : QString();
-}
-
-// A sentence for a box: the command's text, starting with a capital letter, ending with a stop.
-QString Sentence(const std::string& text) {
-  QString sentence = QFile::decodeName(text.c_str());
-  if (!sentence.isEmpty()) sentence[0] = sentence[0].toUpper();
-  return sentence.endsWith('.') ? sentence : sentence + '.';
 }
 
 }  // namespace
@@ -78,20 +72,24 @@ bool HistoryDrop::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HistoryDrop::Import(const QString& path) {
+  Ask(path, data::ReadImportFile(QFile::encodeName(path).toStdString()));
+}
+
+void HistoryDrop::Ask(const QString& path, data::ImportFile read, std::function<void()> ended) {
   const std::string fileName = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
-  const auto tell = [this](QMessageBox::Icon icon, const QString& text) {
+  const auto tell = [this](QMessageBox::Icon icon, const QString& text, const std::function<void()>& closed) {
     auto* box = new QMessageBox(icon, mainWindow_.windowTitle(), text, QMessageBox::Ok, &mainWindow_);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    if (closed) connect(box, &QMessageBox::finished, this, closed);
     OpenOverOwner(*box);
   };
-  data::ImportFile read = data::ReadImportFile(QFile::encodeName(path).toStdString());
-  if (!read.error.empty()) return tell(QMessageBox::Warning, Sentence(shell::NotImportedText(read.error)));
+  if (!read.error.empty()) return tell(QMessageBox::Warning, Sentence(shell::NotImportedText(read.error)), ended);
   const data::DrawHistory& current = shell_.State().store.History();
   data::ImportCheck check = data::CheckImport(current, std::move(read.parsed));
   if (!check.error.empty()) {
-    return tell(QMessageBox::Warning, Sentence(shell::RefusedFileText(fileName, check.error)));
+    return tell(QMessageBox::Warning, Sentence(shell::RefusedFileText(fileName, check.error)), ended);
   }
-  if (check.same) return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(check, fileName)));
+  if (check.same) return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(check, fileName)), ended);
 
   const std::string backup = data::BackupPathOf(dataFile_);
   auto* question = new QMessageBox(QMessageBox::Question, mainWindow_.windowTitle(),
@@ -103,11 +101,13 @@ void HistoryDrop::Import(const QString& path) {
   question->setDefaultButton(QMessageBox::No);
   question->setAttribute(Qt::WA_DeleteOnClose);
   connect(question, &QMessageBox::finished, this,
-          [this, tell, replacement = std::move(*check.replacement)](int answer) mutable {
-            if (answer != QMessageBox::Yes) return;
-            if (const auto refused = shell::ApplyImport(shell_.State(), std::move(replacement))) {
-              tell(QMessageBox::Warning, Sentence(shell::NotImportedText(*refused)));
+          [this, tell, ended = std::move(ended), replacement = std::move(*check.replacement)](int answer) mutable {
+            if (answer == QMessageBox::Yes) {
+              if (const auto refused = shell::ApplyImport(shell_.State(), std::move(replacement))) {
+                tell(QMessageBox::Warning, Sentence(shell::NotImportedText(*refused)), {});
+              }
             }
+            if (ended) ended();
           });
   OpenOverOwner(*question);
 }

@@ -2,8 +2,10 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <string>
 
+#include "data/draw_import.h"
 #include "shell/shell.h"
 
 class QWidget;
@@ -19,8 +21,11 @@ class HistoryDrop final : public QObject {
   HistoryDrop(shell::Shell& shell, QWidget& mainWindow, std::string dataFile);
 
   // What a drop of the file at `path` does: checks it, asks, and replaces the history on a yes.
-  // Import Draws and a file given on the command line come here too.
+  // Import Draws comes here too.
   void Import(const QString& path);
+  // The same with the file read already (a file handed over is read away from the windows):
+  // `ended` is called once the box that tells of it is closed (and the history replaced on a yes).
+  void Ask(const QString& path, data::ImportFile read, std::function<void()> ended = {});
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,12 +12,14 @@ void ListenToSignals(QObject& owner, const system::ProcessSignals& processSignal
 }
 
 void ListenToInstances(QObject& owner, system::InstanceServer& server,
-                       std::function<void(const system::ServedRequest&)> onRequest) {
+                       std::function<void(const system::ServedRequest&, InstanceReply)> onRequest) {
   if (!server.Listening()) return;
-  auto* notifier = new QSocketNotifier(server.Descriptor(), QSocketNotifier::Read, &owner);
+  auto* notifier = new QSocketNotifier(server.ReadyDescriptor(), QSocketNotifier::Read, &owner);
   QObject::connect(notifier, &QSocketNotifier::activated, notifier, [&server, onRequest = std::move(onRequest)] {
-    const auto served = server.Serve(system::InstanceAnswer::Shown);
-    if (served && served->request != system::InstanceRequest::Check) onRequest(*served);
+    for (system::InstanceServer::Taken& taken : server.Take()) {
+      onRequest(taken.request,
+                [&server, ticket = taken.ticket](system::InstanceAnswer answer) { server.Answer(ticket, answer); });
+    }
   });
 }
 

@@ -6,6 +6,7 @@
 #include "data/draw_calendar.h"
 #include "data/draw_csv.h"
 #include "data/draw_store.h"
+#include "data/file_writer.h"
 #include "shell/save_undo.h"
 
 namespace tavimar::shell {
@@ -60,6 +61,11 @@ std::string NotImportedText(std::string_view why) { return "nothing imported: " 
 
 std::string RefusedFileText(std::string_view fileName, std::string_view fault) {
   return "nothing imported from " + std::string(fileName) + ": " + std::string(fault);
+}
+
+std::string ExportRefusal(const std::string& destination, const std::string& dataFile) {
+  if (destination == data::kStandardStream || !data::WriteLandsOn(destination, dataFile)) return {};
+  return "nothing exported: " + destination + " is the draw-history file in use";
 }
 
 std::optional<std::string> ApplyImport(AppState& state, data::DrawHistory replacement) {

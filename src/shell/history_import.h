@@ -23,6 +23,10 @@ std::string SameHistoryText(const data::ImportCheck& check, std::string_view fil
 std::string NotImportedText(std::string_view why);
 std::string RefusedFileText(std::string_view fileName, std::string_view fault);
 
+// Why the draws may not be exported to `destination`: it is the draw-history file in use, by any
+// name or link (an export would replace the draws with text); empty when they may.
+std::string ExportRefusal(const std::string& destination, const std::string& dataFile);
+
 // Makes `replacement` the history in use: kept first where the history is kept (state's
 // HistorySaver), then shown by every screen. When it cannot be kept, why, and nothing changes.
 std::optional<std::string> ApplyImport(AppState& state, data::DrawHistory replacement);

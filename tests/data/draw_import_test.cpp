@@ -2,14 +2,22 @@
 // use: a whole history replaces it, a file of newer draws goes on from it.
 #include "data/draw_import.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/built_in_history.h"
 #include "support/csv_files.h"
 #include "support/history_blocks.h"
+#include "support/temp_folder.h"
 
 namespace tavimar::data {
 namespace {
@@ -144,6 +152,43 @@ TEST(CheckImport, AFileOfNumbersAloneIsTheHistoryFromTheFirstDraw) {
 TEST(ReadImportFile, SaysWhyAFileCannotBeRead) {
   EXPECT_EQ(ReadImportFile(CsvFilePath("none.csv")).error,
             "cannot open " + CsvFilePath("none.csv") + ": No such file or directory");
+}
+
+// A file handed over by another copy is taken as a dropped one: only a regular file, so that a
+// pipe (with a program writing into it slowly, or none) or a device holds nothing up.
+TEST(ReadHandedFile, TakesOnlyARegularFileAndBoundsItsReading) {
+  const testing::TempFolder folder;
+  const std::string csv = CsvFilePath("gnumeric-whole-history.csv");
+  ASSERT_TRUE(std::filesystem::exists(csv));
+  const ImportFile regular = ReadHandedFile(csv, std::chrono::seconds(5));
+  EXPECT_EQ(regular.error, "");
+  EXPECT_EQ(regular.parsed.draws.size(), ReadImportFile(csv).parsed.draws.size());
+
+  const std::string pipe = folder.Path("pipe");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  std::atomic<bool> stop = false;
+  const std::string writing = folder.Path("writing");
+  ASSERT_EQ(::mkfifo(writing.c_str(), 0600), 0);
+  // A program that writes a line now and then, and has the pipe open all the while.
+  std::thread writer([&] {
+    const int fd = ::open(writing.c_str(), O_RDWR | O_CLOEXEC);
+    while (!stop) {
+      [[maybe_unused]] const ssize_t written = ::write(fd, "draw,n1,n2,n3,n4,n5\n", 20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ::close(fd);
+  });
+  for (const std::string& path : {pipe, writing, std::string("/dev/zero"), folder.Path("")}) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(ReadHandedFile(path, std::chrono::seconds(5)).error, path + " is not a regular file");
+  }
+  stop = true;
+  writer.join();
+  EXPECT_EQ(ReadHandedFile(folder.Path("none.csv"), std::chrono::seconds(5)).error,
+            "cannot open " + folder.Path("none.csv") + ": No such file or directory");
+  // A file whose reading takes longer than it may is given up.
+  EXPECT_EQ(ReadHandedFile(csv, std::chrono::seconds(0)).error,
+            "cannot read " + csv + ": it did not come whole in 0 seconds");
 }
 
 }  // namespace

@@ -247,8 +247,9 @@ TEST(Doors, AFileGivenBesideARunningCopyIsHandedToIt) {
   second.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "new draws.csv"});
   ASSERT_TRUE(second.waitForFinished(30000));
   EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()),
-            "tavimar5: already running on " + run.DataFile() + "; handed new draws.csv to it\n");
+  EXPECT_EQ(
+      QString::fromUtf8(second.readAllStandardError()),
+      "tavimar5: already running on " + run.DataFile() + "; handed new draws.csv to it, which asks about it now\n");
   live.write("dialog\nok\nstate\n");
   live.closeWriteChannel();
   ASSERT_TRUE(live.waitForFinished(30000));

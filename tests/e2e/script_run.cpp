@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <csignal>
+
+#include "system/channel_place.h"
 
 namespace tavimar::testing {
 
@@ -12,6 +17,15 @@ QProcessEnvironment OffscreenEnvironment() {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   return environment;
+}
+
+QString InstanceSocketOf(const QString& dataFile) {
+  const QFileInfo file(dataFile);
+  const std::string canonical =
+      QFile::encodeName(QDir(file.path()).canonicalPath() + "/" + file.fileName()).toStdString();
+  const system::ChannelFolders folders{QFile::encodeName(OffscreenEnvironment().value("XDG_RUNTIME_DIR")).toStdString(),
+                                       "/tmp", ::geteuid()};
+  return QFile::decodeName(system::InstanceChannelPlace(canonical, folders, false).socket.c_str());
 }
 
 QString UnusedDisplay() {

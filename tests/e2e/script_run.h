@@ -59,6 +59,9 @@ bool Answers(QProcess& process);
 // bytes only, and the write past that fails (SIGXFSZ ignored, as a full disk gives no signal).
 void LimitFilesTo4096Bytes();
 
+// The socket of the instance channel of a copy that runs on `dataFile` in OffscreenEnvironment.
+QString InstanceSocketOf(const QString& dataFile);
+
 // The environment the program runs in: this test program's own (see e2e/own_environment.h), with
 // no display, a home and a runtime folder of its own as a desktop session gives, and Qt's
 // offscreen platform.

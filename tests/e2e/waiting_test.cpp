@@ -97,8 +97,9 @@ TEST(Imports, ACopyThatStartsMeanwhileLeavesARunningImportAlone) {
   import.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--import", run.Path("draws.csv")});
   ASSERT_TRUE(import.waitForStarted());
   // The lock is the import's once its input is read.
-  for (int i = 0; i < 1500 && !QFile::exists(run.DataFile() + ".socket"); ++i) QThread::msleep(20);
-  ASSERT_TRUE(QFile::exists(run.DataFile() + ".socket"));
+  const QString socket = InstanceSocketOf(run.DataFile());
+  for (int i = 0; i < 1500 && !QFile::exists(socket); ++i) QThread::msleep(20);
+  ASSERT_TRUE(QFile::exists(socket));
 
   const QString busy = "tavimar5: an import is running on " + run.DataFile() + "; try again when it ends\n";
   const ScriptResult script = run.Script("state\n");
