@@ -67,6 +67,40 @@ TEST(Statistics, CheckReadsTheDataFile) {
   EXPECT_EQ(QJsonDocument::fromJson(report.out.toUtf8()).object()["draws"].toInt(), 300);
 }
 
+// --report with --check prints both as one document in each form, the report first: in JSON one
+// object that a JSON reader takes whole, with the two as its members.
+TEST(Statistics, ReportAndCheckTogetherAreOneDocumentInEachForm) {
+  const ProgramRun run;
+  WriteHistory(run.DataFile());
+  const QStringList check{"--check", "3, 9, 17, 22, 30"};
+  const QStringList data{"--data", run.DataFile()};
+  for (const QString format : {"text", "csv", "json"}) {
+    SCOPED_TRACE(format.toStdString());
+    const QStringList form{"--format", format};
+    const ScriptResult both = RunWithoutDisplay(QStringList{"--report"} + check + form + data);
+    ASSERT_EQ(both.exitCode, 0) << both.err.toStdString();
+    EXPECT_TRUE(both.err.isEmpty()) << both.err.toStdString();
+    const ScriptResult report = RunWithoutDisplay(QStringList{"--report"} + form + data);
+    const ScriptResult checked = RunWithoutDisplay(check + form + data);
+    ASSERT_EQ(report.exitCode, 0);
+    ASSERT_EQ(checked.exitCode, 0) << checked.err.toStdString();
+    // In either order on the command line.
+    EXPECT_EQ(RunWithoutDisplay(check + form + data + QStringList{"--report"}).out, both.out);
+    if (format != "json") {
+      EXPECT_EQ(both.out, report.out + "\n" + checked.out);
+      continue;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(both.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_TRUE(document.isObject());
+    EXPECT_EQ(document.object().keys(), (QStringList{"check", "report"}));
+    EXPECT_EQ(document.object()["report"].toObject(), QJsonDocument::fromJson(report.out.toUtf8()).object());
+    EXPECT_EQ(document.object()["check"].toObject(), QJsonDocument::fromJson(checked.out.toUtf8()).object());
+    EXPECT_TRUE(both.out.startsWith("{\n  \"report\": {\n")) << both.out.left(40).toStdString();
+  }
+}
+
 TEST(Statistics, RunsBesideACopyThatHoldsTheFile) {
   const ProgramRun run;
   QProcess live;

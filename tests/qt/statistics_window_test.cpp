@@ -9,6 +9,9 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabBar>
@@ -264,8 +267,7 @@ TEST(StatisticsWindow, SavesWhatTheOptionsWriteFollowedByTheCheckOfTheTicketShow
       {"Save as &CSV\u2026", program.Path("statistics.csv"),
        ReportCsv(store) + "\n" + CheckCsv(store, Numbers(3, 9, 17, 22, 30))},
       {"Save as &JSON\u2026", program.Path("statistics.json"),
-       program::StatisticsOutput({std::nullopt, report::Format::Json}, store) + "\n" +
-           program::StatisticsOutput({Numbers(3, 9, 17, 22, 30), report::Format::Json}, store)},
+       program::StatisticsOutput({Numbers(3, 9, 17, 22, 30), report::Format::Json, true}, store)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -279,6 +281,20 @@ TEST(StatisticsWindow, SavesWhatTheOptionsWriteFollowedByTheCheckOfTheTicketShow
     const std::vector<std::uint8_t> saved = testing::ReadBytes(c.file);
     EXPECT_EQ(std::string(saved.begin(), saved.end()), c.expected);
   }
+  // The JSON is one document, as a JSON reader takes it: the report and the check its members.
+  const std::vector<std::uint8_t> saved = testing::ReadBytes(program.Path("statistics.json"));
+  QJsonParseError error;
+  const QJsonDocument json =
+      QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(saved.data()), std::ssize(saved)), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  EXPECT_EQ(json.object().keys(), (QStringList{"check", "report"}));
+  const auto parsed = [&store](const std::optional<data::DrawRecord>& numbers) {
+    return QJsonDocument::fromJson(
+               QByteArray::fromStdString(program::StatisticsOutput({numbers, report::Format::Json}, store)))
+        .object();
+  };
+  EXPECT_EQ(json.object()["report"].toObject(), parsed(std::nullopt));
+  EXPECT_EQ(json.object()["check"].toObject(), parsed(Numbers(3, 9, 17, 22, 30)));
 }
 
 }  // namespace
