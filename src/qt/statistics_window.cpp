@@ -33,16 +33,6 @@ QLabel* Heading(const QString& text, QWidget* parent) {
   return label;
 }
 
-// A table with its title above it, added to the layout.
-FigureTableView* AddTable(QVBoxLayout& layout, QWidget* parent) {
-  auto* title = Heading({}, parent);
-  auto* view = new FigureTableView(parent);
-  title->setBuddy(view);
-  layout.addWidget(title);
-  layout.addWidget(view);
-  return view;
-}
-
 // A page that scrolls where the window is lower than its tables: a small screen still shows the
 // window whole.
 QScrollArea* Scrolled(QWidget* page) {
@@ -54,16 +44,38 @@ QScrollArea* Scrolled(QWidget* page) {
   return area;
 }
 
-void SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks = {}) {
-  // The title above it is the label whose buddy it is.
+}  // namespace
+
+FigureTableView* StatisticsWindow::AddTable(QVBoxLayout& layout, QWidget* parent) {
+  auto* title = Heading({}, parent);
+  auto* explanation = new QLabel(parent);
+  explanation->setWordWrap(true);
+  explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* view = new FigureTableView(parent);
+  title->setBuddy(view);
+  layout.addWidget(title);
+  layout.addWidget(explanation);
+  layout.addWidget(view);
+  explanations_.emplace_back(view, explanation);
+  return view;
+}
+
+void StatisticsWindow::SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks) {
+  // The title above it is the label whose buddy it is; below that what its figures mean, in the
+  // words of the text report.
   const QString title = QString::fromStdString(table.title);
   for (QLabel* label : view.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label->buddy() == &view && label->text() != title) label->setText(title);
   }
+  const QString explanation = QString::fromStdString(table.explanation);
+  for (const auto& [explained, label] : explanations_) {
+    if (explained != &view) continue;
+    if (label->text() != explanation) label->setText(explanation);
+    label->setVisible(!explanation.isEmpty());
+  }
+  view.setAccessibleDescription(explanation);
   view.SetTable(std::move(table), std::move(marks));
 }
-
-}  // namespace
 
 StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::DrawStore& store)
     : QWidget(nullptr, Qt::Window), source_(source), store_(store), reportViews_(kReportTables, nullptr) {
@@ -209,7 +221,7 @@ void StatisticsWindow::ShowTicket(const data::DrawRecord& numbers) {
   ticket_ = numbers;
   shell::TicketFigures figures = source_.Ticket(store_, numbers);
   ticketTables_ = std::move(figures.tables);
-  // The numbers n1 to n5 follow the draw's index and date.
+  // The numbers n1 to n5 follow the draw's index and date in the table.
   constexpr std::size_t kFirstNumberColumn = 2;
   FieldTableModel::Marks marks;
   for (const auto& matched : figures.matched) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -39,6 +40,9 @@ class StatisticsWindow final : public QWidget, public StatisticsView {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // A table with its title and explanation above it, added to the layout.
+  FigureTableView* AddTable(QVBoxLayout& layout, QWidget* parent);
+  void SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks = {});
   QWidget* ReportTab(std::initializer_list<std::size_t> tables);
   QWidget* TicketTab();
   void Refresh();
@@ -57,6 +61,7 @@ class StatisticsWindow final : public QWidget, public StatisticsView {
   QTabWidget* tabs_;
   std::vector<FigureTableView*> reportViews_;
   std::vector<FigureTableView*> ticketViews_;
+  std::vector<std::pair<FigureTableView*, QLabel*>> explanations_;  // the label under each table's title
   QLineEdit* ticketField_ = nullptr;
   QLabel* ticketProblem_ = nullptr;
 };

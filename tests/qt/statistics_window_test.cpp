@@ -18,8 +18,10 @@
 #include <algorithm>
 #include <set>
 
+#include "data/date_texts.h"
 #include "program/statistics_output.h"
 #include "qt/desktop_program.h"
+#include "report/number_check.h"
 #include "shell/history_import.h"
 #include "support/draw_records.h"
 
@@ -101,14 +103,14 @@ TEST(StatisticsWindow, ATicketIsCheckedOrSaysWhyBesideTheField) {
   const std::set<int> ticket{3, 9, 17, 22, 30};
   for (int row = 0; row < listed.Model().rowCount(); ++row) {
     int marked = 0;
-    for (int column = 2; column < 7; ++column) {
+    for (int column = 1; column < 6; ++column) {
       const QModelIndex cell = listed.Model().index(row, column);
       const bool onTicket = ticket.contains(cell.data().toInt());
       EXPECT_EQ(cell.data(Qt::FontRole).value<QFont>().bold(), onTicket) << row << "," << column;
       EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString().endsWith(", on the ticket"), onTicket);
       marked += onTicket ? 1 : 0;
     }
-    EXPECT_EQ(marked, listed.Model().index(row, 7).data().toInt());
+    EXPECT_EQ(marked, listed.Model().index(row, 6).data().toInt());
   }
 
   const std::pair<const char*, const char*> bad[] = {
@@ -125,6 +127,106 @@ TEST(StatisticsWindow, ATicketIsCheckedOrSaysWhyBesideTheField) {
     EXPECT_EQ(matches.Model().rowCount(), 0);
     EXPECT_EQ(AsCsv(window.TablesText()).csv, ReportCsv(program.State().store));
   }
+}
+
+// The draws a ticket matched as every screen shows a draw: by its date as the calendars write it,
+// without the index a program counts it by; sorted by that date and saved with --check's fields.
+TEST(StatisticsWindow, TheDrawsATicketMatchedStandByTheirDates) {
+  DesktopProgram program(0);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  FigureTableView& listed = *window.TicketViews()[1];
+  FieldTableModel& model = listed.Model();
+  QStringList headings;
+  for (int column = 0; column < model.columnCount(); ++column) {
+    headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  EXPECT_EQ(headings, (QStringList{"date", "n1", "n2", "n3", "n4", "n5", "matches"}));
+  const report::NumberCheck check = report::CheckNumbers(program.State().store, Numbers(3, 9, 17, 22, 30));
+  ASSERT_EQ(model.rowCount(), static_cast<int>(check.hits.size()));
+  EXPECT_EQ(model.index(0, 0).data().toString(), "Friday January 24, 1992");
+  EXPECT_EQ(model.index(0, 1).data().toString(), "3");
+  // Newest first by a click on the date: by the day, not by the words.
+  listed.horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const int draw = check.hits[check.hits.size() - 1 - static_cast<std::size_t>(row)].drawIndex;
+    EXPECT_EQ(model.index(row, 0).data().toString().toStdString(), data::DrawLongDate(draw)) << row;
+  }
+  EXPECT_NE(window.TablesText().indexOf("\ndraw\tdate\tn1\tn2\tn3\tn4\tn5\tmatches\n32\t1992-01-24\t3\t"), -1);
+}
+
+// Each column shows its figures to one precision: "0.700" beside "0.748", never "0.7".
+TEST(StatisticsWindow, EachColumnShowsItsFiguresToOnePrecision) {
+  DesktopProgram program(30000);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  std::vector<FigureTableView*> views = window.ReportViews();
+  views.insert(views.end(), window.TicketViews().begin(), window.TicketViews().end());
+  int rounded = 0;  // columns of rounded figures seen
+  for (FigureTableView* view : views) {
+    const FieldTableModel& model = view->Model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+      SCOPED_TRACE(view->accessibleName().toStdString() + ", " +
+                   model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+      std::set<qsizetype> decimals;
+      bool figures = false;
+      for (int row = 0; row < model.rowCount(); ++row) {
+        const QString shown = model.index(row, column).data().toString();
+        if (shown == "< 0.001") continue;
+        bool number = false;
+        shown.toDouble(&number);
+        figures = figures || (number && shown.contains('.'));
+        if (number) decimals.insert(shown.contains('.') ? shown.size() - 1 - shown.indexOf('.') : 0);
+      }
+      EXPECT_LE(decimals.size(), 1u) << *decimals.begin() << " and " << *decimals.rbegin();
+      rounded += figures ? 1 : 0;
+    }
+  }
+  EXPECT_GE(rounded, 10);
+  // A chance: to three decimals, and under 0.001 said so.
+  const FieldTableModel& tests = window.ReportViews()[1]->Model();
+  ASSERT_EQ(tests.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "p");
+  for (int row = 0; row < tests.rowCount(); ++row) {
+    const QString shown = tests.index(row, 5).data().toString();
+    const double p = tests.index(row, 5).data(Qt::ToolTipRole).toString().toDouble();
+    EXPECT_EQ(shown, p < 0.001 ? QString("< 0.001") : QString::number(p, 'f', 3)) << row;
+  }
+}
+
+// Above each table and on its headings, what its figures mean in the words of --report's text.
+TEST(StatisticsWindow, EachTableSaysWhatItsFiguresMeanInTheWordsOfTheTextReport) {
+  DesktopProgram program(0);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  const data::DrawStore& store = program.State().store;
+  QString text =
+      QString::fromStdString(program::StatisticsOutput({Numbers(3, 9, 17, 22, 30), report::Format::Text, true}, store));
+  text.replace('\n', ' ');
+  std::vector<FigureTableView*> views = window.ReportViews();
+  views.push_back(window.TicketViews()[0]);  // the listed draws need no words beside their title
+  for (FigureTableView* view : views) {
+    SCOPED_TRACE(view->accessibleName().toStdString());
+    const QString explanation = view->accessibleDescription();
+    ASSERT_FALSE(explanation.isEmpty());
+    // The line above it, under its title.
+    std::vector<QLabel*> above;
+    for (QLabel* label : view->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (label->text() == explanation) above.push_back(label);
+    }
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_TRUE(above.front()->wordWrap());
+    EXPECT_TRUE(above.front()->isVisibleTo(&window) || !view->isVisibleTo(&window));
+    // And each heading's tooltip.
+    for (int column = 0; column < view->Model().columnCount(); ++column) {
+      EXPECT_EQ(view->Model().headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), explanation);
+    }
+    // Every sentence of it is the text report's.
+    for (QString sentence : explanation.split(". ")) {
+      if (sentence.endsWith('.')) sentence.chop(1);
+      EXPECT_TRUE(text.contains(sentence)) << sentence.toStdString();
+    }
+  }
+  EXPECT_TRUE(window.ReportViews()[1]->accessibleDescription().startsWith("Pearson's chi-squared over the 35 numbers"));
 }
 
 TEST(StatisticsWindow, TablesSortByTheirFiguresAndCopyEveryDigit) {
