@@ -22,7 +22,10 @@ struct FieldTable {
   std::string title;                // what it holds: "Test of each span"
   std::string explanation;          // what its figures mean, in the words of the text report
   std::vector<std::string> header;  // the names of the columns, the CSV's header row
-  std::vector<Shown> shown;         // for each column
+  // A column's heading for a reader where it is not its name with blanks for the underscores
+  // (the text report's "208" for regression_208): by column, empty for those.
+  std::vector<std::string> headings;
+  std::vector<Shown> shown;  // for each column
   std::vector<std::vector<std::string>> rows;
   std::vector<std::vector<std::string>> words;  // for each row, the words of its InWords columns from the left
 };

@@ -124,7 +124,11 @@ QVariant FieldTableModel::headerData(int section, Qt::Orientation orientation, i
   if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
   if (orientation == Qt::Vertical) return section + 1;
   if (!heading) return {};
-  return QString::fromStdString(table_.header[columns_[static_cast<std::size_t>(section)]]).replace('_', ' ');
+  const std::size_t column = columns_[static_cast<std::size_t>(section)];
+  if (column < table_.headings.size() && !table_.headings[column].empty()) {
+    return QString::fromStdString(table_.headings[column]);
+  }
+  return QString::fromStdString(table_.header[column]).replace('_', ' ');
 }
 
 void FieldTableModel::sort(int column, Qt::SortOrder order) {

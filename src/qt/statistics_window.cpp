@@ -1,9 +1,12 @@
 #include "qt/statistics_window.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
@@ -13,9 +16,11 @@
 #include <variant>
 
 #include "qt/file_question.h"
+#include "qt/placement.h"
 #include "qt/saved_file.h"
 #include "qt/text.h"
 #include "qt/user_message.h"
+#include "qt/window_fit.h"
 #include "shell/ticket.h"
 
 namespace tavimar::qt {
@@ -33,6 +38,32 @@ QLabel* Heading(const QString& text, QWidget* parent) {
   return label;
 }
 
+// Words that wrap at the width they are given and take the height that needs. Without
+// height-for-width, which a scrolled page would take for its height: it would never be lower than
+// its tables, and a long table would not scroll on its own.
+class WrappedWords final : public QLabel {
+ public:
+  explicit WrappedWords(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+  }
+  bool hasHeightForWidth() const override { return false; }
+  void SetWords(const QString& words) {
+    if (text() != words) setText(words);
+    setVisible(!words.isEmpty());
+    Fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Fit();
+  }
+
+ private:
+  void Fit() { setMinimumHeight(text().isEmpty() ? 0 : heightForWidth(width())); }
+};
+
 // A page that scrolls where the window is lower than its tables: a small screen still shows the
 // window whole.
 QScrollArea* Scrolled(QWidget* page) {
@@ -48,9 +79,7 @@ QScrollArea* Scrolled(QWidget* page) {
 
 FigureTableView* StatisticsWindow::AddTable(QVBoxLayout& layout, QWidget* parent) {
   auto* title = Heading({}, parent);
-  auto* explanation = new QLabel(parent);
-  explanation->setWordWrap(true);
-  explanation->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* explanation = new WrappedWords(parent);
   auto* view = new FigureTableView(parent);
   title->setBuddy(view);
   layout.addWidget(title);
@@ -69,9 +98,7 @@ void StatisticsWindow::SetTable(FigureTableView& view, data::FieldTable table, F
   }
   const QString explanation = QString::fromStdString(table.explanation);
   for (const auto& [explained, label] : explanations_) {
-    if (explained != &view) continue;
-    if (label->text() != explanation) label->setText(explanation);
-    label->setVisible(!explanation.isEmpty());
+    if (explained == &view) static_cast<WrappedWords*>(label)->SetWords(explanation);
   }
   view.setAccessibleDescription(explanation);
   view.SetTable(std::move(table), std::move(marks));
@@ -177,6 +204,58 @@ void StatisticsWindow::HistoryChanged() {
 void StatisticsWindow::showEvent(QShowEvent* event) {
   if (stale_) Refresh();
   QWidget::showEvent(event);
+}
+
+namespace {
+
+// The size the window is made for, which it takes where the screen has room.
+constexpr QSize kWantedSize(1000, 760);
+
+QMargins FrameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+void StatisticsWindow::PlaceBeside(const QWidget* main) {
+  main_ = main;
+  // Until the window manager has framed it, its frame is taken to be as the main window's.
+  Fit(main != nullptr ? FrameOf(*main) : QMargins());
+  fitting_ = true;
+}
+
+QRect StatisticsWindow::FittedClient(const QMargins& frame) const {
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  std::optional<QRect> beside;
+  if (main_ != nullptr && main_->isVisible()) beside = main_->frameGeometry();
+  return qt::FittedClient(AvailableArea(*screen), frame, kWantedSize, minimumSizeHint(), beside);
+}
+
+void StatisticsWindow::Fit(const QMargins& frame) {
+  const QRect client = FittedClient(frame);
+  PlaceFrameAt(*this, client.topLeft() - QPoint(frame.left(), frame.top()), client.size());
+}
+
+void StatisticsWindow::KeepFitted() {
+  if (!fitting_ || !isVisible()) return;
+  const QMargins frame = FrameOf(*this);
+  if (frame.isNull()) return;  // not framed yet, or never (no window manager)
+  // Once, with the frame it has: the main window's may have been unknown when it was placed.
+  fitting_ = false;
+  if (FittedClient(frame) != geometry()) Fit(frame);
+}
+
+void StatisticsWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  KeepFitted();
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  KeepFitted();
 }
 
 void StatisticsWindow::keyPressEvent(QKeyEvent* event) {

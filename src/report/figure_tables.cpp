@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "analyses/spans.h"
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
 #include "report/fair_draw.h"
@@ -75,13 +76,20 @@ data::FieldTable NumberTable(const AllNumberHabits& numbers) {
                                   {"current_skip"},
                                   {"longest_skip"},
                                   {"mean_skip", Shown::TwoDecimals},
-                                  {"expected_mean_skip"},
+                                  {"expected_mean_skip", Shown::Hidden},
                                   {"overdue", Shown::TwoDecimals},
                                   {"regression_208"},
                                   {"regression_104"},
                                   {"regression_52"},
                                   {"regression_24"},
                                   {"regression_12"}});
+  // The factors headed by their spans, as the text report heads them: its words say what they are
+  // (and that chance gives a mean skip of 6).
+  table.headings.resize(table.header.size());
+  for (int p = 0; p < analyses::kRegressionSpans; ++p) {
+    table.headings[table.headings.size() - analyses::kRegressionSpans + static_cast<std::size_t>(p)] =
+        Int(analyses::SpanLength(p + 1));
+  }
   for (int n = 1; n <= data::kHighestNumber; ++n) {
     const NumberHabits& number = numbers[static_cast<std::size_t>(n)];
     std::vector<std::string> row{Int(n),

@@ -14,13 +14,16 @@
 #include <QJsonParseError>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <set>
 
 #include "data/date_texts.h"
 #include "program/statistics_output.h"
 #include "qt/desktop_program.h"
+#include "qt/window_fit.h"
 #include "report/number_check.h"
 #include "shell/history_import.h"
 #include "support/draw_records.h"
@@ -227,6 +230,85 @@ TEST(StatisticsWindow, EachTableSaysWhatItsFiguresMeanInTheWordsOfTheTextReport)
     }
   }
   EXPECT_TRUE(window.ReportViews()[1]->accessibleDescription().startsWith("Pearson's chi-squared over the 35 numbers"));
+}
+
+// Where the window goes: with its frame within the area it may take, beside the main window
+// where there is room, and never shrunk below its least size where the area holds that.
+TEST(StatisticsWindow, IsFittedWithItsFrameIntoTheAvailableArea) {
+  const QMargins openbox(1, 20, 1, 5);
+  const QRect mainFrame(0, 0, 640, 480);
+  struct Case {
+    const char* name;
+    QRect area;
+    QMargins frame;
+    std::optional<QRect> beside;
+    QRect client;
+  };
+  const Case cases[] = {
+      // 1366 x 768 at scale 1, and 2732 x 1536 at scale 2 (the same in Qt's pixels): beside the
+      // main window, down to the screen's bottom edge.
+      {"1366 x 768", QRect(0, 0, 1366, 768), openbox, mainFrame, QRect(641, 20, 724, 743)},
+      {"no main window", QRect(0, 0, 1366, 768), openbox, std::nullopt, QRect(1, 20, 1000, 743)},
+      {"a wide screen", QRect(0, 0, 1920, 1200), openbox, mainFrame, QRect(641, 20, 1000, 760)},
+      {"a panel above", QRect(0, 32, 1366, 736), openbox, QRect(0, 32, 640, 480), QRect(641, 52, 724, 711)},
+      // No room beside it: over it, at the area's corner.
+      {"1024 x 768", QRect(0, 0, 1024, 768), openbox, mainFrame, QRect(1, 20, 1000, 743)},
+      {"no frame", QRect(0, 0, 1366, 768), QMargins(), mainFrame, QRect(640, 0, 726, 760)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRect client = FittedClient(c.area, c.frame, QSize(1000, 760), QSize(640, 400), c.beside);
+    EXPECT_EQ(client, c.client);
+    EXPECT_TRUE(c.area.contains(client.marginsAdded(c.frame)));
+    if (c.beside && client.left() > c.beside->right()) {
+      EXPECT_FALSE(client.marginsAdded(c.frame).intersects(*c.beside));
+    }
+  }
+  // On Wayland Qt knows only the output's size: the output less a margin for the panels.
+  const QRect output(0, 0, 1366, 768);
+  EXPECT_EQ(AvailableArea(output, output, true), output.marginsRemoved(QMargins(48, 48, 48, 48)));
+  EXPECT_EQ(AvailableArea(QRect(0, 32, 1366, 736), output, true), QRect(0, 32, 1366, 736));  // told of a panel
+  EXPECT_EQ(AvailableArea(output, output, false), output);
+}
+
+// At the size the window has beside the main window on a 1366 x 768 screen, and narrower, every
+// column of every table is within its width: what has no room wraps.
+TEST(StatisticsWindow, EveryColumnFitsOrWraps) {
+  DesktopProgram program(0);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  auto* tabs = window.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  for (const QSize size : {QSize(724, 743), QSize(660, 600)}) {
+    SCOPED_TRACE(size.width());
+    window.resize(size);
+    std::vector<FigureTableView*> views = window.ReportViews();
+    views.insert(views.end(), window.TicketViews().begin(), window.TicketViews().end());
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      QApplication::processEvents();
+      for (FigureTableView* view : views) {
+        if (!view->isVisibleTo(&window) || !view->isVisible()) continue;
+        SCOPED_TRACE(view->accessibleName().toStdString());
+        int columns = 0;
+        for (int column = 0; column < view->Model().columnCount(); ++column) columns += view->columnWidth(column);
+        EXPECT_LE(columns, view->viewport()->width());
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+        // Every field of a short table whole in its cell, wrapped where it must be.
+        if (view->Model().rowCount() > 12) continue;
+        for (int row = 0; row < view->Model().rowCount(); ++row) {
+          for (int column = 0; column < view->Model().columnCount(); ++column) {
+            const QString field = view->Model().index(row, column).data().toString();
+            const QRect cell = view->visualRect(view->Model().index(row, column));
+            const QRect needed =
+                view->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 4, 1000), Qt::TextWordWrap, field);
+            EXPECT_LE(needed.height(), cell.height()) << field.toStdString();
+            EXPECT_LE(needed.width(), cell.width()) << field.toStdString();
+          }
+        }
+      }
+    }
+  }
 }
 
 TEST(StatisticsWindow, TablesSortByTheirFiguresAndCopyEveryDigit) {
