@@ -46,8 +46,13 @@ class WrappedWords final : public QLabel {
   explicit WrappedWords(QWidget* parent) : QLabel(parent) {
     setWordWrap(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // as tall as its lines
   }
   bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override {
+    return {QLabel::sizeHint().width(), text().isEmpty() ? 0 : heightForWidth(width())};
+  }
+  QSize minimumSizeHint() const override { return {QLabel::minimumSizeHint().width(), sizeHint().height()}; }
   void SetWords(const QString& words) {
     if (text() != words) setText(words);
     setVisible(!words.isEmpty());
@@ -61,7 +66,7 @@ class WrappedWords final : public QLabel {
   }
 
  private:
-  void Fit() { setMinimumHeight(text().isEmpty() ? 0 : heightForWidth(width())); }
+  void Fit() { updateGeometry(); }
 };
 
 // A page that scrolls where the window is lower than its tables: a small screen still shows the
@@ -113,7 +118,7 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(summary_);
 
-  auto* splitter = new QSplitter(Qt::Vertical, this);
+  auto* splitter = new QSplitter(Qt::Vertical);
   auto* mapPanel = new QWidget(splitter);
   auto* mapLayout = new QVBoxLayout(mapPanel);
   mapLayout->setContentsMargins(0, 0, 0, 0);
@@ -142,7 +147,13 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
   // The map as tall as it asks to be, the tables with the rest.
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  layout->addWidget(splitter, 1);
+  // On a screen too small for the map and the tables the two scroll, and the buttons stay in view.
+  auto* whole = new QScrollArea(this);
+  whole->setFrameShape(QFrame::NoFrame);
+  whole->setWidgetResizable(true);
+  whole->setFocusPolicy(Qt::NoFocus);
+  whole->setWidget(splitter);
+  layout->addWidget(whole, 1);
 
   auto* buttons = new QHBoxLayout;
   auto* saveCsv = new QPushButton("Save as &CSV\u2026", this);
