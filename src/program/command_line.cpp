@@ -90,10 +90,12 @@ std::optional<std::string> ReadStatisticsOption(OptionEffect effect, std::string
 std::optional<std::string> SettleStatistics(const StatisticsOptions& options, const std::string& task,
                                             CommandLine& commandLine) {
   const bool asked = options.report || options.check;
-  if (options.report && options.check) return "--report and --check cannot be used together";
   if (options.format && !asked) return "--format goes with --report or --check";
   if (asked && !task.empty()) return task + " cannot be used with --report or --check";
-  if (asked) commandLine.statistics = StatisticsRequest{options.check, options.format.value_or(report::Format::Text)};
+  if (asked) {
+    commandLine.statistics =
+        StatisticsRequest{options.check, options.format.value_or(report::Format::Text), options.report};
+  }
   return std::nullopt;
 }
 

@@ -17,7 +17,7 @@ struct CommandLine {
   std::optional<std::string> exportPath;        // --export FILE; "-" for standard output
   std::optional<std::string> importPath;        // --import FILE; "-" for standard input
   std::optional<std::string> openPath;          // FILE: a file of draws to ask about, as a drop does
-  std::optional<StatisticsRequest> statistics;  // --report or --check LIST, with --format
+  std::optional<StatisticsRequest> statistics;  // --report, --check LIST or both, with --format
   std::string error;                            // for Error: what is wrong, without the program's name
 };
 

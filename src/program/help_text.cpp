@@ -85,11 +85,15 @@ std::string UsageLine(const Usage& usage) {
   const std::string lead = "Usage: " + std::string(usage.program) + " ";
   std::string out = lead;
   std::size_t column = lead.size();
-  // Broken between brackets only, the next lines under the first.
+  // Broken between outermost brackets only, the next lines under the first.
   for (std::string_view rest = usage.synopsis; !rest.empty();) {
-    const std::size_t end = rest.find("] ");
-    const std::string_view group = rest.substr(0, end == std::string_view::npos ? rest.size() : end + 1);
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+    std::size_t end = 0;
+    for (int depth = 0; end < rest.size(); ++end) {
+      depth += rest[end] == '[' ? 1 : rest[end] == ']' ? -1 : 0;
+      if (depth == 0 && rest[end] == ']' && end + 1 < rest.size() && rest[end + 1] == ' ') break;
+    }
+    const std::string_view group = rest.substr(0, std::min(end + 1, rest.size()));
+    rest = end + 2 < rest.size() ? rest.substr(end + 2) : std::string_view();
     if (column > lead.size() && column + 1 + group.size() > kWidth) {
       out += '\n';
       out.append(lead.size(), ' ');

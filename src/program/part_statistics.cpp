@@ -12,12 +12,7 @@ std::string PartStatistics::Problem() {
 std::string PartStatistics::Output(const data::DrawStore& store, const std::optional<data::DrawRecord>& ticket,
                                    Form form) {
   const report::Format format = form == Form::Json ? report::Format::Json : report::Format::Csv;
-  std::string output = part_->output({std::nullopt, format}, store);
-  if (ticket) {
-    output += '\n';
-    output += part_->output({ticket, format}, store);
-  }
-  return output;
+  return part_->output({ticket, format, true}, store);
 }
 
 }  // namespace tavimar::program

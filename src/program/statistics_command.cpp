@@ -1,29 +1,22 @@
 #include "program/statistics_command.h"
 
-#include <vector>
-
 #include "data/number_list.h"
 #include "program/answer_output.h"
 #include "program/history_in_use.h"
 #include "program/statistics_part.h"
+#include "shell/ticket.h"
 #include "system/standard_error.h"
 
 namespace tavimar::program {
 
 std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view list) {
-  std::vector<std::string_view> items;
-  for (std::size_t start = 0;;) {
-    const std::size_t comma = list.find(',', start);
-    items.push_back(list.substr(start, comma - start));
-    if (comma == std::string_view::npos) break;
-    start = comma + 1;
-  }
-  const auto numbers = data::FiveNumbersOf(items);
+  const auto numbers = shell::TicketNumbers(list);
   if (const auto* record = std::get_if<data::DrawRecord>(&numbers)) return *record;
   const data::NumberListFault& fault = std::get<data::NumberListFault>(numbers);
   switch (fault.kind) {
     case data::NumberListFault::Kind::Count:
-      return "--check needs five numbers from 1 to 35 with commas between them, as in --check 3,9,17,22,30; \"" +
+      return "--check needs five numbers from 1 to 35 with commas or blanks between them, as in --check "
+             "3,9,17,22,30; \"" +
              std::string(list) + "\" has " + std::to_string(fault.count);
     case data::NumberListFault::Kind::Repeated:
       return "--check: " + std::to_string(fault.number) + " is given twice";

@@ -12,13 +12,15 @@
 
 namespace tavimar::program {
 
-// `--report` or `--check`: the statistics of the history, printed instead of showing windows.
+// `--report`, `--check` or both: the statistics of the history, printed instead of showing windows.
 struct StatisticsRequest {
-  std::optional<data::DrawRecord> check;  // the five numbers of --check; none for --report
+  std::optional<data::DrawRecord> check;  // the five numbers of --check; none for --report alone
   report::Format format = report::Format::Text;
+  bool withReport = false;  // with a check: the report too, both as one document
 };
 
-// The five numbers of "--check 3,9,17,22,30", or what is wrong with them.
+// The five numbers of "--check 3,9,17,22,30" (read as the statistics window reads a ticket:
+// "3 9 17 22 30" and "3, 9, 17, 22, 30" too), or what is wrong with them.
 std::variant<data::DrawRecord, std::string> ParseCheckNumbers(std::string_view list);
 // The format of "--format csv", or what is wrong with it.
 std::variant<report::Format, std::string> ParseFormat(std::string_view name);

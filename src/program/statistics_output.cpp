@@ -7,8 +7,10 @@
 namespace tavimar::program {
 
 std::string StatisticsOutput(const StatisticsRequest& request, const data::DrawStore& store) {
-  if (request.check) return report::FormatCheck(report::CheckNumbers(store, *request.check), request.format);
-  return report::FormatReport(report::ComputeReport(store), request.format);
+  if (!request.check) return report::FormatReport(report::ComputeReport(store), request.format);
+  const report::NumberCheck check = report::CheckNumbers(store, *request.check);
+  if (!request.withReport) return report::FormatCheck(check, request.format);
+  return report::FormatReportAndCheck(report::ComputeReport(store), check, request.format);
 }
 
 }  // namespace tavimar::program

@@ -7,8 +7,8 @@
 
 namespace tavimar::program {
 
-// What the request prints for the history of `store`: the report, or the check of its numbers,
-// in its format.
+// What the request prints for the history of `store`: the report, the check of its numbers, or
+// both as one document, in its format.
 std::string StatisticsOutput(const StatisticsRequest& request, const data::DrawStore& store);
 
 }  // namespace tavimar::program

@@ -29,9 +29,11 @@ constexpr Option kOptions[] = {
      "the even/odd and low/high splits and the sums; needs no display",
      OptionEffect::Report, true},
     {"--check", "LIST",
-     "print how many draws matched 0 to 5 of the five numbers in LIST (as in 3,9,17,22,30) against chance, and the "
-     "draws with 3 or more; needs no display",
-     OptionEffect::Check, true},
+     "print how many draws matched 0 to 5 of the five numbers in LIST (as in 3,9,17,22,30 or \"3 9 17 22 30\") "
+     "against chance, and the draws with 3 or more; needs no display. With --report, the two go together as one "
+     "document: the report, then the check (in JSON one object, with the members \"report\" and \"check\"), as "
+     "the statistics window saves them",
+     OptionEffect::Check, true, true},
     {"--format", "FMT", "text (the default), csv or json: the form of --report and --check", OptionEffect::Format},
     {"--export", "FILE",
      "write the draw history to FILE (- for standard output) as CSV, one draw a line with its date, then end; "
@@ -160,23 +162,38 @@ std::vector<UsageEntry> OptionEntries() {
 }
 
 // "[-h] [-V] [--data FILE] [--script FILE | --report]": each option by its first name, those that
-// stand instead of one another in one bracket. Appended piece by piece: GCC 12 falsely warns
-// (-Wrestrict) on "literal" + string in a release build.
+// stand instead of one another in one bracket, and two that also go together each in a bracket of
+// its own within it. Appended piece by piece: GCC 12 falsely warns (-Wrestrict) on "literal" +
+// string in a release build.
 std::string Synopsis() {
   std::string synopsis;
+  std::size_t alternative = 0;  // where the option or options last put in a bracket start
   for (const Option& option : kOptions) {
-    if (option.insteadOfPrevious && !synopsis.empty()) {
+    std::string named(option.names.substr(0, option.names.find(',')));
+    if (!option.value.empty()) {
+      named += ' ';
+      named += option.value;
+    }
+    if (option.besidePrevious && !synopsis.empty()) {
       synopsis.pop_back();  // the bracket goes on
+      if (synopsis[alternative] != '[') {
+        synopsis.insert(alternative, 1, '[');
+        synopsis += ']';
+      }
+      synopsis += " [";
+      synopsis += named;
+      synopsis += "]]";
+      continue;
+    }
+    if (option.insteadOfPrevious && !synopsis.empty()) {
+      synopsis.pop_back();
       synopsis += " | ";
     } else {
       if (!synopsis.empty()) synopsis += ' ';
       synopsis += '[';
     }
-    synopsis += option.names.substr(0, option.names.find(','));
-    if (!option.value.empty()) {
-      synopsis += ' ';
-      synopsis += option.value;
-    }
+    alternative = synopsis.size();
+    synopsis += named;
     synopsis += ']';
   }
   return synopsis;

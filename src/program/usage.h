@@ -28,6 +28,9 @@ struct Option {
   std::string_view text;
   OptionEffect effect;
   bool insteadOfPrevious = false;  // one or the other: the synopsis shows them in one bracket
+  // Instead of those before it as the previous one is, or beside that one: "[--script FILE |
+  // [--report] [--check LIST]]".
+  bool besidePrevious = false;
 };
 
 // The options, in the order of the synopsis and of the list.

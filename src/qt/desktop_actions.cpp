@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <utility>
@@ -18,7 +17,6 @@
 #include "data/draw_csv.h"
 #include "data/store_file.h"
 #include "qt/file_question.h"
-#include "qt/placement.h"
 #include "qt/png_file.h"
 #include "qt/saved_file.h"
 #include "qt/text.h"
@@ -45,20 +43,6 @@ QMessageBox* Box(QMessageBox::Icon icon, const QString& text, QMessageBox::Stand
   auto* box = new QMessageBox(icon, window.windowTitle(), text, buttons, &window);
   box->setAttribute(Qt::WA_DeleteOnClose);
   return box;
-}
-
-// The statistics window beside the main window, where the screen has room for it; else where
-// the window manager puts it.
-void PlaceBeside(QWidget& window, const QWidget* main) {
-  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-  const QSize size =
-      QSize(std::min(1000, screen.width()), std::min(760, screen.height())).expandedTo(window.minimumSizeHint());
-  const QRect frame = main != nullptr ? main->frameGeometry() : QRect();
-  if (main != nullptr && frame.right() + 1 + size.width() <= screen.right() + 1) {
-    PlaceFrameAt(window, QPoint(frame.right() + 1, frame.top()), size);
-  } else {
-    window.resize(size);
-  }
 }
 
 }  // namespace
@@ -227,8 +211,7 @@ QString DesktopActions::OpenStatistics() {
     const DesktopPart* part = Part(problem);
     if (part == nullptr) return problem;
     statistics_ = part->statisticsWindow(statisticsSource_, shell_.State().store);
-    PlaceBeside(statistics_->Window(),
-                shell_.MainWindow() != nullptr ? platform_.Widget(*shell_.MainWindow()) : nullptr);
+    statistics_->PlaceBeside(shell_.MainWindow() != nullptr ? platform_.Widget(*shell_.MainWindow()) : nullptr);
   }
   QWidget& window = statistics_->Window();
   window.show();

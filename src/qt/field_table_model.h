@@ -10,11 +10,13 @@
 namespace tavimar::qt {
 
 // A table of figures for a view: each field shown as its column says (rounded where a window has
-// no room for every digit), sorted by its figure where it is one; copied with every digit.
+// no room for every digit, in words where a person reads it so, not at all where it is for
+// programs), sorted by its figure where it is one; copied with every digit. Each heading's
+// tooltip is the table's explanation.
 class FieldTableModel final : public QAbstractTableModel {
  public:
   // The fields set apart in a table (the numbers of a draw that are on the ticket checked), by
-  // row of the table as given and by column.
+  // row and column of the table as given.
   using Marks = std::vector<std::vector<bool>>;
 
   explicit FieldTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -32,12 +34,16 @@ class FieldTableModel final : public QAbstractTableModel {
   QString CopiedText(const QModelIndexList& cells) const;
 
  private:
+  std::size_t TableRow(int row) const;
   const std::string& Field(int row, int column) const;
+  data::FieldTable::Shown ShownAs(int column) const;
+  QString Shown(int row, int column) const;
   bool Marked(int row, int column) const;
 
   data::FieldTable table_;
   Marks marks_;
-  std::vector<int> order_;  // the table's row shown in each row of the view
+  std::vector<int> order_;            // the table's row shown in each row of the view
+  std::vector<std::size_t> columns_;  // the table's column shown in each column of the view
 };
 
 }  // namespace tavimar::qt

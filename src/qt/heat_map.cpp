@@ -22,7 +22,10 @@ constexpr double kDeepestZ = 3;  // from here on the colour deepens no further
 const QColor kBelow(33, 102, 172);
 const QColor kAbove(178, 24, 43);
 constexpr int kLegendHeight = 14;
-constexpr int kMinimumCell = 18;
+constexpr int kLeastLegendWidth = 60;
+constexpr int kMinimumCell = 16;
+constexpr const char* kBelowLabel = "less often (z = -3 or below)";
+constexpr const char* kAboveLabel = "more often (z = +3 or above)";
 constexpr double kSmallestCountPoints = 5.5;
 
 QColor Mix(const QColor& from, const QColor& to, double t) {
@@ -71,7 +74,14 @@ HeatMap::Layout HeatMap::LayoutNow() const {
   const int cellWidth = std::max(1, (width() - labelWidth - 4) / columns);
   const int cellHeight = std::max(1, (height() - headerHeight - legendSpace - 4) / rows);
   const QRect grid(labelWidth, headerHeight, cellWidth * columns, cellHeight * rows);
-  const QRect legend(grid.left() + grid.width() / 4, grid.bottom() + 8, grid.width() / 2, kLegendHeight);
+  // Half as wide as the grid, under its middle, where its labels on either side leave room.
+  const int gap = metrics.horizontalAdvance(' ');
+  const int below = metrics.horizontalAdvance(kBelowLabel) + gap;
+  const int above = metrics.horizontalAdvance(kAboveLabel) + gap;
+  const int legendWidth = std::max(kLeastLegendWidth, std::min(grid.width() / 2, width() - below - above));
+  const int legendLeft =
+      std::clamp(grid.center().x() - legendWidth / 2, below, std::max(below, width() - above - legendWidth));
+  const QRect legend(legendLeft, grid.bottom() + 8, legendWidth, kLegendHeight);
   return {grid, legend, labelWidth};
 }
 
@@ -113,8 +123,11 @@ QSize HeatMap::sizeHint() const {
 }
 
 QSize HeatMap::minimumSizeHint() const {
-  return {fontMetrics().horizontalAdvance("last 208") + 16 + data::kHighestNumber * kMinimumCell,
-          fontMetrics().height() * 3 + kLegendHeight + 20 + 6 * kMinimumCell};
+  const QFontMetrics metrics = fontMetrics();
+  const int legend = metrics.horizontalAdvance(kBelowLabel) + metrics.horizontalAdvance(kAboveLabel) +
+                     2 * metrics.horizontalAdvance(' ') + kLeastLegendWidth;
+  return {std::max(metrics.horizontalAdvance("last 208") + 16 + data::kHighestNumber * kMinimumCell, legend),
+          metrics.height() * 3 + kLegendHeight + 20 + 6 * kMinimumCell};
 }
 
 QFont HeatMap::CountFont(QSize cell) const {
@@ -189,10 +202,10 @@ void HeatMap::Paint(QPainter& painter, bool focusFrame) const {
   painter.drawRect(layout.legend.adjusted(0, 0, -1, -1));
   const int gap = metrics.horizontalAdvance(' ');
   painter.drawText(QRect(0, layout.legend.top(), layout.legend.left() - gap, layout.legend.height()),
-                   Qt::AlignRight | Qt::AlignVCenter, "less often (z = -3 or below)");
+                   Qt::AlignRight | Qt::AlignVCenter, kBelowLabel);
   painter.drawText(QRect(layout.legend.right() + gap, layout.legend.top(), width() - layout.legend.right() - gap,
                          layout.legend.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, "more often (z = +3 or above)");
+                   Qt::AlignLeft | Qt::AlignVCenter, kAboveLabel);
   painter.drawText(QRect(0, layout.legend.bottom() + 2, width(), metrics.height()), Qt::AlignHCenter,
                    "white: as often as chance expects (z = 0)");
 }

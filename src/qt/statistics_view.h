@@ -14,6 +14,8 @@ class StatisticsView {
   virtual ~StatisticsView() = default;
 
   virtual QWidget& Window() = 0;
+  // Puts it, not shown yet, beside the main window `main`, within the screen's available area.
+  virtual void PlaceBeside(const QWidget* main) = 0;
   // The history in use changed: shown anew at once, or when the window is next shown.
   virtual void HistoryChanged() = 0;
   // Checks the ticket as if it was typed into the field and checked: empty when it was, else

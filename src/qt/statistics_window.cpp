@@ -1,9 +1,12 @@
 #include "qt/statistics_window.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
@@ -13,9 +16,11 @@
 #include <variant>
 
 #include "qt/file_question.h"
+#include "qt/placement.h"
 #include "qt/saved_file.h"
 #include "qt/text.h"
 #include "qt/user_message.h"
+#include "qt/window_fit.h"
 #include "shell/ticket.h"
 
 namespace tavimar::qt {
@@ -33,15 +38,36 @@ QLabel* Heading(const QString& text, QWidget* parent) {
   return label;
 }
 
-// A table with its title above it, added to the layout.
-FigureTableView* AddTable(QVBoxLayout& layout, QWidget* parent) {
-  auto* title = Heading({}, parent);
-  auto* view = new FigureTableView(parent);
-  title->setBuddy(view);
-  layout.addWidget(title);
-  layout.addWidget(view);
-  return view;
-}
+// Words that wrap at the width they are given and take the height that needs. Without
+// height-for-width, which a scrolled page would take for its height: it would never be lower than
+// its tables, and a long table would not scroll on its own.
+class WrappedWords final : public QLabel {
+ public:
+  explicit WrappedWords(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);  // as tall as its lines
+  }
+  bool hasHeightForWidth() const override { return false; }
+  QSize sizeHint() const override {
+    return {QLabel::sizeHint().width(), text().isEmpty() ? 0 : heightForWidth(width())};
+  }
+  QSize minimumSizeHint() const override { return {QLabel::minimumSizeHint().width(), sizeHint().height()}; }
+  void SetWords(const QString& words) {
+    if (text() != words) setText(words);
+    setVisible(!words.isEmpty());
+    Fit();
+  }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QLabel::resizeEvent(event);
+    Fit();
+  }
+
+ private:
+  void Fit() { updateGeometry(); }
+};
 
 // A page that scrolls where the window is lower than its tables: a small screen still shows the
 // window whole.
@@ -54,16 +80,34 @@ QScrollArea* Scrolled(QWidget* page) {
   return area;
 }
 
-void SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks = {}) {
-  // The title above it is the label whose buddy it is.
+}  // namespace
+
+FigureTableView* StatisticsWindow::AddTable(QVBoxLayout& layout, QWidget* parent) {
+  auto* title = Heading({}, parent);
+  auto* explanation = new WrappedWords(parent);
+  auto* view = new FigureTableView(parent);
+  title->setBuddy(view);
+  layout.addWidget(title);
+  layout.addWidget(explanation);
+  layout.addWidget(view);
+  explanations_.emplace_back(view, explanation);
+  return view;
+}
+
+void StatisticsWindow::SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks) {
+  // The title above it is the label whose buddy it is; below that what its figures mean, in the
+  // words of the text report.
   const QString title = QString::fromStdString(table.title);
   for (QLabel* label : view.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     if (label->buddy() == &view && label->text() != title) label->setText(title);
   }
+  const QString explanation = QString::fromStdString(table.explanation);
+  for (const auto& [explained, label] : explanations_) {
+    if (explained == &view) static_cast<WrappedWords*>(label)->SetWords(explanation);
+  }
+  view.setAccessibleDescription(explanation);
   view.SetTable(std::move(table), std::move(marks));
 }
-
-}  // namespace
 
 StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::DrawStore& store)
     : QWidget(nullptr, Qt::Window), source_(source), store_(store), reportViews_(kReportTables, nullptr) {
@@ -74,7 +118,7 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   layout->addWidget(summary_);
 
-  auto* splitter = new QSplitter(Qt::Vertical, this);
+  auto* splitter = new QSplitter(Qt::Vertical);
   auto* mapPanel = new QWidget(splitter);
   auto* mapLayout = new QVBoxLayout(mapPanel);
   mapLayout->setContentsMargins(0, 0, 0, 0);
@@ -103,7 +147,13 @@ StatisticsWindow::StatisticsWindow(shell::StatisticsSource& source, const data::
   // The map as tall as it asks to be, the tables with the rest.
   splitter->setStretchFactor(0, 0);
   splitter->setStretchFactor(1, 1);
-  layout->addWidget(splitter, 1);
+  // On a screen too small for the map and the tables the two scroll, and the buttons stay in view.
+  auto* whole = new QScrollArea(this);
+  whole->setFrameShape(QFrame::NoFrame);
+  whole->setWidgetResizable(true);
+  whole->setFocusPolicy(Qt::NoFocus);
+  whole->setWidget(splitter);
+  layout->addWidget(whole, 1);
 
   auto* buttons = new QHBoxLayout;
   auto* saveCsv = new QPushButton("Save as &CSV\u2026", this);
@@ -167,6 +217,58 @@ void StatisticsWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+namespace {
+
+// The size the window is made for, which it takes where the screen has room.
+constexpr QSize kWantedSize(1000, 760);
+
+QMargins FrameOf(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  const QRect client = window.geometry();
+  return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+          frame.bottom() - client.bottom()};
+}
+
+}  // namespace
+
+void StatisticsWindow::PlaceBeside(const QWidget* main) {
+  main_ = main;
+  // Until the window manager has framed it, its frame is taken to be as the main window's.
+  Fit(main != nullptr ? FrameOf(*main) : QMargins());
+  fitting_ = true;
+}
+
+QRect StatisticsWindow::FittedClient(const QMargins& frame) const {
+  const QScreen* screen = this->screen() != nullptr ? this->screen() : QGuiApplication::primaryScreen();
+  std::optional<QRect> beside;
+  if (main_ != nullptr && main_->isVisible()) beside = main_->frameGeometry();
+  return qt::FittedClient(AvailableArea(*screen), frame, kWantedSize, minimumSizeHint(), beside);
+}
+
+void StatisticsWindow::Fit(const QMargins& frame) {
+  const QRect client = FittedClient(frame);
+  PlaceFrameAt(*this, client.topLeft() - QPoint(frame.left(), frame.top()), client.size());
+}
+
+void StatisticsWindow::KeepFitted() {
+  if (!fitting_ || !isVisible()) return;
+  const QMargins frame = FrameOf(*this);
+  if (frame.isNull()) return;  // not framed yet, or never (no window manager)
+  // Once, with the frame it has: the main window's may have been unknown when it was placed.
+  fitting_ = false;
+  if (FittedClient(frame) != geometry()) Fit(frame);
+}
+
+void StatisticsWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  KeepFitted();
+}
+
+void StatisticsWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  KeepFitted();
+}
+
 void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
     close();
@@ -209,7 +311,7 @@ void StatisticsWindow::ShowTicket(const data::DrawRecord& numbers) {
   ticket_ = numbers;
   shell::TicketFigures figures = source_.Ticket(store_, numbers);
   ticketTables_ = std::move(figures.tables);
-  // The numbers n1 to n5 follow the draw's index and date.
+  // The numbers n1 to n5 follow the draw's index and date in the table.
   constexpr std::size_t kFirstNumberColumn = 2;
   FieldTableModel::Marks marks;
   for (const auto& matched : figures.matched) {

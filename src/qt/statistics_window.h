@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -24,6 +26,11 @@ class StatisticsWindow final : public QWidget, public StatisticsView {
   StatisticsWindow(shell::StatisticsSource& source, const data::DrawStore& store);
 
   QWidget& Window() override { return *this; }
+  // Puts the window, not shown yet, beside `main` (the main window) where the screen has room for
+  // it, else at its top left: with its frame within the screen's available area, as large as
+  // that allows up to the size it is made for. Once the window manager has framed it, its real
+  // frame is fitted too.
+  void PlaceBeside(const QWidget* main) override;
   void HistoryChanged() override;
   QString CheckTicket(const QString& text) override;
   QString TablesText() const override;
@@ -38,17 +45,28 @@ class StatisticsWindow final : public QWidget, public StatisticsView {
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // A table with its title and explanation above it, added to the layout.
+  FigureTableView* AddTable(QVBoxLayout& layout, QWidget* parent);
+  void SetTable(FigureTableView& view, data::FieldTable table, FieldTableModel::Marks marks = {});
   QWidget* ReportTab(std::initializer_list<std::size_t> tables);
   QWidget* TicketTab();
   void Refresh();
   void ShowTicket(const data::DrawRecord& numbers);
   void Save(shell::StatisticsSource::Form form);
+  // Where FittedClient puts it with that frame, beside the main window as it is now.
+  QRect FittedClient(const QMargins& frame) const;
+  void Fit(const QMargins& frame);
+  void KeepFitted();
 
   shell::StatisticsSource& source_;
   const data::DrawStore& store_;
   bool stale_ = true;
+  bool fitting_ = false;          // placed, and its real frame not yet fitted
+  QPointer<const QWidget> main_;  // the window it is placed beside
   std::vector<data::FieldTable> reportTables_;
   std::optional<data::DrawRecord> ticket_;  // the ticket whose check is shown
   std::vector<data::FieldTable> ticketTables_;
@@ -58,6 +76,7 @@ class StatisticsWindow final : public QWidget, public StatisticsView {
   QTabWidget* tabs_;
   std::vector<FigureTableView*> reportViews_;
   std::vector<FigureTableView*> ticketViews_;
+  std::vector<std::pair<FigureTableView*, QLabel*>> explanations_;  // the label under each table's title
   QLineEdit* ticketField_ = nullptr;
   QLabel* ticketProblem_ = nullptr;
 };

@@ -1,5 +1,5 @@
-// The report and the check as one JSON object each. The keys keep their order, and a figure the
-// screens print as text is given as the number it shows.
+// The report and the check as one JSON object each, or both as the two members of one. The keys keep their order, and a
+// figure the screens print as text is given as the number it shows.
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -75,9 +75,7 @@ Json SplitJson(const ShapeSplit& split, const char* key) {
   return json;
 }
 
-}  // namespace
-
-std::string ReportJson(const Report& report) {
+Json ReportObject(const Report& report) {
   Json spans = Json::array();
   for (const SpanCounts& span : report.spans) spans.push_back(SpanJson(span));
   Json numbers = Json::array();
@@ -97,10 +95,10 @@ std::string ReportJson(const Report& report) {
                  {"p", sum.p},
                  {"fair", sum.p >= kSignificanceLevel},
                  {"verdict", Verdict(sum.p)}};
-  return json.dump(kIndent) + '\n';
+  return json;
 }
 
-std::string CheckJson(const NumberCheck& check) {
+Json CheckObject(const NumberCheck& check) {
   Json matched = Json::array();
   for (int k = 0; k <= data::kNumbersPerDraw; ++k)
     matched.push_back({{"matches", k}, {"draws", check.matched[k]}, {"expected", check.expected[k]}});
@@ -119,7 +117,19 @@ std::string CheckJson(const NumberCheck& check) {
   json.update(DrawRange(check.draws));
   json["matched"] = std::move(matched);
   json["draws_with_" + std::to_string(kListedMatches) + "_or_more"] = std::move(hits);
-  return json.dump(kIndent) + '\n';
+  return json;
+}
+
+std::string Document(const Json& json) { return json.dump(kIndent) + '\n'; }
+
+}  // namespace
+
+std::string ReportJson(const Report& report) { return Document(ReportObject(report)); }
+
+std::string CheckJson(const NumberCheck& check) { return Document(CheckObject(check)); }
+
+std::string ReportAndCheckJson(const Report& report, const NumberCheck& check) {
+  return Document({{"report", ReportObject(report)}, {"check", CheckObject(check)}});
 }
 
 }  // namespace tavimar::report

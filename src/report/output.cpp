@@ -26,4 +26,9 @@ std::string FormatCheck(const NumberCheck& check, Format format) {
   return {};
 }
 
+std::string FormatReportAndCheck(const Report& report, const NumberCheck& check, Format format) {
+  if (format == Format::Json) return ReportAndCheckJson(report, check);
+  return FormatReport(report, format) + '\n' + FormatCheck(check, format);
+}
+
 }  // namespace tavimar::report

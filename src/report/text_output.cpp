@@ -3,8 +3,8 @@
 
 #include "data/date_texts.h"
 #include "data/draw_calendar.h"
-#include "report/fair_draw.h"
 #include "report/figure_text.h"
+#include "report/figure_words.h"
 #include "report/output.h"
 #include "report/text_table.h"
 
@@ -15,9 +15,7 @@ std::string Heading(const std::string& title) { return title + '\n' + std::strin
 
 std::string SpanCountsText(const AllSpanCounts& spans) {
   std::string text = Heading("How often each number was drawn");
-  text +=
-      "The count in the last 208, 104, 52, 24 and 12 draws and in all of them, each followed by z: how many\n"
-      "standard deviations of a fair draw it lies from the count expected by chance, 5 x draws / 35.\n\n";
+  text += CountWords() + "\n\n";
   TextTable counts(TextTable::kNoLabels);
   std::vector<std::string> header{"number"};
   std::vector<std::string> expected{"expected"};
@@ -39,9 +37,7 @@ std::string SpanCountsText(const AllSpanCounts& spans) {
   }
   text += counts.Render();
 
-  text +=
-      "\nPearson's chi-squared over the 35 numbers, 34 degrees of freedom. A draw's five numbers are\n"
-      "distinct, so it is scaled by 34/30 before the test.\n\n";
+  text += '\n' + SpanTestWords() + "\n\n";
   TextTable tests({0, 4});
   tests.Add({"span", "draws", "chi-squared", "scaled", "verdict"});
   for (const SpanCounts& span : spans) {
@@ -49,21 +45,13 @@ std::string SpanCountsText(const AllSpanCounts& spans) {
                Verdict(span.test.p)});
   }
   text += tests.Render();
-  text +=
-      "\nEach draw is independent of the ones before it, so past counts do not change the next draw's\n"
-      "chances: every number is in the next draw with the same chance, 1 in 7. Even with fair draws one\n"
-      "test in twenty comes out unlikely.\n";
+  text += '\n' + IndependenceWords() + ' ' + OneTestInTwentyWords() + '\n';
   return text;
 }
 
 std::string NumberHabitsText(const AllNumberHabits& numbers) {
   std::string text = Heading("Each number's skips and ratings");
-  text +=
-      "Skips: runs of draws without the number. current: since it was last drawn; longest: the longest\n"
-      "run; mean: the mean run between two of its appearances, " +
-      Fixed(kExpectedMeanSkip, 0) +
-      " by chance. overdue: its rating on the\n"
-      "'OVERDUE' Chart (0 to 10). Then the Regression Analyzer's factors over the last 208 to 12 draws.\n\n";
+  text += HabitWords() + "\n\n";
   TextTable table(TextTable::kNoLabels);
   table.Add({"number", "current", "longest", "mean", "overdue", "208", "104", "52", "24", "12"});
   for (int n = 1; n <= data::kHighestNumber; ++n) {
@@ -89,11 +77,9 @@ std::string SplitText(const ShapeSplit& split, const std::string& name) {
 
 std::string DrawShapesText(const DrawShapes& shapes, int draws) {
   std::string text = Heading("The shape of the draws");
-  text += "Over all " + std::to_string(draws) +
-          " draws, against the chances of a fair draw (hypergeometric).\n\n"
-          "How many of the five numbers are even:\n";
+  text += ShapeWords(draws) + "\n\n" + EvenWords() + ":\n";
   text += SplitText(shapes.even, "even");
-  text += "\nHow many are low (1 to 17) rather than high (18 to 35):\n";
+  text += '\n' + LowWords() + ":\n";
   text += SplitText(shapes.low, "low");
   const SumFigures& sum = shapes.sum;
   TextTable sums;
@@ -101,8 +87,7 @@ std::string DrawShapesText(const DrawShapes& shapes, int draws) {
   sums.Add({"mean", Fixed(sum.mean, 2), Fixed(sum.fairMean, 2)});
   sums.Add({"standard deviation", Fixed(sum.standardDeviation, 2), Fixed(sum.fairStandardDeviation, 2)});
   text += "\nThe sum of the five numbers:\n" + sums.Render(2);
-  text += "  The mean lies " + Fixed(sum.meanDeviation, 2) + " standard errors from " + Fixed(sum.fairMean, 0) + ": " +
-          Verdict(sum.p) + '\n';
+  text += "  " + SumWords(sum) + '\n';
   return text;
 }
 
@@ -121,7 +106,7 @@ std::string CheckText(const NumberCheck& check) {
   for (int k = 0; k <= data::kNumbersPerDraw; ++k) {
     table.Add({std::to_string(k), std::to_string(check.matched[k]), Fixed(check.expected[k], 3)});
   }
-  text += table.Render() + "\nExpected: the draws times the chance of so many matches in a fair draw.\n\n";
+  text += table.Render() + '\n' + MatchWords() + "\n\n";
   text += "Draws with " + std::to_string(kListedMatches) + " or more matches:";
   if (check.hits.empty()) return text + " none\n";
   text += '\n';

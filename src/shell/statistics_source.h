@@ -48,8 +48,8 @@ class StatisticsSource {
   virtual StatisticsFigures Figures(const data::DrawStore& store) = 0;
   virtual TicketFigures Ticket(const data::DrawStore& store, const data::DrawRecord& numbers) = 0;
 
-  // What --report prints in that form, followed (after a blank line) by what --check prints for
-  // the ticket, if there is one.
+  // What --report prints in that form, or with the ticket, if there is one, what --report
+  // --check prints for it: both as one document.
   enum class Form { Csv, Json };
   virtual std::string Output(const data::DrawStore& store, const std::optional<data::DrawRecord>& ticket,
                              Form form) = 0;

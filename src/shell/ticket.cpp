@@ -2,11 +2,9 @@
 
 #include <vector>
 
-#include "data/number_list.h"
-
 namespace tavimar::shell {
 
-std::variant<data::DrawRecord, std::string> ReadTicket(std::string_view text) {
+std::variant<data::DrawRecord, data::NumberListFault> TicketNumbers(std::string_view text) {
   constexpr std::string_view kSeparators = " \t,";
   std::vector<std::string_view> items;
   for (std::size_t start = text.find_first_not_of(kSeparators); start != std::string_view::npos;) {
@@ -14,7 +12,11 @@ std::variant<data::DrawRecord, std::string> ReadTicket(std::string_view text) {
     items.push_back(text.substr(start, end - start));
     start = text.find_first_not_of(kSeparators, end);
   }
-  const auto numbers = data::FiveNumbersOf(items);
+  return data::FiveNumbersOf(items);
+}
+
+std::variant<data::DrawRecord, std::string> ReadTicket(std::string_view text) {
+  const auto numbers = TicketNumbers(text);
   if (const auto* record = std::get_if<data::DrawRecord>(&numbers)) return *record;
   const data::NumberListFault& fault = std::get<data::NumberListFault>(numbers);
   switch (fault.kind) {

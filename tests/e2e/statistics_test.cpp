@@ -7,9 +7,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMargins>
+#include <QRect>
+#include <QRegularExpression>
 #include <vector>
 
 #include "e2e/script_run.h"
+#include "e2e/x_server.h"
 #include "support/draw_records.h"
 #include "support/history_blocks.h"
 
@@ -67,6 +71,40 @@ TEST(Statistics, CheckReadsTheDataFile) {
   EXPECT_EQ(QJsonDocument::fromJson(report.out.toUtf8()).object()["draws"].toInt(), 300);
 }
 
+// --report with --check prints both as one document in each form, the report first: in JSON one
+// object that a JSON reader takes whole, with the two as its members.
+TEST(Statistics, ReportAndCheckTogetherAreOneDocumentInEachForm) {
+  const ProgramRun run;
+  WriteHistory(run.DataFile());
+  const QStringList check{"--check", "3, 9, 17, 22, 30"};
+  const QStringList data{"--data", run.DataFile()};
+  for (const QString format : {"text", "csv", "json"}) {
+    SCOPED_TRACE(format.toStdString());
+    const QStringList form{"--format", format};
+    const ScriptResult both = RunWithoutDisplay(QStringList{"--report"} + check + form + data);
+    ASSERT_EQ(both.exitCode, 0) << both.err.toStdString();
+    EXPECT_TRUE(both.err.isEmpty()) << both.err.toStdString();
+    const ScriptResult report = RunWithoutDisplay(QStringList{"--report"} + form + data);
+    const ScriptResult checked = RunWithoutDisplay(check + form + data);
+    ASSERT_EQ(report.exitCode, 0);
+    ASSERT_EQ(checked.exitCode, 0) << checked.err.toStdString();
+    // In either order on the command line.
+    EXPECT_EQ(RunWithoutDisplay(check + form + data + QStringList{"--report"}).out, both.out);
+    if (format != "json") {
+      EXPECT_EQ(both.out, report.out + "\n" + checked.out);
+      continue;
+    }
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(both.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_TRUE(document.isObject());
+    EXPECT_EQ(document.object().keys(), (QStringList{"check", "report"}));
+    EXPECT_EQ(document.object()["report"].toObject(), QJsonDocument::fromJson(report.out.toUtf8()).object());
+    EXPECT_EQ(document.object()["check"].toObject(), QJsonDocument::fromJson(checked.out.toUtf8()).object());
+    EXPECT_TRUE(both.out.startsWith("{\n  \"report\": {\n")) << both.out.left(40).toStdString();
+  }
+}
+
 TEST(Statistics, RunsBesideACopyThatHoldsTheFile) {
   const ProgramRun run;
   QProcess live;
@@ -109,6 +147,80 @@ TEST(Statistics, ABadCheckEndsWithTheReason) {
   EXPECT_TRUE(bad.out.isEmpty());
   EXPECT_TRUE(bad.err.startsWith("tavimar5: --check: \"99\" is not a number from 1 to 35\nUsage: tavimar5 "))
       << bad.err.toStdString();
+}
+
+// Where a window of the program lies on the display, with the frame the window manager added.
+QRect FrameOn(const XServer& display, const QString& id) {
+  const QString info = display.Tool("xwininfo", {"-id", id});
+  const auto number = [&info](const char* label) {
+    return QRegularExpression(QString(label) + ": +(-?\\d+)").match(info).captured(1).toInt();
+  };
+  const QRect client(number("Absolute upper-left X"), number("Absolute upper-left Y"), number("Width"),
+                     number("Height"));
+  const auto extents = QRegularExpression("= (\\d+), (\\d+), (\\d+), (\\d+)")
+                           .match(display.Tool("xprop", {"-id", id, "_NET_FRAME_EXTENTS"}));
+  if (!extents.hasMatch()) return {};
+  return client.marginsAdded(QMargins(extents.captured(1).toInt(), extents.captured(3).toInt(),
+                                      extents.captured(2).toInt(), extents.captured(4).toInt()));
+}
+
+QString Text(const QRect& rect) {
+  return QString("%1x%2 at %3,%4").arg(rect.width()).arg(rect.height()).arg(rect.left()).arg(rect.top());
+}
+
+// On a real X server with a window manager, on a laptop's 1366 x 768 screen and on one of twice
+// that at scale 2: the window with its frame (and so its Save and Close) within the screen, beside
+// the main window rather than over it.
+TEST(Statistics, TheWindowWithItsFrameFitsTheScreenBesideTheMainWindow) {
+  const QString missing = MissingTools({"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"});
+  if (!missing.isEmpty()) {
+    if (ToolsRequired()) FAIL() << "needs " << missing.toStdString();
+    GTEST_SKIP() << "needs " << missing.toStdString();
+  }
+  for (const auto& [screen, scale] : {std::pair{QSize(1366, 768), 1}, std::pair{QSize(2732, 1536), 2}}) {
+    SCOPED_TRACE(QString("%1 x %2 at scale %3").arg(screen.width()).arg(screen.height()).arg(scale).toStdString());
+    const XServer display(true, screen);
+    ASSERT_EQ(display.Problem().toStdString(), "");
+    const ProgramRun run;
+    QProcessEnvironment environment = OffscreenEnvironment();
+    environment.remove("QT_QPA_PLATFORM");
+    environment.insert("DISPLAY", display.Name());
+    environment.insert("QT_SCALE_FACTOR", QString::number(scale));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
+    const auto window = [&display](const char* title) {
+      return display.Tool("xdotool", {"search", "--onlyvisible", "--name", QString(title) + "$"}).section('\n', 0, 0);
+    };
+    QString main;
+    ASSERT_TRUE(WaitFor([&] {
+      main = window("Lottery Analyzer");
+      return !main.isEmpty() && FrameOn(display, main).isValid();
+    })) << Said(program).toStdString();
+    // Opened as F9 opens it, once the main window stands framed.
+    program.write("statistics\n");
+    ASSERT_TRUE(program.waitForBytesWritten(kStartMilliseconds));
+    QString statistics;
+    ASSERT_TRUE(WaitFor([&] {
+      statistics = window("Tavimar 5 Statistics");
+      return !statistics.isEmpty() && FrameOn(display, statistics).isValid();
+    })) << Said(program).toStdString();
+    const QRect whole(QPoint(0, 0), screen);
+    const QRect mainFrame = FrameOn(display, main);
+    QRect frame;
+    const bool fits = WaitFor([&] {
+      frame = FrameOn(display, statistics);
+      return whole.contains(frame) && !frame.intersects(mainFrame);
+    });
+    EXPECT_TRUE(fits) << "its frame " << Text(frame).toStdString() << ", the main window's "
+                      << Text(mainFrame).toStdString();
+    // As large as the screen beside the main window allows: its frame ends at the screen's edges
+    // (at scale 2 within one of the program's pixels: the frame's odd device pixels are rounded up).
+    EXPECT_LE(whole.right() - frame.right(), (scale - 1) * 2) << Text(frame).toStdString();
+    EXPECT_LE(whole.bottom() - frame.bottom(), (scale - 1) * 2) << Text(frame).toStdString();
+    program.closeWriteChannel();
+    EXPECT_TRUE(program.waitForFinished(30000)) << Said(program).toStdString();
+  }
 }
 
 // The statistics are a part of the program loaded on first use: a program found without it says

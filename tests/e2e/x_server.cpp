@@ -36,8 +36,8 @@ QString MissingTools(const QStringList& tools) {
 
 bool ToolsRequired() { return !qEnvironmentVariableIsEmpty("CI"); }
 
-XServer::XServer(bool windowManager) {
-  problem_ = StartServer();
+XServer::XServer(bool windowManager, QSize screen) {
+  problem_ = StartServer(screen);
   if (problem_.isEmpty() && windowManager) problem_ = StartWindowManager();
 }
 
@@ -52,7 +52,7 @@ XServer::~XServer() {
   }
 }
 
-QString XServer::StartServer() {
+QString XServer::StartServer(QSize screen) {
   // -displayfd 1: the server writes its display number to standard output once it is ready.
   // -noreset: by default an X server starts anew whenever its last client leaves, and a client
   // that connects meanwhile is refused; a program that ends and the next that starts (or an xprop
@@ -61,7 +61,8 @@ QString XServer::StartServer() {
   for (QProcess* process : {&server_, &manager_}) {
     process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   }
-  server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"});
+  server_.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0",
+                         QString("%1x%2x24").arg(screen.width()).arg(screen.height()), "-nolisten", "tcp"});
   if (!server_.waitForStarted(kStartMilliseconds)) return "Xvfb did not start: " + server_.errorString();
   const QDeadlineTimer deadline(kStartMilliseconds);
   while (!server_.canReadLine()) {

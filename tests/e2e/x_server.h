@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -33,7 +34,8 @@ bool ToolsRequired();
 // connections, so that servers started side by side never share a number.
 class XServer {
  public:
-  explicit XServer(bool windowManager);
+  // Its one screen of `screen` pixels.
+  explicit XServer(bool windowManager, QSize screen = QSize(1920, 1200));
   ~XServer();
   XServer(const XServer&) = delete;
   XServer& operator=(const XServer&) = delete;
@@ -53,7 +55,7 @@ class XServer {
   QString Windows() const;
 
  private:
-  QString StartServer();
+  QString StartServer(QSize screen);
   QString StartWindowManager();
 
   QProcess server_;

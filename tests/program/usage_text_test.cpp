@@ -121,7 +121,8 @@ TEST(ProgramUsage, TheSynopsisNamesEveryOption) {
                 usage.synopsis.find("| " + name) != std::string::npos)
         << name;
   }
-  EXPECT_TRUE(usage.synopsis.starts_with("[-h] [-V] [--data FILE] [--script FILE | --report | ")) << usage.synopsis;
+  EXPECT_TRUE(usage.synopsis.starts_with("[-h] [-V] [--data FILE] [--script FILE | [--report] [--check LIST]] "))
+      << usage.synopsis;
 }
 
 // The cells of a Markdown table's row, "| `a\|b` | text |", as plain text: without the code marks,

@@ -9,14 +9,22 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <set>
 
+#include "data/date_texts.h"
 #include "program/statistics_output.h"
 #include "qt/desktop_program.h"
+#include "qt/window_fit.h"
+#include "report/number_check.h"
 #include "shell/history_import.h"
 #include "support/draw_records.h"
 
@@ -98,14 +106,14 @@ TEST(StatisticsWindow, ATicketIsCheckedOrSaysWhyBesideTheField) {
   const std::set<int> ticket{3, 9, 17, 22, 30};
   for (int row = 0; row < listed.Model().rowCount(); ++row) {
     int marked = 0;
-    for (int column = 2; column < 7; ++column) {
+    for (int column = 1; column < 6; ++column) {
       const QModelIndex cell = listed.Model().index(row, column);
       const bool onTicket = ticket.contains(cell.data().toInt());
       EXPECT_EQ(cell.data(Qt::FontRole).value<QFont>().bold(), onTicket) << row << "," << column;
       EXPECT_EQ(cell.data(Qt::AccessibleTextRole).toString().endsWith(", on the ticket"), onTicket);
       marked += onTicket ? 1 : 0;
     }
-    EXPECT_EQ(marked, listed.Model().index(row, 7).data().toInt());
+    EXPECT_EQ(marked, listed.Model().index(row, 6).data().toInt());
   }
 
   const std::pair<const char*, const char*> bad[] = {
@@ -121,6 +129,185 @@ TEST(StatisticsWindow, ATicketIsCheckedOrSaysWhyBesideTheField) {
     // What was checked before is not shown for it, nor saved.
     EXPECT_EQ(matches.Model().rowCount(), 0);
     EXPECT_EQ(AsCsv(window.TablesText()).csv, ReportCsv(program.State().store));
+  }
+}
+
+// The draws a ticket matched as every screen shows a draw: by its date as the calendars write it,
+// without the index a program counts it by; sorted by that date and saved with --check's fields.
+TEST(StatisticsWindow, TheDrawsATicketMatchedStandByTheirDates) {
+  DesktopProgram program(0);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  FigureTableView& listed = *window.TicketViews()[1];
+  FieldTableModel& model = listed.Model();
+  QStringList headings;
+  for (int column = 0; column < model.columnCount(); ++column) {
+    headings << model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  }
+  EXPECT_EQ(headings, (QStringList{"date", "n1", "n2", "n3", "n4", "n5", "matches"}));
+  const report::NumberCheck check = report::CheckNumbers(program.State().store, Numbers(3, 9, 17, 22, 30));
+  ASSERT_EQ(model.rowCount(), static_cast<int>(check.hits.size()));
+  EXPECT_EQ(model.index(0, 0).data().toString(), "Friday January 24, 1992");
+  EXPECT_EQ(model.index(0, 1).data().toString(), "3");
+  // Newest first by a click on the date: by the day, not by the words.
+  listed.horizontalHeader()->setSortIndicator(0, Qt::DescendingOrder);
+  for (int row = 0; row < model.rowCount(); ++row) {
+    const int draw = check.hits[check.hits.size() - 1 - static_cast<std::size_t>(row)].drawIndex;
+    EXPECT_EQ(model.index(row, 0).data().toString().toStdString(), data::DrawLongDate(draw)) << row;
+  }
+  EXPECT_NE(window.TablesText().indexOf("\ndraw\tdate\tn1\tn2\tn3\tn4\tn5\tmatches\n32\t1992-01-24\t3\t"), -1);
+}
+
+// Each column shows its figures to one precision: "0.700" beside "0.748", never "0.7".
+TEST(StatisticsWindow, EachColumnShowsItsFiguresToOnePrecision) {
+  DesktopProgram program(30000);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  std::vector<FigureTableView*> views = window.ReportViews();
+  views.insert(views.end(), window.TicketViews().begin(), window.TicketViews().end());
+  int rounded = 0;  // columns of rounded figures seen
+  for (FigureTableView* view : views) {
+    const FieldTableModel& model = view->Model();
+    for (int column = 0; column < model.columnCount(); ++column) {
+      SCOPED_TRACE(view->accessibleName().toStdString() + ", " +
+                   model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString());
+      std::set<qsizetype> decimals;
+      bool figures = false;
+      for (int row = 0; row < model.rowCount(); ++row) {
+        const QString shown = model.index(row, column).data().toString();
+        if (shown == "< 0.001") continue;
+        bool number = false;
+        shown.toDouble(&number);
+        figures = figures || (number && shown.contains('.'));
+        if (number) decimals.insert(shown.contains('.') ? shown.size() - 1 - shown.indexOf('.') : 0);
+      }
+      EXPECT_LE(decimals.size(), 1u) << *decimals.begin() << " and " << *decimals.rbegin();
+      rounded += figures ? 1 : 0;
+    }
+  }
+  EXPECT_GE(rounded, 10);
+  // A chance: to three decimals, and under 0.001 said so.
+  const FieldTableModel& tests = window.ReportViews()[1]->Model();
+  ASSERT_EQ(tests.headerData(5, Qt::Horizontal, Qt::DisplayRole).toString(), "p");
+  for (int row = 0; row < tests.rowCount(); ++row) {
+    const QString shown = tests.index(row, 5).data().toString();
+    const double p = tests.index(row, 5).data(Qt::ToolTipRole).toString().toDouble();
+    EXPECT_EQ(shown, p < 0.001 ? QString("< 0.001") : QString::number(p, 'f', 3)) << row;
+  }
+}
+
+// Above each table and on its headings, what its figures mean in the words of --report's text.
+TEST(StatisticsWindow, EachTableSaysWhatItsFiguresMeanInTheWordsOfTheTextReport) {
+  DesktopProgram program(0);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  const data::DrawStore& store = program.State().store;
+  QString text =
+      QString::fromStdString(program::StatisticsOutput({Numbers(3, 9, 17, 22, 30), report::Format::Text, true}, store));
+  text.replace('\n', ' ');
+  std::vector<FigureTableView*> views = window.ReportViews();
+  views.push_back(window.TicketViews()[0]);  // the listed draws need no words beside their title
+  for (FigureTableView* view : views) {
+    SCOPED_TRACE(view->accessibleName().toStdString());
+    const QString explanation = view->accessibleDescription();
+    ASSERT_FALSE(explanation.isEmpty());
+    // The line above it, under its title.
+    std::vector<QLabel*> above;
+    for (QLabel* label : view->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+      if (label->text() == explanation) above.push_back(label);
+    }
+    ASSERT_EQ(above.size(), 1u);
+    EXPECT_TRUE(above.front()->wordWrap());
+    EXPECT_TRUE(above.front()->isVisibleTo(&window) || !view->isVisibleTo(&window));
+    // And each heading's tooltip.
+    for (int column = 0; column < view->Model().columnCount(); ++column) {
+      EXPECT_EQ(view->Model().headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), explanation);
+    }
+    // Every sentence of it is the text report's.
+    for (QString sentence : explanation.split(". ")) {
+      if (sentence.endsWith('.')) sentence.chop(1);
+      EXPECT_TRUE(text.contains(sentence)) << sentence.toStdString();
+    }
+  }
+  EXPECT_TRUE(window.ReportViews()[1]->accessibleDescription().startsWith("Pearson's chi-squared over the 35 numbers"));
+}
+
+// Where the window goes: with its frame within the area it may take, beside the main window
+// where there is room, and never shrunk below its least size where the area holds that.
+TEST(StatisticsWindow, IsFittedWithItsFrameIntoTheAvailableArea) {
+  const QMargins openbox(1, 20, 1, 5);
+  const QRect mainFrame(0, 0, 640, 480);
+  struct Case {
+    const char* name;
+    QRect area;
+    QMargins frame;
+    std::optional<QRect> beside;
+    QRect client;
+  };
+  const Case cases[] = {
+      // 1366 x 768 at scale 1, and 2732 x 1536 at scale 2 (the same in Qt's pixels): beside the
+      // main window, down to the screen's bottom edge.
+      {"1366 x 768", QRect(0, 0, 1366, 768), openbox, mainFrame, QRect(641, 20, 724, 743)},
+      {"no main window", QRect(0, 0, 1366, 768), openbox, std::nullopt, QRect(1, 20, 1000, 743)},
+      {"a wide screen", QRect(0, 0, 1920, 1200), openbox, mainFrame, QRect(641, 20, 1000, 760)},
+      {"a panel above", QRect(0, 32, 1366, 736), openbox, QRect(0, 32, 640, 480), QRect(641, 52, 724, 711)},
+      // No room beside it: over it, at the area's corner.
+      {"1024 x 768", QRect(0, 0, 1024, 768), openbox, mainFrame, QRect(1, 20, 1000, 743)},
+      {"no frame", QRect(0, 0, 1366, 768), QMargins(), mainFrame, QRect(640, 0, 726, 760)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QRect client = FittedClient(c.area, c.frame, QSize(1000, 760), QSize(640, 400), c.beside);
+    EXPECT_EQ(client, c.client);
+    EXPECT_TRUE(c.area.contains(client.marginsAdded(c.frame)));
+    if (c.beside && client.left() > c.beside->right()) {
+      EXPECT_FALSE(client.marginsAdded(c.frame).intersects(*c.beside));
+    }
+  }
+  // On Wayland Qt knows only the output's size: the output less a margin for the panels.
+  const QRect output(0, 0, 1366, 768);
+  EXPECT_EQ(AvailableArea(output, output, true), output.marginsRemoved(QMargins(48, 48, 48, 48)));
+  EXPECT_EQ(AvailableArea(QRect(0, 32, 1366, 736), output, true), QRect(0, 32, 1366, 736));  // told of a panel
+  EXPECT_EQ(AvailableArea(output, output, false), output);
+}
+
+// At the size the window has beside the main window on a 1366 x 768 screen, and narrower, every
+// column of every table is within its width: what has no room wraps.
+TEST(StatisticsWindow, EveryColumnFitsOrWraps) {
+  DesktopProgram program(0);
+  StatisticsWindow& window = Opened(program);
+  ASSERT_EQ(window.CheckTicket("3 9 17 22 30"), "");
+  auto* tabs = window.findChild<QTabWidget*>();
+  ASSERT_NE(tabs, nullptr);
+  for (const QSize size : {QSize(724, 743), QSize(660, 600)}) {
+    SCOPED_TRACE(size.width());
+    window.resize(size);
+    std::vector<FigureTableView*> views = window.ReportViews();
+    views.insert(views.end(), window.TicketViews().begin(), window.TicketViews().end());
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+      tabs->setCurrentIndex(tab);
+      QApplication::processEvents();
+      for (FigureTableView* view : views) {
+        if (!view->isVisibleTo(&window) || !view->isVisible()) continue;
+        SCOPED_TRACE(view->accessibleName().toStdString());
+        int columns = 0;
+        for (int column = 0; column < view->Model().columnCount(); ++column) columns += view->columnWidth(column);
+        EXPECT_LE(columns, view->viewport()->width());
+        EXPECT_EQ(view->horizontalScrollBar()->maximum(), 0);
+        // Every field of a short table whole in its cell, wrapped where it must be.
+        if (view->Model().rowCount() > 12) continue;
+        for (int row = 0; row < view->Model().rowCount(); ++row) {
+          for (int column = 0; column < view->Model().columnCount(); ++column) {
+            const QString field = view->Model().index(row, column).data().toString();
+            const QRect cell = view->visualRect(view->Model().index(row, column));
+            const QRect needed =
+                view->fontMetrics().boundingRect(QRect(0, 0, cell.width() - 4, 1000), Qt::TextWordWrap, field);
+            EXPECT_LE(needed.height(), cell.height()) << field.toStdString();
+            EXPECT_LE(needed.width(), cell.width()) << field.toStdString();
+          }
+        }
+      }
+    }
   }
 }
 
@@ -264,8 +451,7 @@ TEST(StatisticsWindow, SavesWhatTheOptionsWriteFollowedByTheCheckOfTheTicketShow
       {"Save as &CSV\u2026", program.Path("statistics.csv"),
        ReportCsv(store) + "\n" + CheckCsv(store, Numbers(3, 9, 17, 22, 30))},
       {"Save as &JSON\u2026", program.Path("statistics.json"),
-       program::StatisticsOutput({std::nullopt, report::Format::Json}, store) + "\n" +
-           program::StatisticsOutput({Numbers(3, 9, 17, 22, 30), report::Format::Json}, store)},
+       program::StatisticsOutput({Numbers(3, 9, 17, 22, 30), report::Format::Json, true}, store)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.button);
@@ -279,6 +465,20 @@ TEST(StatisticsWindow, SavesWhatTheOptionsWriteFollowedByTheCheckOfTheTicketShow
     const std::vector<std::uint8_t> saved = testing::ReadBytes(c.file);
     EXPECT_EQ(std::string(saved.begin(), saved.end()), c.expected);
   }
+  // The JSON is one document, as a JSON reader takes it: the report and the check its members.
+  const std::vector<std::uint8_t> saved = testing::ReadBytes(program.Path("statistics.json"));
+  QJsonParseError error;
+  const QJsonDocument json =
+      QJsonDocument::fromJson(QByteArray(reinterpret_cast<const char*>(saved.data()), std::ssize(saved)), &error);
+  ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+  EXPECT_EQ(json.object().keys(), (QStringList{"check", "report"}));
+  const auto parsed = [&store](const std::optional<data::DrawRecord>& numbers) {
+    return QJsonDocument::fromJson(
+               QByteArray::fromStdString(program::StatisticsOutput({numbers, report::Format::Json}, store)))
+        .object();
+  };
+  EXPECT_EQ(json.object()["report"].toObject(), parsed(std::nullopt));
+  EXPECT_EQ(json.object()["check"].toObject(), parsed(Numbers(3, 9, 17, 22, 30)));
 }
 
 }  // namespace
