@@ -33,6 +33,8 @@ WriteOutcome WriteInto(int fd, const std::string& destination,
                        std::initializer_list<std::span<const std::uint8_t>> parts, const WholeFileOptions& options) {
   for (std::span<const std::uint8_t> part : parts) {
     while (!part.empty()) {
+      // A signal that comes once some of it is written cuts the write short without EINTR.
+      if (options.giveUp && options.giveUp()) return Failure(destination, kAskedToEnd);
       const ssize_t count = ::write(fd, part.data(), part.size());
       if (count < 0 && errno == EINTR) {
         if (options.giveUp && options.giveUp()) return Failure(destination, kAskedToEnd);

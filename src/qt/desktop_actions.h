@@ -85,7 +85,7 @@ class DesktopActions {
   std::string dataFile_;
   shell::StatisticsSource& statisticsSource_;
   SaveWatch saveWatch_;
-  // The part before the window it made, which goes first.
+  // The desktop part, which stays loaded once it is (what it made may outlive this).
   const DesktopPart* desktopPart_;
   std::optional<DesktopLoader> loader_;
   std::unique_ptr<StatisticsView> statistics_;

@@ -1,11 +1,17 @@
 #include "system/loadable_part.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <limits.h>
+#include <link.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
+#include "data/file_descriptor.h"
 #include "version.h"
 
 namespace tavimar::system {
@@ -22,9 +28,38 @@ std::string ProgramFolder() {
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
+template <typename Record>
+bool ReadAt(int fd, Record& record, std::uint64_t offset) {
+  return ::pread(fd, &record, sizeof record, static_cast<off_t>(offset)) == static_cast<ssize_t>(sizeof record);
+}
+
+// Whether the file is a whole shared library of this machine's word size: as long as its header
+// says, up to the end of its section header table, which the linker and strip put last. dlopen
+// maps a file cut short past its end, and the program would die of SIGBUS on the first page that
+// is not there.
+bool IsWholeLibrary(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) return false;
+  ElfW(Ehdr) header{};
+  if (!ReadAt(fd, header, 0) || std::memcmp(header.e_ident, ELFMAG, SELFMAG) != 0 ||
+      header.e_ident[EI_CLASS] != (sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32) ||
+      header.e_shentsize != sizeof(ElfW(Shdr))) {
+    return false;
+  }
+  std::uint64_t sections = header.e_shnum;
+  if (sections == 0 && header.e_shoff != 0) {
+    // More sections than the header's field holds: their number is the first one's size.
+    ElfW(Shdr) first{};
+    if (!ReadAt(fd, first, header.e_shoff)) return false;
+    sections = first.sh_size;
+  }
+  const auto length = static_cast<std::uint64_t>(status.st_size);
+  return header.e_shoff <= length && sections <= (length - header.e_shoff) / header.e_shentsize;
+}
+
 }  // namespace
 
-LoadablePart::LoadablePart(std::string_view fileName) {
+LoadablePart::LoadablePart(std::string_view fileName, std::string_view name) {
   const std::string folder = ProgramFolder();
   if (folder.empty()) {
     problem_ = "cannot find the folder of the program, where its part " + std::string(fileName) + " is";
@@ -39,15 +74,17 @@ LoadablePart::LoadablePart(std::string_view fileName) {
       break;
     }
   }
+  // One that cannot be opened is left to dlopen to say why; a pipe of that name is not waited on.
+  if (const data::FileDescriptor file(::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+      file.Valid() && !IsWholeLibrary(file.Get())) {
+    problem_ = std::string(name) + " " + path_ + " is damaged; reinstall the package";
+    return;
+  }
   handle_ = ::dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle_ == nullptr) {
     const char* why = ::dlerror();
     problem_ = "cannot load the part " + path_ + " of the program: " + (why != nullptr ? why : "unknown error");
   }
-}
-
-LoadablePart::~LoadablePart() {
-  if (handle_ != nullptr) ::dlclose(handle_);
 }
 
 std::string PartProblem(std::string_view what, const std::string& path, const std::string_view* version) {

@@ -5,15 +5,15 @@
 
 namespace tavimar::system {
 
-// A part of the program in a shared library of its own, loaded when it is first needed and
-// unloaded with this object. It is looked for beside the program (as the build folder holds it),
-// then in the program's own library folder (kPartFolder, from the installed program).
+// A part of the program in a shared library of its own, loaded when it is first needed. It is
+// looked for beside the program (as the build folder holds it), then in the program's own library
+// folder (kPartFolder, from the installed program), and read before it is loaded: a file cut short
+// is not loaded. Once loaded it stays so until the process ends, since what it made (a dialog, a
+// window, the state of the libraries it brought in) may outlive whatever asked for it.
 class LoadablePart {
  public:
-  explicit LoadablePart(std::string_view fileName);
-  ~LoadablePart();
-  LoadablePart(const LoadablePart&) = delete;
-  LoadablePart& operator=(const LoadablePart&) = delete;
+  // `name` names it for a message: "the statistics part".
+  LoadablePart(std::string_view fileName, std::string_view name);
 
   // Why it could not be loaded; empty once it is.
   const std::string& Problem() const { return problem_; }
@@ -22,7 +22,7 @@ class LoadablePart {
   void* Symbol(const char* name) const;
 
  private:
-  void* handle_ = nullptr;
+  void* handle_ = nullptr;  // never closed
   std::string path_;
   std::string problem_;
 };
@@ -34,12 +34,11 @@ std::string PartProblem(std::string_view what, const std::string& path, const st
 // A part loaded with its table of functions: the struct `Part` that its entry function gives,
 // which starts with `std::string_view version`, the version of the program it belongs to, and
 // names the part's file (kFileName), its entry (kEntryName) and itself for a message (kName, "the
-// statistics part"). A part of another version is not used. The part stays loaded for as long
-// as this lives.
+// statistics part"). A part of another version is not used.
 template <typename Part>
 class LoadedPart {
  public:
-  LoadedPart() : library_(Part::kFileName) {
+  LoadedPart() : library_(Part::kFileName, Part::kName) {
     if (!library_.Problem().empty()) {
       problem_ = library_.Problem();
       return;
