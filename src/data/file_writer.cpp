@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,18 +29,25 @@ WriteOutcome Failure(const std::string& destination, std::string cause) {
   return outcome;
 }
 
-// Writes everything into `fd` as it is, blocking while the reader is slow.
+// How often a write that waits for a slow reader looks whether it is to give up.
+constexpr int kGiveUpLookMilliseconds = 50;
+
+// Writes everything into `fd` as it is, waiting while the reader is slow. The wait is in poll(),
+// never in write(): a termination request that comes at any moment is seen within
+// kGiveUpLookMilliseconds, and once poll() says there is room, a piece of at most PIPE_BUF bytes
+// goes at once even where the descriptor blocks (standard output, which is not this write's own).
 WriteOutcome WriteInto(int fd, const std::string& destination,
                        std::initializer_list<std::span<const std::uint8_t>> parts, const WholeFileOptions& options) {
+  const auto givenUp = [&options] { return options.giveUp && options.giveUp(); };
   for (std::span<const std::uint8_t> part : parts) {
     while (!part.empty()) {
-      // A signal that comes once some of it is written cuts the write short without EINTR.
-      if (options.giveUp && options.giveUp()) return Failure(destination, kAskedToEnd);
-      const ssize_t count = ::write(fd, part.data(), part.size());
-      if (count < 0 && errno == EINTR) {
-        if (options.giveUp && options.giveUp()) return Failure(destination, kAskedToEnd);
-        continue;
-      }
+      if (givenUp()) return Failure(destination, kAskedToEnd);
+      pollfd room{fd, POLLOUT, 0};
+      const int ready = ::poll(&room, 1, options.giveUp ? kGiveUpLookMilliseconds : -1);
+      if (ready < 0 && errno != EINTR) return Failure(destination, ErrorText(errno));
+      if (ready <= 0) continue;
+      const ssize_t count = ::write(fd, part.data(), std::min<std::size_t>(part.size(), PIPE_BUF));
+      if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
       if (count < 0) return Failure(destination, ErrorText(errno));
       if (count == 0) return Failure(destination, ErrorText(ENOSPC));
       part = part.subspan(static_cast<std::size_t>(count));
