@@ -21,6 +21,7 @@
 #include "data/built_in_history.h"
 #include "data/draw_csv.h"
 #include "e2e/script_run.h"
+#include "e2e/slow_import.h"
 #include "support/history_blocks.h"
 
 namespace tavimar::testing {
@@ -167,17 +168,9 @@ TEST(Channel, SlowAndIdleConnectionsHoldUpNeitherTheWindowsNorTheNextStart) {
 TEST(Channel, AnImportEndsAtOnceWithASlowConnection) {
   const ProgramRun run;
   WriteFile(run.Path("draws.csv"), CsvOf(1000).toUtf8());
-  QProcessEnvironment slowDisk = OffscreenEnvironment();
-  slowDisk.insert("LD_PRELOAD", SYSTEM_CALL_SHIM);
-  slowDisk.insert("TAVIMAR5_TEST_SHIM", "slow-sync");
-  slowDisk.insert("ASAN_OPTIONS", "verify_asan_link_order=0");  // the shim before the sanitizer
   QProcess import;
-  import.setProcessEnvironment(slowDisk);
-  import.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--import", run.Path("draws.csv")});
-  ASSERT_TRUE(import.waitForStarted());
-  const QString socket = InstanceSocketOf(run.DataFile());
-  for (int i = 0; i < 1500 && !QFile::exists(socket); ++i) QThread::msleep(20);
-  ASSERT_TRUE(QFile::exists(socket));
+  const QString socket = StartImportOnASlowDisk(import, run, run.Path("draws.csv"));
+  ASSERT_FALSE(socket.isEmpty()) << import.readAllStandardError().toStdString();
   // Byte by byte, a quarter of a second apart: a whole request would take 1.5 s.
   const SlowClient slow(socket, std::chrono::milliseconds(250));
   QElapsedTimer timer;

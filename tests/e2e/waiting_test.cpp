@@ -12,6 +12,7 @@
 #include "data/built_in_history.h"
 #include "data/draw_csv.h"
 #include "e2e/script_run.h"
+#include "e2e/slow_import.h"
 
 namespace tavimar::testing {
 namespace {
@@ -88,18 +89,9 @@ TEST(Imports, ACopyThatStartsMeanwhileLeavesARunningImportAlone) {
   const ProgramRun run;
   WriteFile(run.Path("draws.csv"),
             BuiltInCsv().replace("\n871,1997-08-01,Friday,6,16,18,22,29\n", "\n871,1997-08-01,Friday,1,16,18,22,29\n"));
-  QProcessEnvironment slowDisk = OffscreenEnvironment();
-  slowDisk.insert("LD_PRELOAD", SYSTEM_CALL_SHIM);
-  slowDisk.insert("TAVIMAR5_TEST_SHIM", "slow-sync");
-  slowDisk.insert("ASAN_OPTIONS", "verify_asan_link_order=0");  // the shim before the sanitizer
   QProcess import;
-  import.setProcessEnvironment(slowDisk);
-  import.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--import", run.Path("draws.csv")});
-  ASSERT_TRUE(import.waitForStarted());
-  // The lock is the import's once its input is read.
-  const QString socket = InstanceSocketOf(run.DataFile());
-  for (int i = 0; i < 1500 && !QFile::exists(socket); ++i) QThread::msleep(20);
-  ASSERT_TRUE(QFile::exists(socket));
+  const QString socket = StartImportOnASlowDisk(import, run, run.Path("draws.csv"));
+  ASSERT_FALSE(socket.isEmpty()) << import.readAllStandardError().toStdString();
 
   const QString busy = "tavimar5: an import is running on " + run.DataFile() + "; try again when it ends\n";
   const ScriptResult script = run.Script("state\n");
