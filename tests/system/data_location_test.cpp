@@ -99,6 +99,11 @@ TEST_F(DataLocationTest, AFolderOrNoNameIsRefused) {
   for (const Case& c : cases) {
     EXPECT_EQ(Settled(c.requested, "/unused", DataUse::Reading), c.refusal) << c.requested;
   }
+  {
+    // A name in the root is said with one slash.
+    const InFolder root("/");
+    EXPECT_EQ(Settled("tmp", "/unused", DataUse::Reading), "2: /tmp is a folder; --data names a file");
+  }
   // The default file is never refused: the program goes on without it.
   fs::create_directories(base_ + "/share/tavimar5/draws.dat");
   EXPECT_EQ(Settled(std::nullopt, base_ + "/share", DataUse::Saving),
