@@ -18,6 +18,7 @@
 
 #include "data/file_descriptor.h"
 #include "data/file_reader.h"
+#include "data/path.h"
 
 namespace tavimar::data {
 namespace {
@@ -25,12 +26,6 @@ namespace {
 // A file made where there was none: read and write for its owner, and what the umask allows of
 // reading for the others.
 constexpr mode_t kNewFileMode = 0644;
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
 
 // The old file, as the replacement finds it.
 struct OldFile {
@@ -45,17 +40,10 @@ OldFile Inspect(const std::string& path) {
   return {true, S_ISREG(status.st_mode), static_cast<mode_t>(status.st_mode & 07777)};
 }
 
-bool IsFolder(const std::string& path) {
-  struct stat status {};
-  return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
 bool Exists(const std::string& path) {
   struct stat status {};
   return ::lstat(path.c_str(), &status) == 0 || errno != ENOENT;
 }
-
-std::string NameOf(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
 
 // Whether the system says there are no second names for a file here.
 bool NoSecondNames(const std::error_code& error) {
@@ -78,13 +66,13 @@ bool AllDigits(std::string_view text) {
 // What writers that are gone left under the aside names of `path`, and what this process left
 // there, since it writes one file at a time.
 std::vector<LeftName> LeftNamesOf(const std::string& path) {
-  const std::string prefix = NameOf(path) + ".new-";
+  const std::string prefix = Path(path).Name() + ".new-";
   std::vector<LeftName> left;
   struct CloseFolder {
     void operator()(DIR* folder) const { ::closedir(folder); }
   };
-  const std::string folderPath = FolderOf(path);
-  const std::unique_ptr<DIR, CloseFolder> folder(::opendir(folderPath.c_str()));
+  const Path folderPath = Path(path).Folder();
+  const std::unique_ptr<DIR, CloseFolder> folder(::opendir(folderPath.Text().c_str()));
   if (folder == nullptr) return left;
   while (const dirent* entry = ::readdir(folder.get())) {
     const std::string_view name = entry->d_name;
@@ -98,7 +86,7 @@ std::vector<LeftName> LeftNamesOf(const std::string& path) {
       continue;
     }
     if (pid != ::getpid() && !(::kill(pid, 0) != 0 && errno == ESRCH)) continue;
-    left.push_back({(folderPath == "/" ? "" : folderPath) + "/" + std::string(name), whole});
+    left.push_back({folderPath.Joined(name).Text(), whole});
   }
   return left;
 }
@@ -164,7 +152,8 @@ class Replacement {
     std::string notice;
     bool keep = false;  // the backup takes the old file (or what stands for a missing one)
     if (!backupPath_.empty() && old_.regular) {
-      if (IsFolder(backupPath_)) {
+      // A rename onto a link to a folder replaces the link.
+      if (Path(backupPath_).EntryIsFolder()) {
         notice = "the old file cannot be kept as " + backupPath_ + ", which is a folder";
       } else {
         keep = true;
@@ -213,7 +202,7 @@ class Replacement {
   // and never through a link; what this process left there before goes first.
   bool Create() {
     const mode_t mode = old_.regular ? old_.permissions : kNewFileMode;
-    file_.emplace(::open(FolderOf(path_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    file_.emplace(::open(Path(path_).Folder().Text().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (!file_->Valid() && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
       constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
       file_.emplace(::open(aside_.c_str(), kFlags, mode));
@@ -306,7 +295,7 @@ class Replacement {
   }
 
   bool SyncFolder() const {
-    const FileDescriptor folder(::open(FolderOf(path_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(::open(Path(path_).Folder().Text().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder.Valid() && ::fsync(folder.Get()) == 0;
   }
 

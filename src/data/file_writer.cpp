@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -16,6 +17,7 @@
 
 #include "data/file_descriptor.h"
 #include "data/file_reader.h"
+#include "data/path.h"
 
 namespace tavimar::data {
 namespace {
@@ -87,49 +89,29 @@ WriteOutcome WriteToDevice(const std::string& destination, std::initializer_list
   return WriteInto(device.Get(), destination, parts, options);
 }
 
-// What the symbolic link at `path` holds, or why it cannot be read.
-std::pair<std::string, int> LinkText(const std::string& path) {
-  std::string text(PATH_MAX, '\0');
-  const ssize_t length = ::readlink(path.c_str(), text.data(), text.size());
-  if (length < 0) return {{}, errno};
-  text.resize(static_cast<std::size_t>(length));
-  return {std::move(text), 0};
-}
-
-// The folder part of `path`, "." for a name alone.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
-}
-
 }  // namespace
 
 WritePlace PlaceOfWrite(const std::string& destination) {
   // As many links as the system follows in one path.
   constexpr std::size_t kMostLinks = 40;
-  std::string path = destination;
+  Path path(destination);
   std::vector<std::pair<dev_t, ino_t>> links;
   for (;;) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) != 0) {
+    if (::lstat(path.Text().c_str(), &status) != 0) {
       // A link that leads to no file yet: the file is made where it leads, in a folder that is there.
-      if (links.empty() || errno != ENOENT) return {path, {}};
-      if (struct stat folder{}; ::stat(FolderOf(path).c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode)) {
-        return {path, "it is a symbolic link that leads to " + path + ", in a folder that is not there"};
-      }
-      return {path, {}};
+      if (links.empty() || errno != ENOENT || path.Folder().IsFolder()) return {path.Text(), {}};
+      return {path.Text(), "it is a symbolic link that leads to " + path.Text() + ", in a folder that is not there"};
     }
-    if (!S_ISLNK(status.st_mode)) return {path, {}};
+    if (!S_ISLNK(status.st_mode)) return {path.Text(), {}};
     if (std::ranges::find(links, std::pair(status.st_dev, status.st_ino)) != links.end()) {
-      return {path, "it is a symbolic link that leads round in a loop, to no file"};
+      return {path.Text(), "it is a symbolic link that leads round in a loop, to no file"};
     }
-    if (links.size() == kMostLinks) return {path, ErrorText(ELOOP)};
+    if (links.size() == kMostLinks) return {path.Text(), ErrorText(ELOOP)};
     links.emplace_back(status.st_dev, status.st_ino);
-    auto [target, error] = LinkText(path);
-    if (error != 0) return {path, ErrorText(error)};
-    // A relative target is read from the link's folder.
-    const std::size_t slash = path.find_last_of('/');
-    path = target.starts_with('/') || slash == std::string::npos ? target : path.substr(0, slash + 1) + target;
+    std::optional<Path> target = path.LinkTarget();
+    if (!target) return {path.Text(), ErrorText(errno)};
+    path = std::move(*target);
   }
 }
 
@@ -157,21 +139,6 @@ std::string WriteFailureText(const std::string& destination, const WriteOutcome&
   return "cannot write " + destination + ": " + outcome.cause;
 }
 
-namespace {
-
-// Where `path` is or would be: its folder's canonical path and its name; empty when the folder is
-// not there.
-std::string CanonicalPlaceOf(const std::string& path) {
-  const std::size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, std::max<std::size_t>(slash, 1));
-  char canonical[PATH_MAX];
-  if (::realpath(folder.c_str(), canonical) == nullptr) return {};
-  const std::string_view root = canonical;
-  return std::string(root) + (root == "/" ? "" : "/") + path.substr(slash + 1);
-}
-
-}  // namespace
-
 bool WriteLandsOn(const std::string& destination, const std::string& file) {
   const std::string landing = PlaceOfWrite(destination).path;
   struct stat landingStatus {};
@@ -180,8 +147,8 @@ bool WriteLandsOn(const std::string& destination, const std::string& file) {
     return ::stat(file.c_str(), &fileStatus) == 0 && landingStatus.st_dev == fileStatus.st_dev &&
            landingStatus.st_ino == fileStatus.st_ino;
   }
-  const std::string place = CanonicalPlaceOf(landing);
-  return !place.empty() && place == CanonicalPlaceOf(file);
+  const std::optional<Path> place = Path(landing).Canonical();
+  return place && place == Path(file).Canonical();
 }
 
 }  // namespace tavimar::data

@@ -17,6 +17,7 @@
 #include "data/file_descriptor.h"
 #include "data/file_reader.h"
 #include "data/file_writer.h"
+#include "data/path.h"
 
 namespace tavimar::data {
 namespace {
@@ -62,8 +63,8 @@ std::string BackupPathOf(const std::string& path) { return path + ".bak"; }
 
 NextBackup NextBackupOf(const std::string& path) {
   const std::string backup = BackupPathOf(path);
+  if (Path(backup).EntryIsFolder()) return NextBackup::None;
   struct stat status {};
-  if (::lstat(backup.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return NextBackup::None;
   if (::lstat(path.c_str(), &status) == 0 || errno != ENOENT) return NextBackup::OfCurrent;
   return ::lstat(backup.c_str(), &status) == 0 || errno != ENOENT ? NextBackup::OlderStays : NextBackup::OfCurrent;
 }

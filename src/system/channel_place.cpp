@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "data/file_descriptor.h"
+#include "data/path.h"
 #include "version.h"
 
 namespace tavimar::system {
@@ -62,11 +63,11 @@ ChannelPlace InstanceChannelPlace(const std::string& dataFile, const ChannelFold
   if (!folders.runtime.empty()) {
     // The session's own folder: made by the system, never by the program.
     std::string problem = FolderProblem(folders.runtime, folders.user, false);
-    return {folders.runtime + "/" + program + "-" + name, std::move(problem)};
+    return {data::Path(folders.runtime).Joined(program + "-" + name).Text(), std::move(problem)};
   }
-  const std::string own = folders.temporary + "/" + program + "-" + std::to_string(folders.user);
+  const std::string own = data::Path(folders.temporary).Joined(program + "-" + std::to_string(folders.user)).Text();
   std::string problem = FolderProblem(own, folders.user, make);
-  return {own + "/" + name, std::move(problem)};
+  return {data::Path(own).Joined(name).Text(), std::move(problem)};
 }
 
 }  // namespace tavimar::system

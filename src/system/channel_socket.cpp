@@ -10,6 +10,8 @@
 #include <cstring>
 #include <thread>
 
+#include "data/path.h"
+
 namespace tavimar::system {
 namespace {
 
@@ -23,10 +25,10 @@ struct SocketAddress {
     address.sun_family = AF_UNIX;
     std::string reached = path;
     if (path.size() >= sizeof address.sun_path) {
-      const std::size_t slash = path.find_last_of('/');
-      folder = data::FileDescriptor(::open(path.substr(0, slash).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+      const data::Path named(path);
+      folder = data::FileDescriptor(::open(named.Folder().Text().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
       if (!folder.Valid()) return;
-      reached = "/proc/self/fd/" + std::to_string(folder.Get()) + path.substr(slash);
+      reached = data::Path("/proc/self/fd/" + std::to_string(folder.Get())).Joined(named.Name()).Text();
     }
     usable = reached.size() < sizeof address.sun_path;
     if (usable) std::memcpy(address.sun_path, reached.c_str(), reached.size() + 1);

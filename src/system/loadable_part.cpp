@@ -2,7 +2,6 @@
 
 #include <dlfcn.h>
 #include <fcntl.h>
-#include <limits.h>
 #include <link.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,20 +9,20 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 
 #include "data/file_descriptor.h"
+#include "data/path.h"
 #include "version.h"
 
 namespace tavimar::system {
 namespace {
 
-// The folder of the running program, every link resolved; empty when it cannot be found.
-std::string ProgramFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return {};
-  const std::string program(path, static_cast<std::size_t>(length));
-  return program.substr(0, program.find_last_of('/'));
+// The folder of the running program, every link resolved; none when it cannot be found.
+std::optional<data::Path> ProgramFolder() {
+  const std::optional<data::Path> program = data::Path("/proc/self/exe").LinkTarget();
+  if (!program) return std::nullopt;
+  return program->Folder();
 }
 
 bool Exists(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
@@ -60,13 +59,13 @@ bool IsWholeLibrary(int fd) {
 }  // namespace
 
 LoadablePart::LoadablePart(std::string_view fileName, std::string_view name) {
-  const std::string folder = ProgramFolder();
-  if (folder.empty()) {
+  const std::optional<data::Path> folder = ProgramFolder();
+  if (!folder) {
     problem_ = "cannot find the folder of the program, where its part " + std::string(fileName) + " is";
     return;
   }
-  const std::array<std::string, 2> candidates = {folder + "/" + std::string(fileName),
-                                                 folder + "/" + std::string(kPartFolder) + "/" + std::string(fileName)};
+  const std::array<std::string, 2> candidates = {folder->Joined(fileName).Text(),
+                                                 folder->Joined(kPartFolder).Joined(fileName).Text()};
   path_ = candidates.back();
   for (const std::string& candidate : candidates) {
     if (Exists(candidate)) {

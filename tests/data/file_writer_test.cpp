@@ -104,6 +104,50 @@ TEST(WriteWholeFile, WritesThroughLinksAndNeverReplacesOne) {
   }
 }
 
+// A write lands on a file by any of its names, through links and linked folders, and on the
+// place where a file that is not there yet would be made.
+TEST(WriteLandsOn, AnyNameOfTheFileOrOfItsPlace) {
+  const TempFolder folder;
+  const std::string base = std::filesystem::canonical(folder.Path(".")).string();
+  std::filesystem::create_directory(base + "/real");
+  WriteText(base + "/real/draws.dat", "draws\n");
+  WriteText(base + "/real/other.dat", "other\n");
+  std::filesystem::create_hard_link(base + "/real/draws.dat", base + "/second-name.dat");
+  std::filesystem::create_directory_symlink("real", base + "/linked");
+  std::filesystem::create_symlink("real/draws.dat", base + "/link.dat");
+  std::filesystem::create_symlink("real/new.dat", base + "/link-to-new.dat");
+  struct Case {
+    std::string destination, file;
+    bool lands;
+  };
+  const std::vector<Case> cases = {
+      {base + "/real/draws.dat", base + "/real/draws.dat", true},
+      {base + "/linked/draws.dat", base + "/real/draws.dat", true},
+      {base + "/link.dat", base + "/real/draws.dat", true},
+      {base + "/second-name.dat", base + "/real/draws.dat", true},
+      {base + "/real/./../linked/draws.dat", base + "/link.dat", true},
+      {base + "/real/other.dat", base + "/real/draws.dat", false},
+      {base + "/real/draws.dat", base + "/real/other.dat", false},
+      // Neither is there yet.
+      {base + "/linked/new.dat", base + "/real/new.dat", true},
+      {base + "/link-to-new.dat", base + "/real/new.dat", true},
+      {base + "/real/new.dat", base + "/real/newer.dat", false},
+      {base + "/real/new.dat", base + "/real/draws.dat", false},
+      {base + "/real/draws.dat", base + "/real/new.dat", false},
+      {base + "/none/new.dat", base + "/none/new.dat", false},  // in no folder, on no file
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WriteLandsOn(c.destination, c.file), c.lands) << c.destination << " on " << c.file;
+  }
+  // A name alone is in the working folder.
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(base + "/linked");
+  EXPECT_TRUE(WriteLandsOn("draws.dat", base + "/real/draws.dat"));
+  EXPECT_TRUE(WriteLandsOn("new.dat", base + "/real/new.dat"));
+  EXPECT_FALSE(WriteLandsOn("other.dat", base + "/real/draws.dat"));
+  std::filesystem::current_path(before);
+}
+
 TEST(WriteWholeFile, AWriteThatFailsSaysWhyAndLeavesTheOldFileWhole) {
   const TempFolder folder;
   const std::string path = folder.Path("draws.csv");

@@ -1,5 +1,6 @@
 // The layers of the source tree depend one way: each folder includes only the folders below it,
-// and only the Qt presentation and the command line include Qt.
+// only the Qt presentation and the command line include Qt, and only system and data the
+// operating system's headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,6 +35,9 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"main.cpp", {"program", "qt", "system", "analyses", "dates", "shell", "data", "resources", "gdi"}},
 };
 const std::set<std::string> kMayIncludeQt = {"qt", "main.cpp"};
+// And the operating system's headers, in their .cpp files only: what the layers above include of
+// theirs brings none along.
+const std::set<std::string> kMayIncludeTheSystem = {"system", "data"};
 
 struct Include {
   std::string file;
@@ -60,6 +64,47 @@ bool IsQtHeader(const std::string& header) {
          (std::isupper(static_cast<unsigned char>(header[1])) || header[1] == 't');
 }
 
+// The operating system's headers: POSIX's and Linux's. The C library's headers under their C
+// names count too, since POSIX adds the system's calls and limits to them (realpath to
+// <stdlib.h>, kill to <signal.h>, PATH_MAX to <limits.h>); C++ takes them as <cstdlib>, <csignal>,
+// <climits>, which the layers above may include.
+bool IsSystemHeader(const std::string& header) {
+  static const std::set<std::string> folders = {"arpa",  "asm", "asm-generic", "bits",      "gnu",
+                                                "linux", "net", "netinet",     "netpacket", "sys"};
+  static const std::set<std::string> headers = {
+      // POSIX's own
+      "aio.h", "cpio.h", "dirent.h", "dlfcn.h", "fcntl.h", "fmtmsg.h", "fnmatch.h", "ftw.h", "glob.h", "grp.h",
+      "iconv.h", "langinfo.h", "libgen.h", "monetary.h", "mqueue.h", "ndbm.h", "netdb.h", "nl_types.h", "poll.h",
+      "pthread.h", "pwd.h", "regex.h", "sched.h", "search.h", "semaphore.h", "spawn.h", "strings.h", "stropts.h",
+      "syslog.h", "tar.h", "termios.h", "trace.h", "ulimit.h", "unistd.h", "utime.h", "utmpx.h", "wordexp.h",
+      // Linux's and its C library's
+      "alloca.h", "byteswap.h", "elf.h", "endian.h", "err.h", "error.h", "execinfo.h", "features.h", "getopt.h",
+      "ifaddrs.h", "link.h", "malloc.h", "mntent.h", "paths.h", "pty.h", "shadow.h", "utmp.h",
+      // the C library's under their C names
+      "assert.h", "complex.h", "ctype.h", "errno.h", "fenv.h", "float.h", "inttypes.h", "iso646.h", "limits.h",
+      "locale.h", "math.h", "setjmp.h", "signal.h", "stdalign.h", "stdarg.h", "stdbool.h", "stddef.h", "stdint.h",
+      "stdio.h", "stdlib.h", "string.h", "tgmath.h", "time.h", "uchar.h", "wchar.h", "wctype.h"};
+  const std::size_t slash = header.find('/');
+  return slash == std::string::npos ? headers.contains(header) : folders.contains(header.substr(0, slash));
+}
+
+// The system's limits of a path and of a pipe, which <climits> brings along on this system too.
+// One line each that names them outside a comment.
+std::vector<std::string> SystemLimitsIn(const fs::path& file, const std::string& shownAs) {
+  static const std::regex limit(R"(\b(PATH_MAX|NAME_MAX|PIPE_BUF)\b)");
+  std::vector<std::string> found;
+  std::ifstream in(file);
+  std::string text;
+  for (int number = 1; std::getline(in, text); ++number) {
+    const std::string code = text.substr(0, text.find("//"));
+    if (std::smatch match; std::regex_search(code, match, limit)) {
+      found.push_back(shownAs + ":" + std::to_string(number) + ": names the system's " + match[1].str() +
+                      " above system and data");
+    }
+  }
+  return found;
+}
+
 // The violations of the rules in the tree below `source`, one line each.
 std::vector<std::string> Violations(const fs::path& source) {
   std::vector<std::string> found;
@@ -74,11 +119,21 @@ std::vector<std::string> Violations(const fs::path& source) {
       found.push_back(relative.string() + ": in no layer");
       continue;
     }
+    const bool mayUseTheSystem = kMayIncludeTheSystem.contains(part);
+    if (!mayUseTheSystem) {
+      for (std::string& limit : SystemLimitsIn(entry.path(), relative.string())) found.push_back(std::move(limit));
+    }
     for (const Include& include : IncludesOf(entry.path(), relative.string())) {
       const std::string where = include.file + ":" + std::to_string(include.line) + ": ";
       if (!include.quoted) {
         if (IsQtHeader(include.header) && !kMayIncludeQt.contains(part)) {
           found.push_back(where + "includes Qt's <" + include.header + ">");
+        }
+        if (IsSystemHeader(include.header) && !mayUseTheSystem) {
+          found.push_back(where + "includes the system's <" + include.header + "> above system and data");
+        } else if (IsSystemHeader(include.header) && extension == ".h") {
+          found.push_back(where + "includes the system's <" + include.header +
+                          "> in a header, which brings it above system and data");
         }
         continue;
       }
@@ -124,6 +179,41 @@ TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
                             "system/lock.cpp:2: includes \"shell/shell.h\" from a layer above or beside it",
                             "system/lock.cpp:3: includes Qt's <QLockFile>",
                         }));
+  fs::remove_all(tree);
+}
+
+// The check of the system's headers, on a small tree: its C++ forms and other libraries pass,
+// and system and data include the system's headers in their .cpp files alone.
+TEST(Layering, FindsTheSystemsHeadersAboveSystemAndDataAndInTheirHeaders) {
+  const TempFolder folder;
+  const fs::path tree = folder.Path("src");
+  const auto write = [&](const std::string& name, const std::string& text) {
+    fs::create_directories((tree / name).parent_path());
+    std::ofstream(tree / name) << text;
+  };
+  write("data/file.cpp", "#include <dirent.h>\n#include <limits.h>\nchar name[PATH_MAX];\n");
+  write("data/file.h", "#include <cstdint>\n#include <unistd.h>\n");
+  write("system/lock.cpp", "#include <sys/file.h>\n#include <fcntl.h>\n");
+  write("shell/wait.cpp", "#include <poll.h>\n#include <linux/limits.h>\n#include <chrono>\n");
+  write("report/json.cpp", "#include <nlohmann/json.hpp>\n#include <boost/math/distributions.hpp>\n");
+  write("program/exchange.cpp",
+        "#include <climits>\n#include <cstdlib>\n#include <stdlib.h>\n#include <sys/stat.h>\n"
+        "// PATH_MAX said in a comment\n  char here[PATH_MAX];  // of the system\nint pipeBuffer = PIPE_BUFFER;\n");
+  write("qt/window.cpp", "#include <QWidget>\n#include <dlfcn.h>\n");
+  write("main.cpp", "#include <csignal>\n#  include <signal.h>\n");
+  std::vector<std::string> violations = Violations(tree);
+  std::sort(violations.begin(), violations.end());
+  EXPECT_EQ(violations,
+            (std::vector<std::string>{
+                "data/file.h:2: includes the system's <unistd.h> in a header, which brings it above system and data",
+                "main.cpp:2: includes the system's <signal.h> above system and data",
+                "program/exchange.cpp:3: includes the system's <stdlib.h> above system and data",
+                "program/exchange.cpp:4: includes the system's <sys/stat.h> above system and data",
+                "program/exchange.cpp:6: names the system's PATH_MAX above system and data",
+                "qt/window.cpp:2: includes the system's <dlfcn.h> above system and data",
+                "shell/wait.cpp:1: includes the system's <poll.h> above system and data",
+                "shell/wait.cpp:2: includes the system's <linux/limits.h> above system and data",
+            }));
   fs::remove_all(tree);
 }
 
