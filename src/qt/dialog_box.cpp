@@ -74,7 +74,7 @@ DialogBox::DialogBox(const resources::DialogResource& dialog, QWidget* parent)
     const QRect place = units.Map(*dialog.icon);
     icon->setGeometry(place.x(), place.y(), pixmap.width(), pixmap.height());
   }
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(ToQString(resources::kOkCaption), this);
   ok_->setGeometry(units.Map(dialog.ok));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);

@@ -157,7 +157,7 @@ void QtPlatform::AskBeforeClosing(const shell::UnsavedInput& input, shell::Scree
     shell_->CloseAnswered(shell::Shell::CloseAnswer::Cancel);
     return;
   }
-  QMessageBox* box = CloseQuestion(input, *owner);
+  QMessageBox* box = CloseQuestion(shell::CloseQuestionOf(input, screen), *owner);
   shell::Shell* shell = shell_;
   QObject::connect(box, &QDialog::finished, box, [shell, box] { shell->CloseAnswered(AnswerOf(*box)); });
   question_ = box;

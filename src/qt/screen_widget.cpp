@@ -188,11 +188,7 @@ void ScreenWidget::keyPressEvent(QKeyEvent* event) {
       }
       break;
     case Qt::Key_Escape:
-      // Escape leaves a screen as its Exit button does; the main window stays.
-      if (window_ != nullptr && window_->Screen() != shell::ViewState::MainWindow) {
-        shell_.RequestClose(*window_);
-        return;
-      }
+      if (window_ != nullptr && shell_.Escape(*window_)) return;
       break;
     default:
       break;

@@ -23,7 +23,10 @@ struct DialogText {
   bool centred = false;
 };
 
-// A modal dialog: caption, frame, static texts and an "OK" button (id 1) that ends it.
+// The caption of the button that ends a dialog.
+inline constexpr std::string_view kOkCaption = "OK";
+
+// A modal dialog: caption, frame, static texts and an OK button (id 1) that ends it.
 struct DialogResource {
   std::string_view name;
   std::string_view caption;

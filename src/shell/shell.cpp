@@ -148,6 +148,12 @@ bool Shell::KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedBut
   return used;
 }
 
+bool Shell::Escape(ScreenWindow& window) {
+  if (window.Screen() == ViewState::MainWindow) return false;
+  RequestClose(window);
+  return true;
+}
+
 bool Shell::AnswerKey(ScreenWindow& window, Key key, std::optional<int> focusedButton) {
   if (key == Key::F1) {
     OpenHelp(window);
@@ -287,6 +293,8 @@ void Shell::FinishEvent() {
   for (const auto& window : windows_) {
     if (window->TakeDrawn()) platform_.ShowSurface(*window);
   }
+  // The windows closed meanwhile are still there while the platform looks at what is shown.
+  platform_.EventEnded();
   closed_.clear();
 }
 

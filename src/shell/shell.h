@@ -60,6 +60,9 @@ class Shell {
   // that way. Returns whether the program used the key; if not, the window library's own use of
   // it stands (Space and Enter press the focused button, Tab moves on, ...).
   bool KeyDown(ScreenWindow& window, Key key, std::optional<int> focusedButton);
+  // Escape on the window, where the window library did not use it: a screen is left as by its
+  // close (RequestClose), the main window stays. Returns whether it was used.
+  bool Escape(ScreenWindow& window);
   // The cells of the window's drawing, as its screen gives them; and a press of one, as a reader
   // of the screen makes it.
   std::vector<ScreenCell> CellsOf(const ScreenWindow& window) const;

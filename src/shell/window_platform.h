@@ -10,7 +10,9 @@ namespace tavimar::shell {
 class ScreenWindow;
 
 // The real windows behind the shell's windows. The shell tells the platform what to show; the
-// platform tells the shell what the user did.
+// platform tells the shell what the user did. A front end that can place windows implements it
+// with a window for each; one that cannot gives the shell an InsidePlatform over its one window
+// (inside_platform.h).
 class WindowPlatform {
  public:
   virtual ~WindowPlatform() = default;
@@ -37,6 +39,8 @@ class WindowPlatform {
   virtual void AskBeforeClosing(const UnsavedInput& input, ScreenWindow& screen) = 0;
   // The main window is gone: end the program.
   virtual void Quit() = 0;
+  // An input event is over: every paint it asked for is done and shown.
+  virtual void EventEnded() {}
 };
 
 }  // namespace tavimar::shell
