@@ -60,7 +60,7 @@ BENCHMARK(BM_TicketChecked)->Unit(benchmark::kMillisecond);
 
 // The Frequency Analyzer as it is shown, printed into a PDF file.
 void BM_PrintToPdf(benchmark::State& state) {
-  shell::AppState appState(data::DrawStore(data::BuiltInHistory()));
+  shell::AppState appState{data::DrawStore(data::BuiltInHistory())};
   const program::Composition program = program::Compose();
   QtPlatform platform;
   shell::Shell shell(appState, program.handlers, program.catalog, platform);

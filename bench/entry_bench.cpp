@@ -42,7 +42,7 @@ void BM_SaveStoreFileOf30000Draws(benchmark::State& loop) {
 BENCHMARK(BM_SaveStoreFileOf30000Draws)->Unit(benchmark::kMicrosecond);
 
 shell::AppState EntryState() {
-  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  shell::AppState state{data::DrawStore(data::BuiltInHistory())};
   state.selection.recentSlot = data::kRecentCount;
   state.dateText = "Friday August  1, 1997";
   OpenEnterNewData(state);

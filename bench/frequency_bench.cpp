@@ -12,7 +12,7 @@ namespace tavimar::analyses {
 namespace {
 
 void BM_PaintFrequencyAnalyzer(benchmark::State& loop) {
-  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  shell::AppState state{data::DrawStore(data::BuiltInHistory())};
   OpenFrequencyAnalyzer(state);
   bench::PaintScreen(loop, state, shell::ViewState::FrequencyAnalyzer, PaintFrequencyAnalyzer);
 }

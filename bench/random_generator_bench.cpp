@@ -9,7 +9,7 @@ namespace tavimar::analyses {
 namespace {
 
 void BM_PaintRandomGenerator(benchmark::State& loop) {
-  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  shell::AppState state{data::DrawStore(data::BuiltInHistory())};
   state.randomSet = {8, 18, 28, 30, 33};  // many lit cells
   bench::PaintScreen(loop, state, shell::ViewState::RandomGenerator, PaintRandomGenerator);
 }

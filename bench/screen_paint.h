@@ -30,7 +30,7 @@ inline void PaintScreen(benchmark::State& loop, shell::AppState& state, shell::V
 // The same on the built-in history, as the screen's opener leaves the shared values.
 template <typename Open>
 void PaintRepeatedly(benchmark::State& loop, shell::ViewState view, Open open, const shell::PaintRoutine& paint) {
-  shell::AppState state(data::DrawStore(data::BuiltInHistory()));
+  shell::AppState state{data::DrawStore(data::BuiltInHistory())};
   state.viewState = view;
   open(state);
   PaintScreen(loop, state, view, paint);

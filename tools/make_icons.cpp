@@ -1,12 +1,15 @@
 // Writes the program's icon at each size asked for, as FOLDER/NxN/apps/tavimar5.png: the
 // layout of an icon theme.
-#include <QDir>
-#include <QImage>
-#include <QString>
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
 
-#include "qt/images.h"
-#include "qt/png_file.h"
+#include "data/file_writer.h"
+#include "png.h"
+#include "resources/app_icon.h"
 #include "version.h"
 
 int main(int argc, char** argv) {
@@ -14,23 +17,27 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: make_icons FOLDER SIZE...\n");
     return 2;
   }
-  const QString folder = QString::fromLocal8Bit(argv[1]);
-  const QString name = QString::fromUtf8(tavimar::kProgramName.data(), tavimar::kProgramName.size()) + ".png";
+  const std::string name = std::string(tavimar::kProgramName) + ".png";
   for (int i = 2; i < argc; ++i) {
-    bool number = false;
-    const int size = QString::fromLocal8Bit(argv[i]).toInt(&number);
-    if (!number || size < 1) {
+    const std::string_view argument = argv[i];
+    int size = 0;
+    if (std::from_chars(argument.data(), argument.data() + argument.size(), size).ptr !=
+            argument.data() + argument.size() ||
+        size < 1) {
       std::fprintf(stderr, "make_icons: %s is no size\n", argv[i]);
       return 2;
     }
-    const QString apps = QString("%1/%2x%2/apps").arg(folder).arg(size);
-    if (!QDir().mkpath(apps)) {
-      std::fprintf(stderr, "make_icons: cannot make the folder %s\n", qPrintable(apps));
+    const std::string number = std::to_string(size);
+    const std::string apps = std::string(argv[1]) + "/" + number + "x" + number + "/apps";
+    if (std::error_code error; !std::filesystem::create_directories(apps, error) && error) {
+      std::fprintf(stderr, "make_icons: cannot make the folder %s: %s\n", apps.c_str(), error.message().c_str());
       return 1;
     }
-    if (const QString failure = tavimar::qt::SavePng(tavimar::qt::AppIconImage(size), apps + "/" + name);
-        !failure.isEmpty()) {
-      std::fprintf(stderr, "make_icons: %s\n", qPrintable(failure));
+    const std::vector<std::uint8_t> png =
+        tavimar::tools::WritePng({size, size, tavimar::resources::AppIconPixels(size)});
+    const std::string path = apps + "/" + name;
+    if (const tavimar::data::WriteOutcome written = tavimar::data::WriteWholeFile(path, {png}); !written.written) {
+      std::fprintf(stderr, "make_icons: %s\n", tavimar::data::WriteFailureText(path, written).c_str());
       return 1;
     }
   }

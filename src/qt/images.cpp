@@ -29,16 +29,8 @@ QImage ImageView(const gdi::Surface& surface) {
 }
 
 QImage AppIconImage(int size) {
-  const gdi::Surface icon = resources::AppIcon();
-  QImage image(size, size, QImage::Format_ARGB32);
-  for (int y = 0; y < size; ++y) {
-    const int iconY = (2 * y + 1) * resources::kAppIconSize / (2 * size);
-    for (int x = 0; x < size; ++x) {
-      const int iconX = (2 * x + 1) * resources::kAppIconSize / (2 * size);
-      image.setPixel(x, y, resources::AppIconOpaque(iconX, iconY) ? icon.At(iconX, iconY).Pixel() : 0u);
-    }
-  }
-  return image;
+  const std::vector<std::uint32_t> pixels = resources::AppIconPixels(size);
+  return QImage(reinterpret_cast<const uchar*>(pixels.data()), size, size, size * 4, QImage::Format_ARGB32).copy();
 }
 
 QIcon AppIcon() {

@@ -16,8 +16,7 @@ QImage ImageView(const gdi::Surface& surface);
 // its 32-bit pixels), valid while the surface lives and keeps its size and its colours.
 QImage StoredView(const gdi::Surface& surface);
 
-// The program's icon "VL" drawn at `size` x `size` pixels, nearest neighbour (each pixel takes the
-// colour of the icon's pixel under its centre), transparent outside the ball.
+// The program's icon "VL" drawn at `size` x `size` pixels (resources::AppIconPixels).
 QImage AppIconImage(int size);
 
 // The icon as the windows show it: the bitmap at 16 and 32 pixels, the icon drawn to scale at

@@ -77,4 +77,18 @@ bool AppIconOpaque(int x, int y) {
   return SymbolAt(x, y) != kTransparent;
 }
 
+std::vector<std::uint32_t> AppIconPixels(int size) {
+  const gdi::Surface icon = AppIcon();
+  std::vector<std::uint32_t> pixels;
+  pixels.reserve(static_cast<std::size_t>(size) * static_cast<std::size_t>(size));
+  for (int y = 0; y < size; ++y) {
+    const int iconY = (2 * y + 1) * kAppIconSize / (2 * size);
+    for (int x = 0; x < size; ++x) {
+      const int iconX = (2 * x + 1) * kAppIconSize / (2 * size);
+      pixels.push_back(AppIconOpaque(iconX, iconY) ? icon.At(iconX, iconY).Pixel() : 0u);
+    }
+  }
+  return pixels;
+}
+
 }  // namespace tavimar::resources

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "gdi/surface.h"
 
@@ -16,6 +17,10 @@ gdi::Surface AppIcon();
 // Whether pixel (x, y) of the icon belongs to it; the others are meant to be transparent.
 // Coordinates outside the icon are transparent.
 bool AppIconOpaque(int x, int y);
+
+// The icon at `size` x `size` pixels, nearest neighbour (each pixel takes the colour of the icon's
+// pixel under its centre), 0 outside the ball: 32-bit pixels 0xAARRGGBB, row by row.
+std::vector<std::uint32_t> AppIconPixels(int size);
 
 // The icon drawn to scale (app_icon.svg, in the same design), rendered by the build at size x
 // size pixels, for the sizes at which the bitmap enlarged would be coarse: premultiplied 32-bit

@@ -115,8 +115,9 @@ void AddShellHandlers(HandlerTable& table) {
     table.Add(MessageKind::Command, command, RedrawInPlace);
   }
   for (const auto& [command, dialog] : kDialogCommands) {
-    table.Add(MessageKind::Command, command,
-              [dialog](Shell& shell, ScreenWindow& receiver, const Message&) { shell.ShowDialog(dialog, receiver); });
+    table.Add(MessageKind::Command, command, [dialog = dialog](Shell& shell, ScreenWindow& receiver, const Message&) {
+      shell.ShowDialog(dialog, receiver);
+    });
   }
 }
 

@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
-#include <xcb/xcb.h>
 
 #include <cstdlib>
 #include <memory>
@@ -26,6 +25,22 @@ struct CloseListing {
 };
 struct CloseLibrary {
   void operator()(void* library) const { ::dlclose(library); }
+};
+
+// A display's client library, loaded only to probe the display, so that the program links none:
+// the platform plugin that shows the windows there loads it anyway.
+class ClientLibrary {
+ public:
+  explicit ClientLibrary(const char* soname) : library_(::dlopen(soname, RTLD_NOW | RTLD_LOCAL)) {}
+
+  // The function `name` of the library, or null where the library or the function is missing.
+  template <typename Function>
+  Function* Find(const char* name) const {
+    return library_ != nullptr ? reinterpret_cast<Function*>(::dlsym(library_.get(), name)) : nullptr;
+  }
+
+ private:
+  std::unique_ptr<void, CloseLibrary> library_;
 };
 
 std::optional<std::string> Variable(const char* name) {
@@ -157,21 +172,24 @@ DisplayEnvironment ReadDisplayEnvironment(const std::function<std::vector<std::s
 DisplayProbes SystemDisplayProbes() {
   return {
       [] {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-        const bool opened = xcb_connection_has_error(connection) == 0;
-        xcb_disconnect(connection);
+        // A connection is opaque here; xcb_connect gives one even where it fails, to be let go.
+        const ClientLibrary xcb("libxcb.so.1");
+        const auto connect = xcb.Find<void*(const char*, int*)>("xcb_connect");
+        const auto hasError = xcb.Find<int(void*)>("xcb_connection_has_error");
+        const auto disconnect = xcb.Find<void(void*)>("xcb_disconnect");
+        if (connect == nullptr || hasError == nullptr || disconnect == nullptr) return false;
+        void* connection = connect(nullptr, nullptr);
+        const bool opened = hasError(connection) == 0;
+        disconnect(connection);
         return opened;
       },
       [] {
         // A socket handed down is the process's only way in: taken by the probe, it would be gone.
         if (std::getenv("WAYLAND_SOCKET") != nullptr) return true;
-        // Loaded only here, in a Wayland session, where Qt's plugin loads it anyway.
-        const std::unique_ptr<void, CloseLibrary> library(::dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL));
-        if (library == nullptr) return false;
-        using Connect = void* (*)(const char*);
-        using Disconnect = void (*)(void*);
-        const auto connect = reinterpret_cast<Connect>(::dlsym(library.get(), "wl_display_connect"));
-        const auto disconnect = reinterpret_cast<Disconnect>(::dlsym(library.get(), "wl_display_disconnect"));
+        // Probed only where a Wayland platform may be chosen.
+        const ClientLibrary wayland("libwayland-client.so.0");
+        const auto connect = wayland.Find<void*(const char*)>("wl_display_connect");
+        const auto disconnect = wayland.Find<void(void*)>("wl_display_disconnect");
         if (connect == nullptr || disconnect == nullptr) return false;
         void* display = connect(nullptr);
         if (display == nullptr) return false;

@@ -51,6 +51,9 @@ TEST(Platform, IsTheOneQtWouldTakeWhereItOpensAndOneThatCannotStartIsSaidSo) {
       {"Wayland beside a stale DISPLAY", Named::Gone, Named::Working, nullptr, nullptr, "wayland", {}},
       {"X beside a stale WAYLAND_DISPLAY", Named::Working, Named::Gone, nullptr, nullptr, "x", {}},
       {"X asked for beside Wayland", Named::Working, Named::Working, "xcb", nullptr, "x", {}},
+      // X before Wayland in the user's list: X is taken where the program's probe opens it.
+      {"X first in the user's list", Named::Working, Named::Working, "xcb;wayland", nullptr, "x", {}},
+      {"X first in the user's list, gone", Named::Gone, Named::Working, "xcb;wayland", nullptr, "wayland", {}},
       {"Wayland without Qt's plugin, beside X", Named::Working, Named::Working, nullptr, "no-wayland-plugin", "x", {}},
       {"Wayland without Qt's plugin, alone", Named::Unset, Named::Working, nullptr, "no-wayland-plugin", nullptr,
        notInstalled},

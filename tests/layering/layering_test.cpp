@@ -1,6 +1,6 @@
 // The layers of the source tree depend one way: each folder includes only the folders below it,
-// only the Qt presentation and the command line include Qt, and only system and data the
-// operating system's headers.
+// only the Qt presentation and the command line include Qt or a display's client library, and
+// only system and data the operating system's headers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -34,7 +34,7 @@ const std::map<std::string, std::set<std::string>> kMayInclude = {
     {"qt", {"system", "shell", "data", "resources", "gdi"}},
     {"main.cpp", {"program", "qt", "system", "analyses", "dates", "shell", "data", "resources", "gdi"}},
 };
-const std::set<std::string> kMayIncludeQt = {"qt", "main.cpp"};
+const std::set<std::string> kMayIncludeQtAndDisplays = {"qt", "main.cpp"};
 // And the operating system's headers, in their .cpp files only: what the layers above include of
 // theirs brings none along.
 const std::set<std::string> kMayIncludeTheSystem = {"system", "data"};
@@ -58,10 +58,16 @@ std::vector<Include> IncludesOf(const fs::path& file, const std::string& shownAs
   return includes;
 }
 
-// <QWidget>, <QtCore/QString>, ...
-bool IsQtHeader(const std::string& header) {
-  return header.size() > 1 && header[0] == 'Q' &&
-         (std::isupper(static_cast<unsigned char>(header[1])) || header[1] == 't');
+// Whose header it is, of Qt (<QWidget>, <QtCore/QString>, ...) and the displays' client libraries
+// (<xcb/xcb.h>, <X11/Xlib.h>, <wayland-client.h>, ...); empty for any other.
+std::string WindowSystemOf(const std::string& header) {
+  if (header.size() > 1 && header[0] == 'Q' &&
+      (std::isupper(static_cast<unsigned char>(header[1])) || header[1] == 't')) {
+    return "Qt";
+  }
+  if (header.starts_with("xcb/") || header.starts_with("X11/")) return "X";
+  if (header.starts_with("wayland-")) return "Wayland";
+  return "";
 }
 
 // The operating system's headers: POSIX's and Linux's. The C library's headers under their C
@@ -126,8 +132,9 @@ std::vector<std::string> Violations(const fs::path& source) {
     for (const Include& include : IncludesOf(entry.path(), relative.string())) {
       const std::string where = include.file + ":" + std::to_string(include.line) + ": ";
       if (!include.quoted) {
-        if (IsQtHeader(include.header) && !kMayIncludeQt.contains(part)) {
-          found.push_back(where + "includes Qt's <" + include.header + ">");
+        if (const std::string owner = WindowSystemOf(include.header);
+            !owner.empty() && !kMayIncludeQtAndDisplays.contains(part)) {
+          found.push_back(where + "includes " + owner + "'s <" + include.header + ">");
         }
         if (IsSystemHeader(include.header) && !mayUseTheSystem) {
           found.push_back(where + "includes the system's <" + include.header + "> above system and data");
@@ -153,7 +160,7 @@ TEST(Layering, EachLayerIncludesOnlyTheLayersBelowIt) {
 }
 
 // The check itself, on a small tree with one fault of each kind.
-TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
+TEST(Layering, FindsIncludesThatPointUpwardAndQtOrADisplayBelowItsLayer) {
   const TempFolder folder;  // of its own: tests run side by side, in other clones too
   const fs::path tree = folder.Path("src");
   const auto write = [&](const std::string& name, const std::string& text) {
@@ -164,8 +171,10 @@ TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
   write("gdi/surface.h", "#include \"shell/palette.h\"\n");
   write("shell/shell.h", "#include \"gdi/surface.h\"\n#include <QString>\n");
   write("analyses/chart.cpp", "  #  include \"dates/calendar.h\"\n#include \"shell/shell.h\"\n");
-  write("qt/widget.cpp", "#include <QWidget>\n#include \"program/composition.h\"\n");
+  write("qt/widget.cpp", "#include <QWidget>\n#include \"program/composition.h\"\n#include <xcb/xcb.h>\n");
   write("system/lock.cpp", "#include \"data/store.h\"\n#include \"shell/shell.h\"\n#include <QLockFile>\n");
+  write("system/probe.cpp", "#include <xcb/xcb.h>\n#include <wayland-client.h>\n#include <xcbgen.h>\n");
+  write("gdi/window.h", "#include <X11/Xlib.h>\n");
   write("main.cpp", "#include <QApplication>\n#include \"program/composition.h\"\n");
   write("stray/file.h", "\n");
   std::vector<std::string> violations = Violations(tree);
@@ -173,11 +182,14 @@ TEST(Layering, FindsIncludesThatPointUpwardAndQtBelowItsLayer) {
   EXPECT_EQ(violations, (std::vector<std::string>{
                             "analyses/chart.cpp:1: includes \"dates/calendar.h\" from a layer above or beside it",
                             "gdi/surface.h:1: includes \"shell/palette.h\" from a layer above or beside it",
+                            "gdi/window.h:1: includes X's <X11/Xlib.h>",
                             "qt/widget.cpp:2: includes \"program/composition.h\" from a layer above or beside it",
                             "shell/shell.h:2: includes Qt's <QString>",
                             "stray/file.h: in no layer",
                             "system/lock.cpp:2: includes \"shell/shell.h\" from a layer above or beside it",
                             "system/lock.cpp:3: includes Qt's <QLockFile>",
+                            "system/probe.cpp:1: includes X's <xcb/xcb.h>",
+                            "system/probe.cpp:2: includes Wayland's <wayland-client.h>",
                         }));
   fs::remove_all(tree);
 }

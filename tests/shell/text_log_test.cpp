@@ -89,7 +89,7 @@ TEST(TextLog, AnyPixelOfItsCellsThatChangesTakesATextOffTheList) {
 }
 
 TEST(ScriptFormats, StateLineListsTheSharedValues) {
-  AppState state(data::DrawStore(data::BuiltInHistory()));
+  AppState state{data::DrawStore(data::BuiltInHistory())};
   state.viewState = ViewState::EnterDataCalendar;
   state.testedNumber = 17;
   state.testPeriod = 3;
