@@ -206,8 +206,8 @@ Usage ProgramUsage() {
               {"Options", "", OptionEntries(), ""},
               {"Script commands", "A line that starts with # is a comment.", ScriptCommandEntries(),
                "A bad line, or one whose command fails (a file, or standard output, that cannot be written; a save "
-               "of the draws that is refused), is reported as FILE:LINE: what is wrong, and ends the program with "
-               "exit code 2."},
+               "of the draws that is refused), is reported as FILE:LINE: what is wrong (for a command that failed, "
+               "FILE:LINE: COMMAND: what is wrong), and ends the program with exit code 2."},
               {"Keys", "", KeyEntries(), ""},
               {"State",
                "state prints view= tested= period= selected= selectable= slot= count= random=:", Entries(kStateFields),
