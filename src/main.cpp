@@ -95,7 +95,7 @@ void QuietPlatformNotices(QtMsgType type, const QMessageLogContext& context, con
   if (type != QtFatalMsg && message.startsWith("Could not ") && message.contains("Qt platform plugin")) return;
   if (type == QtWarningMsg && message.startsWith("could not connect to display")) return;
   if (type == QtFatalMsg && IsPlatformFailure(message)) EndAtPlatformFailure(message);
-  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+  system::PrintNotice(qFormatLogMessage(type, context, message).toLocal8Bit().toStdString());
   if (type == QtFatalMsg) std::abort();
 }
 

@@ -12,9 +12,8 @@
 #include "qt/desktop_actions.h"
 #include "qt/history_drop.h"
 #include "qt/qt_platform.h"
-#include "qt/text.h"
+#include "qt/user_message.h"
 #include "qt/window_modality.h"
-#include "shell/screen_table.h"
 #include "system/instance_protocol.h"
 
 namespace tavimar::qt {
@@ -138,12 +137,8 @@ void HandOver::SayItWaits(Handed& handed) const {
   if (std::exchange(handed.told, true)) return;
   // Over the screen on top, as its own box: one over a box of another's would go with that box.
   QWidget* onTop = shell_ != nullptr && shell_->Top() != nullptr ? platform_->Widget(*shell_->Top()) : nullptr;
-  const QString caption = onTop != nullptr ? onTop->windowTitle()
-                                           : ToQString(shell::ScreenDefinitionOf(shell::ViewState::MainWindow).title);
-  auto* box = new QMessageBox(QMessageBox::Information, caption,
-                              Sentence(shell::HandedFileWaitsText(FileNameOf(handed.path))), QMessageBox::Ok, onTop);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  OpenOverOwner(*box);
+  OpenOverOwner(*MessageBox(QMessageBox::Information,
+                            QFile::decodeName(shell::HandedFileWaitsText(FileNameOf(handed.path)).c_str()), onTop));
 }
 
 }  // namespace tavimar::qt

@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,6 +26,7 @@
 #include "shell/script_commands.h"
 #include "shell/script_formats.h"
 #include "system/process_signals.h"
+#include "system/standard_error.h"
 
 namespace tavimar::qt {
 namespace {
@@ -84,8 +84,8 @@ bool ScriptRunner::Start() {
   // Read as it comes: a pipe with no writer yet is waited on by the event loop, not in open().
   reader_.emplace(QFile::encodeName(path_).toStdString());
   if (!reader_->Opened()) {
-    std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_),
-                 reader_->Error().message().c_str());
+    system::PrintErrorAt(shownName_.toLocal8Bit().toStdString(),
+                         "cannot open the script: " + reader_->Error().message());
     return false;
   }
   platform_.FollowWindowManagerFocus(false);
@@ -191,8 +191,8 @@ bool ScriptRunner::FailAtRefusedSave() {
 
 void ScriptRunner::Fail(const QString& message) {
   done_ = true;
-  std::fprintf(stderr, "%s:%d: %s\n", qPrintable(shownName_), lineNumber_, qPrintable(message));
-  std::fflush(stderr);
+  system::PrintErrorAt(QString("%1:%2").arg(shownName_).arg(lineNumber_).toLocal8Bit().toStdString(),
+                       message.toLocal8Bit().toStdString());
   QCoreApplication::exit(2);
 }
 

@@ -19,7 +19,7 @@ class StatisticsView {
   // The history in use changed: shown anew at once, or when the window is next shown.
   virtual void HistoryChanged() = 0;
   // Checks the ticket as if it was typed into the field and checked: empty when it was, else
-  // what the window says beside the field.
+  // the message that the window shows beside the field as a sentence.
   virtual QString CheckTicket(const QString& text) = 0;
   // Every table shown, the report's and then the ticket's, as tab-separated text with every
   // digit: each table's title line, its header and its rows, a blank line between two.

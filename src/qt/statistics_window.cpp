@@ -21,6 +21,7 @@
 #include "qt/text.h"
 #include "qt/user_message.h"
 #include "qt/window_fit.h"
+#include "shell/sentence.h"
 #include "shell/ticket.h"
 
 namespace tavimar::qt {
@@ -299,8 +300,8 @@ QString StatisticsWindow::CheckTicket(const QString& text) {
     ticket_.reset();
     ticketTables_.clear();
     for (FigureTableView* view : ticketViews_) SetTable(*view, {});
-    ticketProblem_->setText(QString::fromStdString(*problem));
-    return ticketProblem_->text();
+    ticketProblem_->setText(QString::fromStdString(shell::Sentence(*problem)));
+    return QString::fromStdString(*problem);
   }
   if (!ticketProblem_->text().isEmpty()) ticketProblem_->clear();
   ShowTicket(std::get<data::DrawRecord>(read));

@@ -4,7 +4,14 @@
 
 namespace tavimar::system {
 
-// Tells the user of a problem in a line of standard error: "tavimar5: TEXT".
+// The one way the program writes standard error: what it tells the user, in the plain form of a
+// message, one line at a time.
+
+// "tavimar5: TEXT", of the program itself.
 void PrintError(std::string_view text);
+// "PLACE: TEXT", of something the line names first: a script's "FILE:LINE".
+void PrintErrorAt(std::string_view place, std::string_view text);
+// A notice of a library the program uses (Qt's), as the library formed it.
+void PrintNotice(std::string_view line);
 
 }  // namespace tavimar::system

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "data/date_texts.h"
 #include "program/statistics_output.h"
@@ -116,15 +117,17 @@ TEST(StatisticsWindow, ATicketIsCheckedOrSaysWhyBesideTheField) {
     EXPECT_EQ(marked, listed.Model().index(row, 6).data().toInt());
   }
 
-  const std::pair<const char*, const char*> bad[] = {
-      {"3 9 17 22", "A ticket holds five numbers from 1 to 35; this one holds 4."},
-      {"3 9 17 22 36", "\"36\" is not a number from 1 to 35."},
-      {"3 9 9 22 30", "9 is given twice."},
+  // The window says what is wrong as a sentence; a script is told the message.
+  const std::tuple<const char*, const char*, const char*> bad[] = {
+      {"3 9 17 22", "a ticket holds five numbers from 1 to 35; this one holds 4",
+       "A ticket holds five numbers from 1 to 35; this one holds 4."},
+      {"3 9 17 22 36", "\"36\" is not a number from 1 to 35", "\"36\" is not a number from 1 to 35."},
+      {"3 9 9 22 30", "9 is given twice", "9 is given twice."},
   };
-  for (const auto& [text, why] : bad) {
+  for (const auto& [text, why, shown] : bad) {
     SCOPED_TRACE(text);
     EXPECT_EQ(window.CheckTicket(text), why);
-    EXPECT_EQ(window.TicketProblem().text(), why);
+    EXPECT_EQ(window.TicketProblem().text(), shown);
     EXPECT_TRUE(window.TicketProblem().isVisibleTo(&window));
     // What was checked before is not shown for it, nor saved.
     EXPECT_EQ(matches.Model().rowCount(), 0);
