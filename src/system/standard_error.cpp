@@ -8,10 +8,10 @@
 namespace tavimar::system {
 namespace {
 
-// One write for the whole line, so that lines of programs that share the terminal do not mix.
-void WriteLine(std::string line) {
-  line += '\n';
-  std::fwrite(line.data(), 1, line.size(), stderr);
+// One write for the whole text, so that lines of programs that share the terminal do not mix.
+void WriteLines(std::string text) {
+  if (!text.ends_with('\n')) text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
 }
 
@@ -23,9 +23,10 @@ void PrintErrorAt(std::string_view place, std::string_view text) {
   std::string line(place);
   line += ": ";
   line += text;
-  WriteLine(std::move(line));
+  line += '\n';
+  WriteLines(std::move(line));
 }
 
-void PrintNotice(std::string_view line) { WriteLine(std::string(line)); }
+void PrintLines(std::string_view text) { WriteLines(std::string(text)); }
 
 }  // namespace tavimar::system

@@ -11,7 +11,8 @@ namespace tavimar::system {
 void PrintError(std::string_view text);
 // "PLACE: TEXT", of something the line names first: a script's "FILE:LINE".
 void PrintErrorAt(std::string_view place, std::string_view text);
-// A notice of a library the program uses (Qt's), as the library formed it.
-void PrintNotice(std::string_view line);
+// Lines as they stand: the usage after a bad command line, a notice of Qt's as Qt formed it. The
+// last one is ended where it is not.
+void PrintLines(std::string_view text);
 
 }  // namespace tavimar::system
