@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <optional>
+#include <utility>
 
 #include "qt/desktop_actions.h"
 #include "qt/png_file.h"
@@ -95,17 +96,10 @@ DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const Sc
       return {};
     }
     case Check:
-      return {statistics->CheckTicket(line.rest), {}};
-    case Tables: {
-      std::vector<std::string> lines;
-      for (const QString& text : statistics->TablesText().split('\n')) lines.push_back(text.toStdString());
-      if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the text's last line end
-      return {{}, std::move(lines)};
-    }
+    case Tables:
     case Save: {
-      const std::optional<shell::StatisticsSource::Form> form = shell::SavedFormOf(line.rest.toStdString());
-      if (!form) return {QString("%1 must end in .csv or .json").arg(line.rest), {}};
-      return {statistics->SaveFigures(line.rest, *form), {}};
+      shell::PanelScript done = shell::PerformOnStatistics(id, line.rest.toStdString(), *statistics);
+      return {QFile::decodeName(done.error.c_str()), std::move(done.lines)};
     }
     default:
       return {"not one of the desktop's commands", {}};

@@ -49,10 +49,10 @@ struct Tables {
   std::string csv;
   std::vector<std::string> titles;
 };
-Tables AsCsv(const QString& tables) {
+Tables AsCsv(const std::string& tables) {
   Tables read;
   bool titleNext = true;
-  for (const QString& line : tables.split('\n')) {
+  for (const QString& line : QString::fromStdString(tables).split('\n')) {
     if (titleNext) {
       read.titles.push_back(line.toStdString());
       titleNext = false;
@@ -158,7 +158,8 @@ TEST(StatisticsWindow, TheDrawsATicketMatchedStandByTheirDates) {
     const int draw = check.hits[check.hits.size() - 1 - static_cast<std::size_t>(row)].drawIndex;
     EXPECT_EQ(model.index(row, 0).data().toString().toStdString(), data::DrawLongDate(draw)) << row;
   }
-  EXPECT_NE(window.TablesText().indexOf("\ndraw\tdate\tn1\tn2\tn3\tn4\tn5\tmatches\n32\t1992-01-24\t3\t"), -1);
+  EXPECT_NE(window.TablesText().find("\ndraw\tdate\tn1\tn2\tn3\tn4\tn5\tmatches\n32\t1992-01-24\t3\t"),
+            std::string::npos);
 }
 
 // Each column shows its figures to one precision: "0.700" beside "0.748", never "0.7".
@@ -389,7 +390,7 @@ TEST(StatisticsWindow, FollowsTheHistoryInUseWhenItIsSaved) {
   QApplication::processEvents();
   const data::DrawStore& store = program.State().store;
   EXPECT_EQ(AsCsv(window.TablesText()).csv, ReportCsv(store) + "\n" + CheckCsv(store, Numbers(1, 2, 3, 4, 5)));
-  EXPECT_NE(window.TablesText().indexOf("\nall\t1204\t"), -1);
+  EXPECT_NE(window.TablesText().find("\nall\t1204\t"), std::string::npos);
   // While it is closed, when it is shown again.
   window.close();
   ASSERT_FALSE(shell::ApplyImport(program.State(), testing::Decoded(testing::SyntheticBlock(950))));
@@ -398,7 +399,7 @@ TEST(StatisticsWindow, FollowsTheHistoryInUseWhenItIsSaved) {
   EXPECT_EQ(AsCsv(window.TablesText()).csv, ReportCsv(store) + "\n" + CheckCsv(store, Numbers(1, 2, 3, 4, 5)));
   // A save that is refused changes nothing, and nothing is shown anew.
   program.File().MakeReadOnly("only read");
-  const QString before = window.TablesText();
+  const std::string before = window.TablesText();
   EXPECT_TRUE(shell::ApplyImport(program.State(), testing::Decoded(testing::SyntheticBlock(1000))));
   QApplication::processEvents();
   EXPECT_EQ(window.TablesText(), before);
