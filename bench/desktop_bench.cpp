@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <string_view>
 
 #include "data/built_in_history.h"
 #include "long_history.h"
@@ -51,7 +52,7 @@ void BM_TicketChecked(benchmark::State& state) {
   int k = 0;
   for (auto _ : state) {
     // Tickets that differ, so that each answer is new.
-    const QString ticket = (k++ % 2 == 0) ? "3 9 17 22 30" : "1 2 3 4 5";
+    const std::string_view ticket = (k++ % 2 == 0) ? "3 9 17 22 30" : "1 2 3 4 5";
     benchmark::DoNotOptimize(window.CheckTicket(ticket).size());
     QApplication::processEvents();
   }

@@ -1,5 +1,8 @@
 #include "program/beside_running_copy.h"
 
+#include <cstdlib>
+
+#include "system/channel_place.h"
 #include "system/standard_error.h"
 
 namespace tavimar::program {
@@ -58,6 +61,34 @@ BesideRunningCopy AskTheRunningCopy(const system::ChannelPlace& place, const std
       break;
   }
   return {};  // a script run beside it goes on, saving nothing
+}
+
+InstanceStart::InstanceStart(const system::DataLocation& data, bool script,
+                             const std::optional<std::string>& openPath) {
+  using Outcome = system::SingleInstance::Outcome;
+  if (data.unusable.empty()) instance_.emplace(system::LockPathOf(data.file));
+  const bool first = instance_ && instance_->Result() == Outcome::First;
+  const system::ChannelPlace place =
+      system::InstanceChannelPlace(data.file, system::ChannelFoldersOfEnvironment(), first);
+  if (first) channel_.emplace(place);
+  if (instance_ && instance_->Result() == Outcome::AlreadyRunning) {
+    const char* token = std::getenv(system::kActivationTokenVariable);
+    const InstanceRequest request = script     ? InstanceRequest::Check
+                                    : openPath ? InstanceRequest::Open
+                                               : InstanceRequest::Front;
+    beside_ = AskTheRunningCopy(place, data.file, request, token != nullptr ? token : "", openPath);
+  }
+}
+
+system::HistoryAccess InstanceStart::Access(const system::DataLocation& data) const {
+  system::HistoryAccess access = system::SettleHistoryAccess(data, instance_ ? &*instance_ : nullptr);
+  if (channel_ && !channel_->Listening()) access.notices.push_back(NoChannelText(data.file, channel_->Problem()));
+  return access;
+}
+
+void InstanceStart::Release() {
+  channel_.reset();
+  instance_.reset();
 }
 
 std::string NoChannelText(const std::string& dataFile, std::string_view problem) {

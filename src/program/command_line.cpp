@@ -1,100 +1,49 @@
 #include "program/command_line.h"
 
+#include <algorithm>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "program/help_text.h"
+#include "program/options.h"
 #include "program/usage.h"
 
 namespace tavimar::program {
 namespace {
 
-// The value of an option given as "--name VALUE" or "--name=VALUE"; `i` moves past it.
-std::optional<std::string> ValueOf(std::string_view name, std::span<const char* const> arguments, std::size_t& i) {
-  const std::string_view argument = arguments[i];
-  if (argument.size() > name.size() && argument[name.size()] == '=')
-    return std::string(argument.substr(name.size() + 1));
-  if (i + 1 >= arguments.size()) return std::nullopt;
-  return std::string(arguments[++i]);
-}
-
 // The option that `name` names, by the names of its row; none for a name of no option.
 const Option* OptionNamed(std::string_view name) {
   for (const Option& option : ProgramOptions()) {
-    for (std::string_view names = option.names;;) {
-      const std::size_t comma = names.find(", ");
-      if (names.substr(0, comma) == name) return &option;
-      if (comma == std::string_view::npos) break;
-      names.remove_prefix(comma + 2);
-    }
+    if (option.kind != Option::Kind::Argument && std::ranges::find(option.Names(), name) != option.Names().end())
+      return &option;
   }
   return nullptr;
 }
 
-const Option* OptionWithEffect(OptionEffect effect) {
-  for (const Option& option : ProgramOptions()) {
-    if (option.effect == effect) return &option;
-  }
-  return nullptr;
+const Option* TheArgument() {
+  const auto argument = std::ranges::find(ProgramOptions(), Option::Kind::Argument, &Option::kind);
+  return argument != ProgramOptions().end() ? &*argument : nullptr;
 }
 
-// The file that an option with a file name sets.
-std::optional<std::string>& FileOf(CommandLine& commandLine, OptionEffect effect) {
-  switch (effect) {
-    case OptionEffect::ScriptFile:
-      return commandLine.scriptPath;
-    case OptionEffect::ExportFile:
-      return commandLine.exportPath;
-    case OptionEffect::ImportFile:
-      return commandLine.importPath;
-    default:
-      return commandLine.dataFile;
-  }
+// What follows an option that takes a value, given as "--name VALUE" or "--name=VALUE"; `i`
+// moves past it. None where the arguments end first.
+std::optional<std::string_view> ValueOf(std::string_view name, std::span<const char* const> arguments, std::size_t& i) {
+  const std::string_view argument = arguments[i];
+  if (argument.size() > name.size()) return argument.substr(name.size() + 1);
+  if (i + 1 >= arguments.size()) return std::nullopt;
+  return arguments[++i];
 }
 
-// --report, --check LIST and --format FORMAT as they are read, in any order.
-struct StatisticsOptions {
-  bool report = false;
-  std::optional<data::DrawRecord> check;
-  std::optional<report::Format> format;
-};
-
-// Reads the option at `i` into `options`; what is wrong with it, if anything.
-std::optional<std::string> ReadStatisticsOption(OptionEffect effect, std::string_view name,
-                                                std::span<const char* const> arguments, std::size_t& i,
-                                                StatisticsOptions& options) {
-  if (effect == OptionEffect::Report) {
-    if (std::string_view(arguments[i]) != name) return std::string(name) + " takes no value";
-    options.report = true;
-    return std::nullopt;
+// The rules between options, once each has been read; `task` is the option of the task given, if any.
+std::optional<std::string> Clash(const CommandLine& commandLine, const std::string& task) {
+  if (const auto& statistics = commandLine.statistics) {
+    if (!statistics->withReport && !statistics->check) return "--format goes with --report or --check";
+    if (!task.empty()) return task + " cannot be used with --report or --check";
   }
-  const bool check = effect == OptionEffect::Check;
-  const auto value = ValueOf(name, arguments, i);
-  if (!value)
-    return std::string(name) + (check ? " needs five numbers, as in --check 3,9,17,22,30" : " needs text, csv or json");
-  if (check) {
-    auto numbers = ParseCheckNumbers(*value);
-    if (auto* error = std::get_if<std::string>(&numbers)) return std::move(*error);
-    options.check = std::get<data::DrawRecord>(numbers);
-  } else {
-    auto format = ParseFormat(*value);
-    if (auto* error = std::get_if<std::string>(&format)) return std::move(*error);
-    options.format = std::get<report::Format>(format);
-  }
-  return std::nullopt;
-}
-
-// Puts the options into the command line, unless they do not go together; `task` is the option
-// of the task given, if any.
-std::optional<std::string> SettleStatistics(const StatisticsOptions& options, const std::string& task,
-                                            CommandLine& commandLine) {
-  const bool asked = options.report || options.check;
-  if (options.format && !asked) return "--format goes with --report or --check";
-  if (asked && !task.empty()) return task + " cannot be used with --report or --check";
-  if (asked) {
-    commandLine.statistics =
-        StatisticsRequest{options.check, options.format.value_or(report::Format::Text), options.report};
+  // After the statistics' own (--script with --report, say), which name the options that clash.
+  if (commandLine.openPath && (commandLine.exportPath || commandLine.importPath || commandLine.statistics)) {
+    return "a file to open cannot be given with " +
+           (commandLine.statistics ? std::string("--report or --check") : task);
   }
   return std::nullopt;
 }
@@ -103,8 +52,8 @@ std::optional<std::string> SettleStatistics(const StatisticsOptions& options, co
 
 CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   CommandLine result;
-  StatisticsOptions statistics;
-  std::string taskName;  // the option of the task given: --script, --export or --import
+  std::string taskName;              // the option of the task given: --script, --export or --import
+  std::vector<const Option*> given;  // each option may be given once
   const auto fail = [&result](std::string error) {
     result.action = CommandLine::Action::Error;
     result.error = std::move(error);
@@ -112,59 +61,37 @@ CommandLine ParseCommandLine(std::span<const char* const> arguments) {
   };
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
-    const std::string_view name = argument.substr(0, argument.find('='));
     // The argument that is no option names the file to open; "-" is none.
-    const Option* const option =
-        argument.starts_with('-') ? OptionNamed(name) : OptionWithEffect(OptionEffect::OpenFile);
-    // -h and -V are only ever the whole argument.
-    const bool ends =
-        option != nullptr && (option->effect == OptionEffect::Help || option->effect == OptionEffect::Version);
-    if (option == nullptr || (ends && argument != name)) {
-      if (argument.starts_with('-') && argument != "-") return fail("unknown option " + std::string(argument));
+    const bool named = argument.starts_with('-');
+    const std::string_view name = named ? argument.substr(0, argument.find('=')) : argument;
+    const Option* const option = named ? OptionNamed(name) : TheArgument();
+    const bool withValue = name.size() < argument.size();
+    if (option == nullptr || (option->kind == Option::Kind::Answer && withValue)) {
+      if (named && argument != "-") return fail("unknown option " + std::string(argument));
       return fail("unexpected argument " + std::string(argument));
     }
-    switch (option->effect) {
-      case OptionEffect::Help:
-        result.action = CommandLine::Action::Help;
-        return result;
-      case OptionEffect::Version:
-        result.action = CommandLine::Action::Version;
-        return result;
-      case OptionEffect::DataFile:
-      case OptionEffect::ScriptFile:
-      case OptionEffect::ExportFile:
-      case OptionEffect::ImportFile: {
-        // An empty --data is the data location's to refuse; a file of a task needs a name.
-        const bool task = option->effect != OptionEffect::DataFile;
-        auto value = ValueOf(name, arguments, i);
-        if (!value || (task && value->empty())) return fail(std::string(name) + " needs a file name");
-        if (task) {
-          if (!taskName.empty() && taskName != name)
-            return fail(taskName + " and " + std::string(name) + " cannot be given together");
-          taskName = name;
-        }
-        FileOf(result, option->effect) = std::move(value);
-        break;
-      }
-      case OptionEffect::Report:
-      case OptionEffect::Check:
-      case OptionEffect::Format:
-        if (auto error = ReadStatisticsOption(option->effect, name, arguments, i, statistics))
-          return fail(std::move(*error));
-        break;
-      case OptionEffect::OpenFile:
-        if (result.openPath) return fail("unexpected argument " + std::string(argument));
-        result.openPath = std::string(argument);
-        break;
+    // A second file to open is one argument too many.
+    if (std::ranges::find(given, option) != given.end()) {
+      return fail(option->kind == Option::Kind::Argument ? "unexpected argument " + std::string(argument)
+                                                         : std::string(name) + " is given twice");
+    }
+    given.push_back(option);
+    if (option->value.empty() && withValue && option->kind != Option::Kind::Argument)
+      return fail(std::string(name) + " takes no value");
+    std::optional<std::string_view> value;
+    if (option->kind == Option::Kind::Argument) {
+      value = argument;
+    } else if (!option->value.empty()) {
+      value = ValueOf(name, arguments, i);
+    }
+    if (auto error = option->set(result, name, value)) return fail(std::move(*error));
+    if (option->kind == Option::Kind::Answer) return result;
+    if (option->kind == Option::Kind::Task) {
+      if (!taskName.empty()) return fail(taskName + " and " + std::string(name) + " cannot be given together");
+      taskName = name;
     }
   }
-  if (auto error = SettleStatistics(statistics, taskName, result)) return fail(std::move(*error));
-  // After the statistics' own conflicts (--script with --report, say), which name the options
-  // that clash.
-  if (result.openPath && (result.exportPath || result.importPath || result.statistics)) {
-    return fail("a file to open cannot be given with " +
-                (result.statistics ? std::string("--report or --check") : taskName));
-  }
+  if (auto error = Clash(result, taskName)) return fail(std::move(*error));
   return result;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "program/options.h"
 #include "shell/context_menu.h"
 #include "shell/screen_table.h"
 #include "shell/script_commands.h"
@@ -11,46 +12,6 @@
 
 namespace tavimar::program {
 namespace {
-
-// A new option is one row here; ParseCommandLine reads it by its effect.
-constexpr Option kOptions[] = {
-    {"-h, --help", "", "show this text", OptionEffect::Help},
-    {"-V, --version", "", "show the version", OptionEffect::Version},
-    {"--data", "FILE",
-     "the draw-history file to use (default: draws.dat in the per-user data folder); one copy of the program runs "
-     "per file: a second one brings it to the front, and a --script run beside it saves no draw",
-     OptionEffect::DataFile},
-    {"--script", "FILE",
-     "perform the commands of FILE (- for standard input), one a line, on the window that holds the focus, then "
-     "end; runs without a display if there is none",
-     OptionEffect::ScriptFile},
-    {"--report", "",
-     "print the statistics of the draws against what chance alone gives: each number's counts, skips and ratings, "
-     "the even/odd and low/high splits and the sums; needs no display",
-     OptionEffect::Report, true},
-    {"--check", "LIST",
-     "print how many draws matched 0 to 5 of the five numbers in LIST (as in 3,9,17,22,30 or \"3 9 17 22 30\") "
-     "against chance, and the draws with 3 or more; needs no display. With --report, the two go together as one "
-     "document: the report, then the check (in JSON one object, with the members \"report\" and \"check\"), as "
-     "the statistics window saves them",
-     OptionEffect::Check, true, true},
-    {"--format", "FMT", "text (the default), csv or json: the form of --report and --check", OptionEffect::Format},
-    {"--export", "FILE",
-     "write the draw history to FILE (- for standard output) as CSV, one draw a line with its date, then end; "
-     "needs no display",
-     OptionEffect::ExportFile},
-    {"--import", "FILE",
-     "add the newer draws of the CSV file FILE (- for standard input) to the draw history, or replace it with the "
-     "whole history of FILE (as --export writes it, or five numbers a line), then end; needs no display; the "
-     "draw-history file it replaces is kept as its .bak, and while a copy of the program runs on it nothing is "
-     "imported",
-     OptionEffect::ImportFile, true},
-    {"FILE", "",
-     "a CSV file of draws, as a file manager's Open With gives it: the main window opens and asks, as a drop of the "
-     "file on it does, whether its draws replace the history; a copy that already runs on the draw-history file "
-     "is to be handed the file instead",
-     OptionEffect::OpenFile},
-};
 
 struct Row {
   std::string_view term;
@@ -110,7 +71,8 @@ constexpr Row kExitStatus[] = {
      "that Qt has no plugin for, or whose plugin does not start; or the folder of the draw-history file cannot be "
      "made"},
     {"2",
-     "a bad command line or --data argument, a script that cannot be read, a bad script line or one whose command "
+     "a bad command line (an option given twice among them) or --data argument, a script "
+     "that cannot be read, a bad script line or one whose command "
      "failed (a file that cannot be written, a save of the draws that was refused), output that cannot be written "
      "(a standard output the program was started without too), an --import that changed nothing because of a "
      "fault, --report, --check or --export on a draw-history file that cannot be used, or a file to open that could "
@@ -150,8 +112,12 @@ std::vector<UsageEntry> KeyEntries() {
 
 std::vector<UsageEntry> OptionEntries() {
   std::vector<UsageEntry> entries;
-  for (const Option& option : kOptions) {
-    std::string term(option.names);
+  for (const Option& option : ProgramOptions()) {
+    std::string term;
+    for (const std::string_view name : option.Names()) {
+      if (!term.empty()) term += ", ";
+      term += name;
+    }
     if (!option.value.empty()) {
       term += ' ';
       term += option.value;
@@ -168,13 +134,13 @@ std::vector<UsageEntry> OptionEntries() {
 std::string Synopsis() {
   std::string synopsis;
   std::size_t alternative = 0;  // where the option or options last put in a bracket start
-  for (const Option& option : kOptions) {
-    std::string named(option.names.substr(0, option.names.find(',')));
+  for (const Option& option : ProgramOptions()) {
+    std::string named(option.Names().front());
     if (!option.value.empty()) {
       named += ' ';
       named += option.value;
     }
-    if (option.besidePrevious && !synopsis.empty()) {
+    if (option.bracket == Option::Bracket::BesidePrevious && !synopsis.empty()) {
       synopsis.pop_back();  // the bracket goes on
       if (synopsis[alternative] != '[') {
         synopsis.insert(alternative, 1, '[');
@@ -185,7 +151,7 @@ std::string Synopsis() {
       synopsis += "]]";
       continue;
     }
-    if (option.insteadOfPrevious && !synopsis.empty()) {
+    if (option.bracket == Option::Bracket::InsteadOfPrevious && !synopsis.empty()) {
       synopsis.pop_back();
       synopsis += " | ";
     } else {
@@ -227,8 +193,6 @@ std::vector<UsageEntry> ScreenEntries() {
 
 }  // namespace
 
-std::span<const Option> ProgramOptions() { return kOptions; }
-
 Usage ProgramUsage() {
   return {
       .program = kProgramName,
@@ -242,8 +206,8 @@ Usage ProgramUsage() {
               {"Options", "", OptionEntries(), ""},
               {"Script commands", "A line that starts with # is a comment.", ScriptCommandEntries(),
                "A bad line, or one whose command fails (a file, or standard output, that cannot be written; a save "
-               "of the draws that is refused), is reported as FILE:LINE: what is wrong, and ends the program with "
-               "exit code 2."},
+               "of the draws that is refused), is reported as FILE:LINE: what is wrong (for a command that failed, "
+               "FILE:LINE: COMMAND: what is wrong), and ends the program with exit code 2."},
               {"Keys", "", KeyEntries(), ""},
               {"State",
                "state prints view= tested= period= selected= selectable= slot= count= random=:", Entries(kStateFields),

@@ -7,35 +7,6 @@
 
 namespace tavimar::program {
 
-// What an option does, by which ParseCommandLine reads it.
-enum class OptionEffect {
-  Help,        // ends the reading: --help is shown
-  Version,     // ends the reading: the version is shown
-  DataFile,    // names the draw-history file
-  ScriptFile,  // the three tasks, each of which runs the program to its end in a way of its own
-  ExportFile,
-  ImportFile,
-  Report,  // the statistics: --report or --check, in a --format
-  Check,
-  Format,
-  OpenFile,  // the one argument that is no option: a file of draws to bring in
-};
-
-// One option of the command line, as --help lists it and the command line is read by it.
-struct Option {
-  std::string_view names;  // "-h, --help": the short form first, if there is one; for OpenFile its name in the synopsis
-  std::string_view value;  // what follows the option, "FILE"; empty for none
-  std::string_view text;
-  OptionEffect effect;
-  bool insteadOfPrevious = false;  // one or the other: the synopsis shows them in one bracket
-  // Instead of those before it as the previous one is, or beside that one: "[--script FILE |
-  // [--report] [--check LIST]]".
-  bool besidePrevious = false;
-};
-
-// The options, in the order of the synopsis and of the list.
-std::span<const Option> ProgramOptions();
-
 // One row of a list: what is typed or named, and what it means.
 struct UsageEntry {
   std::string term;   // "--data FILE", "focus N|top", "view"; a word in capitals stands for a value

@@ -38,13 +38,6 @@ QString Folder(QStandardPaths::StandardLocation location) {
 
 QString FileNameOnly(const std::string& path) { return QFileInfo(QFile::decodeName(path.c_str())).fileName(); }
 
-// A box over the window, titled as it, that goes when it is answered.
-QMessageBox* Box(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons, QWidget& window) {
-  auto* box = new QMessageBox(icon, window.windowTitle(), text, buttons, &window);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  return box;
-}
-
 }  // namespace
 
 data::WriteOutcome DesktopActions::SaveWatch::Save(const data::DrawHistory& history) {
@@ -229,30 +222,25 @@ QString DesktopActions::UndoLastSave() {
   data::StoredHistory stored = data::ReadStoreFile(backup);
   if (stored.missing) return "there is no save to undo: " + QFile::decodeName(backup.c_str()) + " is not there";
   if (!stored.history) {
-    OpenOverOwner(*Box(
-        QMessageBox::Warning,
-        QFile::decodeName(shell::NotUndoneText("the backup " + backup + " cannot be used: " + stored.reason).c_str()),
-        QMessageBox::Ok, main));
+    Tell(QFile::decodeName(shell::NotUndoneText("the backup " + backup + " cannot be used: " + stored.reason).c_str()),
+         main);
     return {};
   }
   const std::string backupName = FileNameOnly(backup).toStdString();
-  QMessageBox* question =
-      Box(QMessageBox::Question,
-          QFile::decodeName(shell::UndoSaveQuestion(stored.history->DrawCount(), shell_.State().store.DrawCount(),
-                                                    backupName, data::NextBackupOf(dataFile_))
-                                .c_str()),
-          QMessageBox::Yes | QMessageBox::No, main);
-  question->setDefaultButton(QMessageBox::No);
+  QMessageBox* question = QuestionBox(
+      QFile::decodeName(shell::UndoSaveQuestion(stored.history->DrawCount(), shell_.State().store.DrawCount(),
+                                                backupName, data::NextBackupOf(dataFile_))
+                            .c_str()),
+      main);
   QPointer<ScreenWidget> guard(&main);
-  QObject::connect(
-      question, &QMessageBox::finished, question,
-      [this, guard, history = std::move(*stored.history)](int answer) mutable {
-        if (answer != QMessageBox::Yes) return;
-        if (const auto refused = shell::ApplyImport(shell_.State(), std::move(history)); refused && guard) {
-          OpenOverOwner(*Box(QMessageBox::Warning, QFile::decodeName(shell::NotUndoneText(*refused).c_str()),
-                             QMessageBox::Ok, *guard));
-        }
-      });
+  QObject::connect(question, &QMessageBox::finished, question,
+                   [this, guard, history = std::move(*stored.history)](int answer) mutable {
+                     if (answer != QMessageBox::Yes) return;
+                     if (const auto refused = shell::ApplyImport(shell_.State(), std::move(history));
+                         refused && guard) {
+                       Tell(QFile::decodeName(shell::NotUndoneText(*refused).c_str()), *guard);
+                     }
+                   });
   OpenOverOwner(*question);
   return {};
 }

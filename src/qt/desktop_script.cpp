@@ -3,32 +3,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QPushButton>
-#include <optional>
+#include <utility>
 
 #include "qt/desktop_actions.h"
 #include "qt/png_file.h"
 #include "shell/script_formats.h"
 
 namespace tavimar::qt {
-
-bool DesktopScript::ActsOnScreen(shell::ScriptCommandId id) {
-  using enum shell::ScriptCommandId;
-  switch (id) {
-    case Button:
-    case Menu:
-    case Click:
-    case Texts:
-    case Menus:
-    case Shot:
-    case Picture:
-    case Print:
-      return true;
-    default:
-      return false;
-  }
-}
 
 QWidget* DesktopScript::StatisticsWidget() const {
   const DesktopActions* actions = platform_.Actions();
@@ -41,8 +25,7 @@ bool DesktopScript::OnStatistics() const {
 
 QString DesktopScript::FocusStatistics() {
   QWidget* window = StatisticsWidget();
-  if (window == nullptr || !window->isVisible())
-    return "focus: the statistics window is not open (statistics opens it)";
+  if (window == nullptr || !window->isVisible()) return "the statistics window is not open (statistics opens it)";
   window->raise();
   window->activateWindow();
   onStatistics_ = true;
@@ -60,14 +43,14 @@ QMessageBox* DesktopScript::OpenBox() {
 QString DesktopScript::PressButton(const QString& text) const {
   // The question of a close or a dialog of the screens, else another box (an import's question).
   QWidget* open = platform_.ModalBox() != nullptr ? platform_.ModalBox() : OpenBox();
-  if (open == nullptr) return "press: no box or dialog is open";
+  if (open == nullptr) return "no box or dialog is open";
   for (QPushButton* button : open->findChildren<QPushButton*>()) {
     if (button->isVisible() && shell::ShownCaption(button->text().toStdString()) == text.toStdString()) {
       button->click();
       return {};
     }
   }
-  return "press: the box has no button " + text;
+  return "the box has no button " + text;
 }
 
 std::vector<std::string> DesktopScript::BoxLines(const QMessageBox& box) {
@@ -80,14 +63,8 @@ DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const Sc
   using enum shell::ScriptCommandId;
   if (id == Press) return {PressButton(line.rest), {}};
   DesktopActions* actions = platform_.Actions();
-  if (actions == nullptr) return {line.command + ": not offered by this program", {}};
+  if (actions == nullptr) return {"not offered by this program", {}};
   ScreenWidget& widget = *platform_.Widget(screen);
-  const bool asks = id == Import || id == Undo || id == Statistics;
-  if (asks && OpenBox() != nullptr) return {line.command + ": a box is open; answer it with ok first", {}};
-  const bool onWindow = id == Check || id == Tables || id == Save;
-  if (onWindow && !OnStatistics()) {
-    return {line.command + ": the statistics window does not hold the focus (statistics opens it)", {}};
-  }
   StatisticsView* statistics = actions->Statistics();
   switch (id) {
     case Copy:
@@ -99,46 +76,33 @@ DesktopScript::Result DesktopScript::Perform(shell::ScriptCommandId id, const Sc
       return {};
     case Clipboard: {
       const QImage image = QGuiApplication::clipboard()->image();
-      if (image.isNull()) return {"clipboard: the clipboard holds no picture", {}};
+      if (image.isNull()) return {"the clipboard holds no picture", {}};
       return {SavePng(image, line.rest), {}};
     }
     case Picture:
       return {actions->SavePicture(widget, line.rest), {}};
     case Print:
       return {actions->PrintToPdf(widget, line.rest), {}};
-    case Import: {
-      const QString problem = actions->ImportDraws(line.rest);
-      return {problem.isEmpty() ? problem : "import: " + problem, {}};
-    }
+    case Import:
+      return {actions->ImportDraws(line.rest), {}};
     case Export:
       return {actions->ExportDraws(line.rest), {}};
-    case Undo: {
-      const QString problem = actions->UndoLastSave();
-      return {problem.isEmpty() ? problem : "undo: " + problem, {}};
-    }
+    case Undo:
+      return {actions->UndoLastSave(), {}};
     case Statistics: {
       const QString problem = actions->OpenStatistics();
-      if (!problem.isEmpty()) return {"statistics: " + problem, {}};
+      if (!problem.isEmpty()) return {problem, {}};
       onStatistics_ = true;
       return {};
     }
-    case Check: {
-      const QString problem = statistics->CheckTicket(line.rest);
-      return {problem.isEmpty() ? problem : "check: " + problem, {}};
-    }
-    case Tables: {
-      std::vector<std::string> lines;
-      for (const QString& text : statistics->TablesText().split('\n')) lines.push_back(text.toStdString());
-      if (!lines.empty() && lines.back().empty()) lines.pop_back();  // the text's last line end
-      return {{}, std::move(lines)};
-    }
+    case Check:
+    case Tables:
     case Save: {
-      const std::optional<shell::StatisticsSource::Form> form = shell::SavedFormOf(line.rest.toStdString());
-      if (!form) return {QString("save: %1 must end in .csv or .json").arg(line.rest), {}};
-      return {statistics->SaveFigures(line.rest, *form), {}};
+      shell::PanelScript done = shell::PerformOnStatistics(id, line.rest.toStdString(), *statistics);
+      return {QFile::decodeName(done.error.c_str()), std::move(done.lines)};
     }
     default:
-      return {line.command + ": not one of the desktop's commands", {}};
+      return {"not one of the desktop's commands", {}};
   }
 }
 

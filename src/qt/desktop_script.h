@@ -25,7 +25,9 @@ class DesktopScript {
     QString error;                   // what was wrong, or empty
     std::vector<std::string> lines;  // what to print
   };
-  // Performs one of the commands of the list above, on `screen` where it acts on a screen.
+  // Performs one of the commands of the list above, on `screen` where it acts on a screen, once
+  // the script runner has seen that what it needs (shell::ScriptNeeds) is there. An error does
+  // not name the command: the runner puts its name before it.
   Result Perform(shell::ScriptCommandId id, const ScriptLine& line, shell::ScreenWindow& screen);
 
   // Whether the statistics window holds the script's focus: the commands that act on a screen
@@ -33,8 +35,6 @@ class DesktopScript {
   bool OnStatistics() const;
   QString FocusStatistics();
   void LeaveStatistics() { onStatistics_ = false; }
-  // The command acts on the screen with the focus, not on the statistics window.
-  static bool ActsOnScreen(shell::ScriptCommandId id);
   QWidget* StatisticsWidget() const;
 
   // The message box open over the windows (a question about a file of draws, an undo, a close), if any.

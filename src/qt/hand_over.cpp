@@ -8,17 +8,19 @@
 #include <QWidget>
 #include <chrono>
 #include <utility>
+#include <vector>
 
 #include "qt/desktop_actions.h"
 #include "qt/history_drop.h"
 #include "qt/qt_platform.h"
-#include "qt/text.h"
+#include "qt/user_message.h"
 #include "qt/window_modality.h"
-#include "shell/screen_table.h"
 #include "system/instance_protocol.h"
 
 namespace tavimar::qt {
 namespace {
+
+using Id = shell::HandedFiles::Id;
 
 // Every window that closes is watched for; this only catches what slips by.
 constexpr std::chrono::milliseconds kWatchInterval{250};
@@ -31,7 +33,7 @@ std::string FileNameOf(const std::string& path) {
 
 HandOver::HandOver() {
   watch_.setInterval(kWatchInterval);
-  connect(&watch_, &QTimer::timeout, this, [this] { AskWhenFree(); });
+  connect(&watch_, &QTimer::timeout, this, &HandOver::Look);
   QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -41,7 +43,7 @@ void HandOver::Attach(shell::Shell& shell, QtPlatform& platform, DesktopActions&
   shell_ = &shell;
   platform_ = &platform;
   actions_ = &actions;
-  AskWhenFree();
+  Look();
 }
 
 void HandOver::Detach() {
@@ -54,11 +56,11 @@ void HandOver::Detach() {
 }
 
 bool HandOver::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Hide && (files_.Asking() || files_.Waiting()) && watched->isWidgetType() &&
+  if (event->type() == QEvent::Hide && files_.Busy() && watched->isWidgetType() &&
       static_cast<QWidget*>(watched)->isWindow()) {
     // Once what closes it is done: posted, so that it comes before a timer set meanwhile (a
     // script's next line).
-    QMetaObject::invokeMethod(this, &HandOver::AskWhenFree, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &HandOver::Look, Qt::QueuedConnection);
   }
   return false;
 }
@@ -66,84 +68,81 @@ bool HandOver::eventFilter(QObject* watched, QEvent* event) {
 bool HandOver::MainWindowFree() const { return actions_ != nullptr && actions_->ImportOffered(); }
 
 void HandOver::Offer(const std::string& path, Answer answer) {
-  const Outcome outcome = files_.Offer(path, MainWindowFree());
-  if (outcome == Outcome::Refused) {
+  const shell::HandedFiles::Offered offered = files_.Offer(MainWindowFree());
+  if (offered.outcome == Outcome::Refused) {
     QTimer::singleShot(0, this, [answer = std::move(answer)] { answer(Outcome::Refused); });
     return;
   }
-  std::unique_ptr<Handed>& taken = outcome == Outcome::Asked ? asked_ : waiting_;
-  taken =
+  handed_[offered.file] =
       std::make_unique<Handed>(Handed{path, std::move(answer), std::make_shared<data::ImportFile>(), nullptr, nullptr});
-  Read(*taken);
-  if (outcome == Outcome::Waiting) {
-    // Said over the question before it, once that is up; the start that handed it is answered
-    // once it is read.
-    if (!asked_) SayItWaits(*taken);
-    watch_.start();
-  }
+  Read(offered.file);
+  Take(offered.then);
 }
 
-void HandOver::Read(Handed& handed) {
+void HandOver::Read(Id file) {
+  Handed& handed = *handed_.at(file);
   handed.job = std::make_unique<system::BackgroundJob>([read = handed.read, path = handed.path] {
     *read = data::ReadHandedFile(path, std::chrono::seconds(system::kHandedFileSeconds));
   });
   const int done = handed.job->DoneDescriptor();
   if (done < 0) {
-    QTimer::singleShot(0, this, [this, &handed] { Finished(handed); });
+    QTimer::singleShot(0, this, [this, file] { Finished(file); });
     return;
   }
   handed.done = new QSocketNotifier(done, QSocketNotifier::Read, this);
-  connect(handed.done, &QSocketNotifier::activated, this, [this, &handed] { Finished(handed); });
+  connect(handed.done, &QSocketNotifier::activated, this, [this, file] { Finished(file); });
 }
 
-void HandOver::Finished(Handed& handed) {
-  if (handed.done != nullptr) {
-    handed.done->setEnabled(false);
-    handed.done->deleteLater();
+void HandOver::Finished(Id file) {
+  const auto handed = handed_.find(file);
+  if (handed == handed_.end()) return;
+  if (handed->second->done != nullptr) {
+    handed->second->done->setEnabled(false);
+    handed->second->done->deleteLater();
   }
-  handed.job.reset();  // done: this only lets its thread go
-  if (&handed == waiting_.get() && handed.answer) std::exchange(handed.answer, {})(Outcome::Waiting);
-  AskWhenFree();
+  handed->second->job.reset();  // done: this only lets its thread go
+  if (!detached_) Take(files_.Read(file, MainWindowFree()));
 }
 
-void HandOver::AskWhenFree() {
-  if (detached_) return;
-  const bool free = MainWindowFree();
-  if (!asked_ && free) {
-    if (files_.Next(free)) asked_ = std::move(waiting_);
-  }
-  if (asked_ && !asked_->job) {
-    if (free) {
-      const std::unique_ptr<Handed> handed = std::move(asked_);
-      platform_->Drop()->Ask(QFile::decodeName(handed->path.c_str()), std::move(*handed->read), [this] {
-        files_.Answered();
-        AskWhenFree();
-      });
-      if (handed->answer) handed->answer(Outcome::Asked);
-    } else if (asked_->answer) {
-      // A screen or dialog came up while it was read.
-      SayItWaits(*asked_);
-      std::exchange(asked_->answer, {})(Outcome::Waiting);
+void HandOver::Look() {
+  if (!detached_) Take(files_.Look(MainWindowFree()));
+}
+
+void HandOver::Take(const shell::HandedFiles::Steps& steps) {
+  using Kind = shell::HandedFiles::Step::Kind;
+  std::vector<Id> asked;  // gone once the steps are done: its answer may come after it is asked
+  for (const shell::HandedFiles::Step& step : steps.steps) {
+    const auto handed = handed_.find(step.file);
+    if (handed == handed_.end()) continue;
+    switch (step.kind) {
+      case Kind::Ask:
+        Ask(*handed->second);
+        asked.push_back(step.file);
+        break;
+      case Kind::TellWaits:
+        SayItWaits(*handed->second);
+        break;
+      case Kind::Answer:
+        if (handed->second->answer) std::exchange(handed->second->answer, {})(step.outcome);
+        break;
     }
   }
-  if (waiting_ && !asked_) SayItWaits(*waiting_);
-  if (asked_ || waiting_) {
-    if (!watch_.isActive()) watch_.start();
-  } else {
-    watch_.stop();
-  }
+  for (const Id file : asked) handed_.erase(file);
+  if (steps.watch && !watch_.isActive()) watch_.start();
+  if (!steps.watch) watch_.stop();
 }
 
-void HandOver::SayItWaits(Handed& handed) const {
-  if (std::exchange(handed.told, true)) return;
+void HandOver::Ask(Handed& handed) {
+  platform_->Drop()->Ask(QFile::decodeName(handed.path.c_str()), std::move(*handed.read), [this] {
+    if (!detached_) Take(files_.Answered(MainWindowFree()));
+  });
+}
+
+void HandOver::SayItWaits(const Handed& handed) const {
   // Over the screen on top, as its own box: one over a box of another's would go with that box.
   QWidget* onTop = shell_ != nullptr && shell_->Top() != nullptr ? platform_->Widget(*shell_->Top()) : nullptr;
-  const QString caption = onTop != nullptr ? onTop->windowTitle()
-                                           : ToQString(shell::ScreenDefinitionOf(shell::ViewState::MainWindow).title);
-  auto* box = new QMessageBox(QMessageBox::Information, caption,
-                              Sentence(shell::HandedFileWaitsText(FileNameOf(handed.path))), QMessageBox::Ok, onTop);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  OpenOverOwner(*box);
+  OpenOverOwner(*MessageBox(QMessageBox::Information,
+                            QFile::decodeName(shell::HandedFileWaitsText(FileNameOf(handed.path)).c_str()), onTop));
 }
 
 }  // namespace tavimar::qt

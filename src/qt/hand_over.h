@@ -5,8 +5,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <functional>
+#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "data/draw_import.h"
@@ -20,9 +20,8 @@ class DesktopActions;
 class QtPlatform;
 
 // The files of draws that copies of the program starting beside this one hand over, asked about
-// as a drop of them is, one at a time (shell::HandedFiles). Each is read on a thread of its own as
-// soon as it is taken, so that the windows go on meanwhile; a file kept for later is said so at
-// once over the window on top, and asked about as soon as the main window is free.
+// as a drop of them is, one at a time, as shell::HandedFiles says. Each is read on a thread of its
+// own as soon as it is taken, so that the windows go on meanwhile.
 class HandOver final : public QObject {
  public:
   using Outcome = shell::HandedFiles::Outcome;
@@ -45,32 +44,30 @@ class HandOver final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // A file taken: read on a thread of its own, then asked about.
+  // A file taken, until it is asked about.
   struct Handed {
     std::string path;
-    Answer answer;  // until it is given
+    Answer answer;
     std::shared_ptr<data::ImportFile> read;
     std::unique_ptr<system::BackgroundJob> job;
     QPointer<QSocketNotifier> done;
-    bool told = false;  // that it waits, where it does
   };
 
   bool MainWindowFree() const;
-  void Read(Handed& handed);
-  void Finished(Handed& handed);
-  // Asks about the file taken, where it is read and the main window is free; tells a file that
-  // must wait after all so.
-  void AskWhenFree();
-  void SayItWaits(Handed& handed) const;
+  void Read(shell::HandedFiles::Id file);
+  void Finished(shell::HandedFiles::Id file);
+  void Look();
+  // Does what the files' model says, in its order.
+  void Take(const shell::HandedFiles::Steps& steps);
+  void Ask(Handed& handed);
+  void SayItWaits(const Handed& handed) const;
 
   shell::Shell* shell_ = nullptr;
   QtPlatform* platform_ = nullptr;
   DesktopActions* actions_ = nullptr;
   shell::HandedFiles files_;
-  // Each where its reading's notices find it.
-  std::unique_ptr<Handed> asked_;    // taken to be asked about: read, then asked
-  std::unique_ptr<Handed> waiting_;  // kept (and read) until the main window is free
-  QTimer watch_;                     // looks again now and then while a file waits
+  std::map<shell::HandedFiles::Id, std::unique_ptr<Handed>> handed_;
+  QTimer watch_;  // looks again now and then while a file waits
   bool detached_ = false;
 };
 

@@ -11,9 +11,9 @@
 #include <utility>
 
 #include "data/draw_import.h"
-#include "data/store_file.h"
-#include "qt/text.h"
+#include "qt/user_message.h"
 #include "qt/window_modality.h"
+#include "shell/dropped_file.h"
 #include "shell/history_import.h"
 
 namespace tavimar::qt {
@@ -76,35 +76,24 @@ void HistoryDrop::Import(const QString& path) {
 }
 
 void HistoryDrop::Ask(const QString& path, data::ImportFile read, std::function<void()> ended) {
-  const std::string fileName = QFile::encodeName(QFileInfo(path).fileName()).toStdString();
-  const auto tell = [this](QMessageBox::Icon icon, const QString& text, const std::function<void()>& closed) {
-    auto* box = new QMessageBox(icon, mainWindow_.windowTitle(), text, QMessageBox::Ok, &mainWindow_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
+  const auto tell = [this](QMessageBox::Icon icon, const std::string& message, const std::function<void()>& closed) {
+    QMessageBox* box = MessageBox(icon, QFile::decodeName(message.c_str()), &mainWindow_);
     if (closed) connect(box, &QMessageBox::finished, this, closed);
     OpenOverOwner(*box);
   };
-  if (!read.error.empty()) return tell(QMessageBox::Warning, Sentence(shell::NotImportedText(read.error)), ended);
-  const data::DrawHistory& current = shell_.State().store.History();
-  data::ImportCheck check = data::CheckImport(current, std::move(read.parsed));
-  if (!check.error.empty()) {
-    return tell(QMessageBox::Warning, Sentence(shell::RefusedFileText(fileName, check.error)), ended);
+  shell::DroppedFile answer =
+      shell::AnswerToFile(shell_.State().store.History(), std::move(read),
+                          QFile::encodeName(QFileInfo(path).fileName()).toStdString(), dataFile_);
+  using enum shell::DroppedFile::Kind;
+  if (answer.kind != Question) {
+    return tell(answer.kind == Same ? QMessageBox::Information : QMessageBox::Warning, answer.text, ended);
   }
-  if (check.same) return tell(QMessageBox::Information, Sentence(shell::SameHistoryText(check, fileName)), ended);
-
-  const std::string backup = data::BackupPathOf(dataFile_);
-  auto* question = new QMessageBox(QMessageBox::Question, mainWindow_.windowTitle(),
-                                   QFile::decodeName(shell::ImportQuestion(check, current.DrawCount(), fileName,
-                                                                           backup.substr(backup.find_last_of('/') + 1),
-                                                                           data::NextBackupOf(dataFile_))
-                                                         .c_str()),
-                                   QMessageBox::Yes | QMessageBox::No, &mainWindow_);
-  question->setDefaultButton(QMessageBox::No);
-  question->setAttribute(Qt::WA_DeleteOnClose);
+  QMessageBox* question = QuestionBox(QFile::decodeName(answer.text.c_str()), mainWindow_);
   connect(question, &QMessageBox::finished, this,
-          [this, tell, ended = std::move(ended), replacement = std::move(*check.replacement)](int answer) mutable {
-            if (answer == QMessageBox::Yes) {
+          [this, tell, ended = std::move(ended), replacement = std::move(*answer.replacement)](int reply) mutable {
+            if (reply == QMessageBox::Yes) {
               if (const auto refused = shell::ApplyImport(shell_.State(), std::move(replacement))) {
-                tell(QMessageBox::Warning, Sentence(shell::NotImportedText(*refused)), {});
+                tell(QMessageBox::Warning, shell::NotImportedText(*refused), {});
               }
             }
             if (ended) ended();

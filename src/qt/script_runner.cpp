@@ -10,7 +10,6 @@
 #include <QStringList>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,28 +26,23 @@
 #include "shell/script_commands.h"
 #include "shell/script_formats.h"
 #include "system/process_signals.h"
+#include "system/standard_error.h"
 
 namespace tavimar::qt {
 namespace {
 
 // A number a command takes, or the message that says why the word is none.
-std::variant<int, QString> NumberArgument(const QString& command, const QString& word) {
+std::variant<int, QString> NumberArgument(const QString& word) {
   const ScriptNumber number = ParseScriptNumber(word);
   switch (number.form) {
     case ScriptNumber::Form::Number:
       return number.value;
     case ScriptNumber::Form::OutOfRange:
-      return QString("%1: %2 is out of range").arg(command, Quoted(word));
+      return QString("%1 is out of range").arg(Quoted(word));
     case ScriptNumber::Form::NotANumber:
       break;
   }
-  return QString("%1: %2 is not a number").arg(command, Quoted(word));
-}
-
-// The commands that write the file they are given, which "-" makes standard output.
-bool WritesAFile(shell::ScriptCommandId id) {
-  using enum shell::ScriptCommandId;
-  return id == Shot || id == Window || id == Clipboard || id == Picture || id == Print || id == Export;
+  return QString("%1 is not a number").arg(Quoted(word));
 }
 
 // Where the first line of `bytes` ends, at its LF or CR; -1 while its end has not come.
@@ -90,8 +84,8 @@ bool ScriptRunner::Start() {
   // Read as it comes: a pipe with no writer yet is waited on by the event loop, not in open().
   reader_.emplace(QFile::encodeName(path_).toStdString());
   if (!reader_->Opened()) {
-    std::fprintf(stderr, "%s: cannot open the script: %s\n", qPrintable(shownName_),
-                 reader_->Error().message().c_str());
+    system::PrintErrorAt(shownName_.toLocal8Bit().toStdString(),
+                         "cannot open the script: " + reader_->Error().message());
     return false;
   }
   platform_.FollowWindowManagerFocus(false);
@@ -197,72 +191,76 @@ bool ScriptRunner::FailAtRefusedSave() {
 
 void ScriptRunner::Fail(const QString& message) {
   done_ = true;
-  std::fprintf(stderr, "%s:%d: %s\n", qPrintable(shownName_), lineNumber_, qPrintable(message));
-  std::fflush(stderr);
+  system::PrintErrorAt(QString("%1:%2").arg(shownName_).arg(lineNumber_).toLocal8Bit().toStdString(),
+                       message.toLocal8Bit().toStdString());
   QCoreApplication::exit(2);
 }
 
 QString ScriptRunner::Perform(const ScriptLine& parsed) {
+  const shell::ScriptCommand* command = shell::ScriptCommandNamed(parsed.command.toStdString());
+  if (command == nullptr) return "unknown command " + Quoted(parsed.command);
+  const bool countFits = command->arguments == shell::kRestOfLine ? !parsed.arguments.isEmpty()
+                                                                  : parsed.arguments.size() == command->arguments;
+  if (!countFits) return QString("%1 takes %2").arg(parsed.command, ToQString(command->form));
+  const std::string refusal = shell::ScriptRefusal(*command, parsed.rest.toStdString(), Situation());
+  const QString error = refusal.empty() ? Run(command->id, parsed) : QString::fromStdString(refusal);
+  if (error.isEmpty()) return error;
+  return QString::fromStdString(shell::ScriptError(command->name, error.toStdString()));
+}
+
+shell::ScriptSituation ScriptRunner::Situation() const {
+  return {
+      .windowOpen = shell_.Focused() != nullptr || shell_.MainWindow() != nullptr,
+      .dialogOpen = shell_.OpenDialog() != nullptr,
+      .boxOpen = DesktopScript::OpenBox() != nullptr,
+      .onStatistics = desktop_.OnStatistics(),
+      .outputProblem = streams_.outputClosed ? streams_.OutputProblem() : std::string(),
+  };
+}
+
+QString ScriptRunner::Run(shell::ScriptCommandId id, const ScriptLine& line) {
   using Id = shell::ScriptCommandId;
-  for (const shell::ScriptCommand& command : shell::ScriptCommands()) {
-    if (parsed.command != QLatin1String(command.name.data(), static_cast<qsizetype>(command.name.size()))) continue;
-    const bool countFits = command.arguments == shell::kRestOfLine ? !parsed.arguments.isEmpty()
-                                                                   : parsed.arguments.size() == command.arguments;
-    if (!countFits) return QString("%1 takes %2").arg(parsed.command, ToQString(command.form));
-    if (WritesAFile(command.id) && parsed.rest == QLatin1String(data::kStandardStream) && streams_.outputClosed) {
-      return QString::fromStdString(streams_.OutputProblem());
-    }
-    if (command.input && shell_.OpenDialog() != nullptr) {
-      return QString("%1: a dialog is open; end it with ok first").arg(parsed.command);
-    }
-    if (shell_.Focused() == nullptr && shell_.MainWindow() == nullptr) return "no window is open";
-    if (desktop_.OnStatistics() && DesktopScript::ActsOnScreen(command.id)) {
-      return QString("%1: the statistics window holds the focus; focus top goes back to the screens")
-          .arg(parsed.command);
-    }
-    switch (command.id) {
-      case Id::Focus:
-        return Focus(parsed);
-      case Id::Button:
-        return Button(parsed);
-      case Id::Menu:
-        return Menu(parsed);
-      case Id::Click:
-        return Click(parsed);
-      case Id::State:
-        return State(parsed);
-      case Id::Texts:
-        return Texts(parsed);
-      case Id::Menus:
-        return Menus(parsed);
-      case Id::Dialog:
-        return Dialog(parsed);
-      case Id::Ok:
-        return Ok(parsed);
-      case Id::Shot:
-        return Shot(parsed);
-      case Id::Window:
-        return Window(parsed);
-      case Id::Key:
-        return Key(parsed);
-      case Id::Press:
-      case Id::Copy:
-      case Id::Clipboard:
-      case Id::Picture:
-      case Id::Print:
-      case Id::Import:
-      case Id::Export:
-      case Id::Undo:
-      case Id::Statistics:
-      case Id::Check:
-      case Id::Tables:
-      case Id::Save: {
-        DesktopScript::Result result = desktop_.Perform(command.id, parsed, Target());
-        return result.error.isEmpty() && !result.lines.empty() ? PrintLines(result.lines) : result.error;
-      }
-    }
+  switch (id) {
+    case Id::Focus:
+      return Focus(line);
+    case Id::Button:
+      return Button(line);
+    case Id::Menu:
+      return Menu(line);
+    case Id::Click:
+      return Click(line);
+    case Id::State:
+      return State(line);
+    case Id::Texts:
+      return Texts(line);
+    case Id::Menus:
+      return Menus(line);
+    case Id::Dialog:
+      return Dialog(line);
+    case Id::Ok:
+      return Ok(line);
+    case Id::Shot:
+      return Shot(line);
+    case Id::Window:
+      return Window(line);
+    case Id::Key:
+      return Key(line);
+    case Id::Press:
+    case Id::Copy:
+    case Id::Clipboard:
+    case Id::Picture:
+    case Id::Print:
+    case Id::Import:
+    case Id::Export:
+    case Id::Undo:
+    case Id::Statistics:
+    case Id::Check:
+    case Id::Tables:
+    case Id::Save:
+      break;
   }
-  return "unknown command " + Quoted(parsed.command);
+  DesktopScript::Result result = desktop_.Perform(id, line, Target());
+  return result.error.isEmpty() && !result.lines.empty() ? PrintLines(result.lines) : result.error;
 }
 
 shell::ScreenWindow& ScriptRunner::Target() const {
@@ -279,9 +277,9 @@ QString ScriptRunner::Focus(const ScriptLine& line) {
   } else if (const ScriptNumber number = ParseScriptNumber(which);
              number.form == ScriptNumber::Form::Number && shell::ViewStateOf(number.value)) {
     target = shell_.Find(*shell::ViewStateOf(number.value));
-    if (target == nullptr) return QString("focus: screen %1 is not open").arg(number.value);
+    if (target == nullptr) return QString("screen %1 is not open").arg(number.value);
   } else {
-    return QString("focus: %1 is not a screen number (0 to 13), top or statistics").arg(Quoted(which));
+    return QString("%1 is not a screen number (0 to 13), top or statistics").arg(Quoted(which));
   }
   platform_.Activate(*target);
   shell_.GiveFocus(*target);
@@ -289,19 +287,19 @@ QString ScriptRunner::Focus(const ScriptLine& line) {
 }
 
 QString ScriptRunner::Button(const ScriptLine& line) {
-  const auto id = NumberArgument(line.command, line.arguments[0]);
+  const auto id = NumberArgument(line.arguments[0]);
   if (const QString* error = std::get_if<QString>(&id)) return *error;
   QPushButton* button = platform_.Widget(Target())->Button(std::get<int>(id));
-  if (button == nullptr) return QString("button: the screen has no button %1").arg(std::get<int>(id));
+  if (button == nullptr) return QString("the screen has no button %1").arg(std::get<int>(id));
   button->click();
   return {};
 }
 
 QString ScriptRunner::Menu(const ScriptLine& line) {
-  const auto id = NumberArgument(line.command, line.arguments[0]);
+  const auto id = NumberArgument(line.arguments[0]);
   if (const QString* error = std::get_if<QString>(&id)) return *error;
   QAction* action = platform_.Widget(Target())->MenuAction(std::get<int>(id));
-  if (action == nullptr) return QString("menu: the screen's menu has no item %1").arg(std::get<int>(id));
+  if (action == nullptr) return QString("the screen's menu has no item %1").arg(std::get<int>(id));
   action->trigger();  // a grayed item does nothing
   return {};
 }
@@ -310,15 +308,15 @@ QString ScriptRunner::Click(const ScriptLine& line) {
   const ScriptNumber xNumber = ParseScriptNumber(line.arguments[0]);
   const ScriptNumber yNumber = ParseScriptNumber(line.arguments[1]);
   if (xNumber.form == ScriptNumber::Form::NotANumber || yNumber.form == ScriptNumber::Form::NotANumber) {
-    return "click: X and Y must be numbers";
+    return "X and Y must be numbers";
   }
   if (xNumber.form == ScriptNumber::Form::OutOfRange || yNumber.form == ScriptNumber::Form::OutOfRange) {
-    return QString("click: (%1, %2) is out of range").arg(line.arguments[0], line.arguments[1]);
+    return QString("(%1, %2) is out of range").arg(line.arguments[0], line.arguments[1]);
   }
   const int x = xNumber.value;
   const int y = yNumber.value;
   if (x < 0 || x >= shell::kClientWidth || y < 0 || y >= shell::kClientHeight) {
-    return QString("click: (%1, %2) is outside the client area (0..%3, 0..%4)")
+    return QString("(%1, %2) is outside the client area (0..%3, 0..%4)")
         .arg(x)
         .arg(y)
         .arg(shell::kClientWidth - 1)
@@ -342,23 +340,23 @@ QString ScriptRunner::Texts(const ScriptLine&) { return PrintLines(shell::TextLi
 
 QString ScriptRunner::Menus(const ScriptLine&) { return PrintLines(shell::MenuLines(Target())); }
 
-QString ScriptRunner::Dialog(const ScriptLine& line) {
+QString ScriptRunner::Dialog(const ScriptLine&) {
   if (const QMessageBox* box = DesktopScript::OpenBox(); box != nullptr && shell_.OpenDialog() == nullptr) {
     return PrintLines(DesktopScript::BoxLines(*box));
   }
-  if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
+  if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return "no dialog is open";
   return PrintLines(shell::DialogLines(*shell_.OpenDialog()));
 }
 
-QString ScriptRunner::Ok(const ScriptLine& line) {
+QString ScriptRunner::Ok(const ScriptLine&) {
   if (QMessageBox* box = DesktopScript::OpenBox(); box != nullptr && shell_.OpenDialog() == nullptr) {
     QAbstractButton* yes =
         box->button(QMessageBox::Yes) != nullptr ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
-    if (yes == nullptr) return line.command + ": the box has no OK or Yes";
+    if (yes == nullptr) return "the box has no OK or Yes";
     yes->click();
     return {};
   }
-  if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return line.command + ": no dialog is open";
+  if (shell_.OpenDialog() == nullptr || platform_.Dialog() == nullptr) return "no dialog is open";
   platform_.Dialog()->OkButton().click();
   return {};
 }
@@ -374,7 +372,7 @@ QString ScriptRunner::Window(const ScriptLine& line) {
 // else to the focused window.
 QString ScriptRunner::Key(const ScriptLine& line) {
   const std::optional<QKeyCombination> key = KeyOfName(line.arguments[0]);
-  if (!key) return QString("key: %1 is not a key name").arg(Quoted(line.arguments[0]));
+  if (!key) return QString("%1 is not a key name").arg(Quoted(line.arguments[0]));
   if (QWidget* popup = QApplication::activePopupWidget()) {
     PressKey(*popup, *key);
     return {};

@@ -15,6 +15,7 @@
 #include "qt/qt_platform.h"
 #include "qt/script_line.h"
 #include "shell/history_saver.h"
+#include "shell/script_commands.h"
 #include "shell/shell.h"
 #include "system/standard_streams.h"
 
@@ -60,6 +61,10 @@ class ScriptRunner final : public QObject {
   void Finish();
   // Performs one command; returns an error message, or an empty string.
   QString Perform(const ScriptLine& line);
+  // How the windows stand for the command that is to run.
+  shell::ScriptSituation Situation() const;
+  // Performs the command, once what it needs is there; returns what went wrong, without its name.
+  QString Run(shell::ScriptCommandId id, const ScriptLine& line);
   // The script fails at a save that was refused while its last line ran; true when it did.
   bool FailAtRefusedSave();
   QString PrintLines(const std::vector<std::string>& lines) const;

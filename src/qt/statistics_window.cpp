@@ -1,6 +1,7 @@
 #include "qt/statistics_window.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -21,6 +22,7 @@
 #include "qt/text.h"
 #include "qt/user_message.h"
 #include "qt/window_fit.h"
+#include "shell/sentence.h"
 #include "shell/ticket.h"
 
 namespace tavimar::qt {
@@ -194,7 +196,7 @@ QWidget* StatisticsWindow::TicketTab() {
   QPalette warning = ticketProblem_->palette();
   warning.setColor(QPalette::WindowText, Qt::darkRed);
   ticketProblem_->setPalette(warning);
-  const auto checkTyped = [this] { CheckTicket(ticketField_->text()); };
+  const auto checkTyped = [this] { CheckTicket(ticketField_->text().toStdString()); };
   connect(ticketField_, &QLineEdit::returnPressed, this, checkTyped);
   connect(check, &QPushButton::clicked, this, checkTyped);
   row->addWidget(label);
@@ -289,18 +291,18 @@ void StatisticsWindow::Refresh() {
   if (ticket_) ShowTicket(*ticket_);
 }
 
-QString StatisticsWindow::CheckTicket(const QString& text) {
+std::string StatisticsWindow::CheckTicket(std::string_view text) {
   QWidget* ticketTab = tabs_->widget(tabs_->count() - 1);
   if (tabs_->currentWidget() != ticketTab) tabs_->setCurrentWidget(ticketTab);
-  if (ticketField_->text() != text) ticketField_->setText(text);
-  const auto read = shell::ReadTicket(text.toStdString());
+  if (const QString typed = ToQString(text); ticketField_->text() != typed) ticketField_->setText(typed);
+  const auto read = shell::ReadTicket(text);
   if (const auto* problem = std::get_if<std::string>(&read)) {
     // What is shown is what was checked: a ticket that is not one clears the check before it.
     ticket_.reset();
     ticketTables_.clear();
     for (FigureTableView* view : ticketViews_) SetTable(*view, {});
-    ticketProblem_->setText(QString::fromStdString(*problem));
-    return ticketProblem_->text();
+    ticketProblem_->setText(QString::fromStdString(shell::Sentence(*problem)));
+    return *problem;
   }
   if (!ticketProblem_->text().isEmpty()) ticketProblem_->clear();
   ShowTicket(std::get<data::DrawRecord>(read));
@@ -323,10 +325,10 @@ void StatisticsWindow::ShowTicket(const data::DrawRecord& numbers) {
   }
 }
 
-QString StatisticsWindow::TablesText() const {
+std::string StatisticsWindow::TablesText() const {
   std::vector<data::FieldTable> tables = reportTables_;
   tables.insert(tables.end(), ticketTables_.begin(), ticketTables_.end());
-  return QString::fromStdString(data::TabSeparated(tables));
+  return data::TabSeparated(tables);
 }
 
 void StatisticsWindow::Save(shell::StatisticsSource::Form form) {
@@ -340,13 +342,15 @@ void StatisticsWindow::Save(shell::StatisticsSource::Form form) {
                         folder,
                         json ? "tavimar5-statistics.json" : "tavimar5-statistics.csv"};
   AskForFile(*this, question, [this, form](const QString& path) {
-    const QString problem = SaveFigures(path, form);
-    if (!problem.isEmpty()) Tell(MessageOutput::Box, problem, this);
+    const std::string problem = SaveFigures(QFile::encodeName(path).toStdString(), form);
+    if (!problem.empty()) Tell(MessageOutput::Box, QFile::decodeName(problem.c_str()), this);
   });
 }
 
-QString StatisticsWindow::SaveFigures(const QString& path, shell::StatisticsSource::Form form) {
-  return SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), path);
+std::string StatisticsWindow::SaveFigures(const std::string& path, shell::StatisticsSource::Form form) {
+  const QString problem =
+      SaveFile(QByteArray::fromStdString(source_.Output(store_, ticket_, form)), QFile::decodeName(path.c_str()));
+  return QFile::encodeName(problem).toStdString();
 }
 
 }  // namespace tavimar::qt

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/draw_store.h"
@@ -32,9 +34,9 @@ class StatisticsWindow final : public QWidget, public StatisticsView {
   // frame is fitted too.
   void PlaceBeside(const QWidget* main) override;
   void HistoryChanged() override;
-  QString CheckTicket(const QString& text) override;
-  QString TablesText() const override;
-  QString SaveFigures(const QString& path, shell::StatisticsSource::Form form) override;
+  std::string CheckTicket(std::string_view text) override;
+  std::string TablesText() const override;
+  std::string SaveFigures(const std::string& path, shell::StatisticsSource::Form form) override;
   QImage MapPicture() const override { return map_->Picture(); }
   HeatMap& Map() const { return *map_; }
   QLineEdit& TicketField() const { return *ticketField_; }

@@ -1,43 +1,47 @@
 #include "qt/user_message.h"
 
-#include <QMessageBox>
-
 #include "qt/text.h"
 #include "qt/window_modality.h"
 #include "shell/screen_table.h"
+#include "shell/sentence.h"
 #include "system/standard_error.h"
 
 namespace tavimar::qt {
 namespace {
 
-bool Printed(MessageOutput output, const QString& text) {
+bool Printed(MessageOutput output, const QString& message) {
   if (output != MessageOutput::StandardError) return false;
-  system::PrintError(text.toLocal8Bit().toStdString());
+  system::PrintError(message.toLocal8Bit().toStdString());
   return true;
-}
-
-// Titled as the window it stands over, or as the program. A box shows a sentence: a text as
-// standard error has it starts with a capital letter there and ends with a stop.
-QMessageBox* MessageBox(QString text, QWidget* parent) {
-  const QString caption = parent != nullptr ? parent->windowTitle()
-                                            : ToQString(shell::ScreenDefinitionOf(shell::ViewState::MainWindow).title);
-  if (!text.isEmpty()) text[0] = text[0].toUpper();
-  if (!text.endsWith('.')) text += '.';
-  auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
-  box->setAttribute(Qt::WA_DeleteOnClose);
-  return box;
 }
 
 }  // namespace
 
-void TellAndWait(MessageOutput output, const QString& text) {
-  if (Printed(output, text)) return;
-  MessageBox(text, nullptr)->exec();
+QMessageBox* MessageBox(QMessageBox::Icon icon, const QString& message, QWidget* parent) {
+  const QString caption = parent != nullptr ? parent->windowTitle()
+                                            : ToQString(shell::ScreenDefinitionOf(shell::ViewState::MainWindow).title);
+  auto* box = new QMessageBox(icon, caption, QString::fromStdString(shell::Sentence(message.toStdString())),
+                              QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  return box;
 }
 
-void Tell(MessageOutput output, const QString& text, QWidget* parent) {
-  if (Printed(output, text)) return;
-  OpenOverOwner(*MessageBox(text, parent));
+QMessageBox* QuestionBox(const QString& question, QWidget& parent) {
+  auto* box = new QMessageBox(QMessageBox::Question, parent.windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                              &parent);
+  box->setDefaultButton(QMessageBox::No);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  return box;
+}
+
+void TellAndWait(MessageOutput output, const QString& message) {
+  if (Printed(output, message)) return;
+  MessageBox(QMessageBox::Warning, message, nullptr)->exec();
+}
+
+void Tell(MessageOutput output, const QString& message, QWidget* parent) {
+  if (Printed(output, message)) return;
+  OpenOverOwner(*MessageBox(QMessageBox::Warning, message, parent));
 }
 
 }  // namespace tavimar::qt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
@@ -10,10 +11,18 @@ namespace tavimar::qt {
 enum class MessageOutput { Box, StandardError };
 
 // Tells of the problem and waits until the user has read it; for start-up, before any window.
-void TellAndWait(MessageOutput output, const QString& text);
+void TellAndWait(MessageOutput output, const QString& message);
 
 // Tells of the problem in a box over `parent` (if there is one), which takes no input until the
 // box is closed, and returns at once.
-void Tell(MessageOutput output, const QString& text, QWidget* parent);
+void Tell(MessageOutput output, const QString& message, QWidget* parent);
+
+// The box that shows a message (shell::Sentence makes it a sentence), with an OK button, over
+// `parent` and titled as it, or as the program's main window where there is none; it goes once
+// it is closed. Not shown yet.
+QMessageBox* MessageBox(QMessageBox::Icon icon, const QString& message, QWidget* parent);
+// The box that asks a question, as it stands, with Yes and No (No the default) over `parent`,
+// titled as it; it goes once it is answered. Not shown yet.
+QMessageBox* QuestionBox(const QString& question, QWidget& parent);
 
 }  // namespace tavimar::qt

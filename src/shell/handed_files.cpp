@@ -4,20 +4,64 @@
 
 namespace tavimar::shell {
 
-HandedFiles::Outcome HandedFiles::Offer(std::string path, bool mainWindowFree) {
-  if (!asking_ && !waiting_ && mainWindowFree) {
-    asking_ = true;
-    return Outcome::Asked;
+using Kind = HandedFiles::Step::Kind;
+
+HandedFiles::Offered HandedFiles::Offer(bool mainWindowFree) {
+  const Id id = next_++;
+  if (!taken_ && !questionUp_ && !waiting_ && mainWindowFree) {
+    taken_ = File{id};
+    return {id, Outcome::Asked, {{}, true}};
   }
-  if (waiting_) return Outcome::Refused;
-  waiting_ = std::move(path);
-  return Outcome::Waiting;
+  if (waiting_) return {id, Outcome::Refused, {{}, true}};
+  waiting_ = File{id};
+  Steps then{{}, true};
+  // Over the question before it, once that is up.
+  if (!taken_) TellWaits(*waiting_, then);
+  return {id, Outcome::Waiting, std::move(then)};
 }
 
-std::optional<std::string> HandedFiles::Next(bool mainWindowFree) {
-  if (asking_ || !waiting_ || !mainWindowFree) return std::nullopt;
-  asking_ = true;
-  return std::exchange(waiting_, std::nullopt);
+HandedFiles::Steps HandedFiles::Read(Id file, bool mainWindowFree) {
+  Steps steps;
+  for (std::optional<File>* slot : {&taken_, &waiting_}) {
+    if (*slot && (*slot)->id == file) (*slot)->read = true;
+  }
+  // A file kept is answered once it is read: the start that handed it may end.
+  if (waiting_ && waiting_->id == file && !std::exchange(waiting_->answered, true)) {
+    steps.steps.push_back({Kind::Answer, file, Outcome::Waiting});
+  }
+  Steps then = Look(mainWindowFree);
+  steps.steps.insert(steps.steps.end(), then.steps.begin(), then.steps.end());
+  steps.watch = then.watch;
+  return steps;
+}
+
+HandedFiles::Steps HandedFiles::Look(bool mainWindowFree) {
+  Steps steps;
+  if (!taken_ && !questionUp_ && waiting_ && mainWindowFree) taken_ = std::exchange(waiting_, std::nullopt);
+  if (taken_ && taken_->read) {
+    if (mainWindowFree) {
+      steps.steps.push_back({Kind::Ask, taken_->id});
+      if (!taken_->answered) steps.steps.push_back({Kind::Answer, taken_->id, Outcome::Asked});
+      taken_.reset();
+      questionUp_ = true;
+    } else if (!std::exchange(taken_->answered, true)) {
+      // A screen or dialog came up while it was read.
+      TellWaits(*taken_, steps);
+      steps.steps.push_back({Kind::Answer, taken_->id, Outcome::Waiting});
+    }
+  }
+  if (waiting_ && !taken_) TellWaits(*waiting_, steps);
+  steps.watch = taken_ || waiting_;
+  return steps;
+}
+
+HandedFiles::Steps HandedFiles::Answered(bool mainWindowFree) {
+  questionUp_ = false;
+  return Look(mainWindowFree);
+}
+
+void HandedFiles::TellWaits(File& file, Steps& steps) const {
+  if (!std::exchange(file.told, true)) steps.steps.push_back({Kind::TellWaits, file.id});
 }
 
 std::string HandedFileWaitsText(std::string_view fileName) {

@@ -10,7 +10,7 @@ std::string UndoSaveQuestion(int backupDraws, int currentDraws, std::string_view
          BackupText(next, "The " + data::CountText(currentDraws) + " draws in use now are", backupName);
 }
 
-std::string NotUndoneText(std::string_view why) { return "Nothing undone: " + std::string(why) + "."; }
+std::string NotUndoneText(std::string_view why) { return "nothing undone: " + std::string(why); }
 
 std::string BackupText(data::NextBackup next, std::string_view inUse, std::string_view backupName) {
   switch (next) {

@@ -21,17 +21,17 @@ std::variant<data::DrawRecord, std::string> ReadTicket(std::string_view text) {
   const data::NumberListFault& fault = std::get<data::NumberListFault>(numbers);
   switch (fault.kind) {
     case data::NumberListFault::Kind::Count:
-      if (fault.count == 0) return std::string("Type five numbers from 1 to 35, as in 3 9 17 22 30.");
-      return "A ticket holds five numbers from 1 to 35; this one holds " + std::to_string(fault.count) + ".";
+      if (fault.count == 0) return std::string("type five numbers from 1 to 35, as in 3 9 17 22 30");
+      return "a ticket holds five numbers from 1 to 35; this one holds " + std::to_string(fault.count);
     case data::NumberListFault::Kind::Repeated:
-      return std::to_string(fault.number) + " is given twice.";
+      return std::to_string(fault.number) + " is given twice";
     case data::NumberListFault::Kind::NotANumber:
       break;
   }
   // Appended piece by piece: GCC 12 falsely warns (-Wrestrict) on "literal" + string in a release build.
   std::string why = "\"";
   why += fault.item;
-  why += "\" is not a number from 1 to 35.";
+  why += "\" is not a number from 1 to 35";
   return why;
 }
 

@@ -15,7 +15,7 @@ namespace tavimar::shell {
 // --check alike.
 std::variant<data::DrawRecord, data::NumberListFault> TicketNumbers(std::string_view text);
 
-// The same, with what is wrong as a sentence to show beside the field.
+// The same, with what is wrong as a message (the window shows it as a sentence beside the field).
 std::variant<data::DrawRecord, std::string> ReadTicket(std::string_view text);
 
 }  // namespace tavimar::shell

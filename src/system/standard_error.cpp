@@ -6,15 +6,27 @@
 #include "version.h"
 
 namespace tavimar::system {
+namespace {
 
-void PrintError(std::string_view text) {
-  // One write for the whole line, so that lines of programs that share the terminal do not mix.
-  std::string line(kProgramName);
+// One write for the whole text, so that lines of programs that share the terminal do not mix.
+void WriteLines(std::string text) {
+  if (!text.ends_with('\n')) text += '\n';
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+void PrintError(std::string_view text) { PrintErrorAt(kProgramName, text); }
+
+void PrintErrorAt(std::string_view place, std::string_view text) {
+  std::string line(place);
   line += ": ";
   line += text;
   line += '\n';
-  std::fwrite(line.data(), 1, line.size(), stderr);
-  std::fflush(stderr);
+  WriteLines(std::move(line));
 }
+
+void PrintLines(std::string_view text) { WriteLines(std::string(text)); }
 
 }  // namespace tavimar::system

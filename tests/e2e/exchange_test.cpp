@@ -126,7 +126,7 @@ TEST(Export, OntoTheDrawHistoryFileInUseIsRefused) {
     EXPECT_EQ(exported.err, "tavimar5: " + refusal);
     const ScriptResult scripted = run.Script("export " + onto + "\n");
     EXPECT_EQ(scripted.exitCode, 2);
-    EXPECT_EQ(scripted.err, "<stdin>:1: " + refusal);
+    EXPECT_EQ(scripted.err, "<stdin>:1: export: " + refusal);
     EXPECT_EQ(ReadFile(run.DataFile()), kept);
   }
 }
@@ -142,7 +142,7 @@ TEST(Export, ThroughASymbolicLinkWritesWhereItLeadsAndKeepsTheLink) {
     const auto exportTo = [&run, script](const QString& path) {
       return script ? run.Script("export " + path + "\n") : run.Run({"--data", run.DataFile(), "--export", path});
     };
-    const QString refusal = script ? "<stdin>:1: " : "tavimar5: ";
+    const QString refusal = script ? "<stdin>:1: export: " : "tavimar5: ";
     ASSERT_EQ(::symlink("new.csv", run.Path("dangling.csv").toLocal8Bit().constData()), 0);
     ASSERT_EQ(::symlink("loop-b", run.Path("loop-a").toLocal8Bit().constData()), 0);
     ASSERT_EQ(::symlink("loop-a", run.Path("loop-b").toLocal8Bit().constData()), 0);

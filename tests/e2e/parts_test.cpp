@@ -139,7 +139,7 @@ TEST(Parts, ACutPartIsToldOfOnTheWindowsAndNothingIsLost) {
   };
   const std::vector<Case> cases = {{kStatisticsPart, "statistics", "F9", "statistics", "statistics: "},
                                    {kDesktopPart, "desktop", "F9", "statistics", "statistics: "},
-                                   {kDesktopPart, "desktop", "Ctrl+P", "print", ""}};
+                                   {kDesktopPart, "desktop", "Ctrl+P", "print", "print: "}};
   for (const Case& test : cases) {
     for (const bool halved : {false, true}) {
       const CopiedProgram copy;

@@ -119,10 +119,10 @@ TEST(Program, AnAnswerWithoutStandardOutputIsAnError) {
       {data + QStringList{"--report"}, {}, "tavimar5: " + closed},
       {data + QStringList{"--check", "3,9,17,22,30", "--format", "json"}, {}, "tavimar5: " + closed},
       {data + QStringList{"--export", "-"}, {}, "tavimar5: " + closed},
-      {data + QStringList{"--script", "-"}, "button 1009\nstate\nbutton 1013\n", "<stdin>:2: " + closed},
-      {data + QStringList{"--script", "-"}, "texts\n", "<stdin>:1: " + closed},
-      {data + QStringList{"--script", "-"}, "shot -\n", "<stdin>:1: " + closed},
-      {data + QStringList{"--script", "-"}, "export -\n", "<stdin>:1: " + closed},
+      {data + QStringList{"--script", "-"}, "button 1009\nstate\nbutton 1013\n", "<stdin>:2: state: " + closed},
+      {data + QStringList{"--script", "-"}, "texts\n", "<stdin>:1: texts: " + closed},
+      {data + QStringList{"--script", "-"}, "shot -\n", "<stdin>:1: shot: " + closed},
+      {data + QStringList{"--script", "-"}, "export -\n", "<stdin>:1: export: " + closed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE((c.arguments.join(' ') + " " + c.script).toStdString());
@@ -165,7 +165,7 @@ TEST(Program, WithoutStandardInputAndOutputTheyAreNothing) {
   EXPECT_EQ(printing.exitCode, 2);
   EXPECT_EQ(printing.err.toStdString(),
             run.Path("script").toStdString() +
-                ":2: cannot write to standard output: it was closed when the program started\n");
+                ":2: state: cannot write to standard output: it was closed when the program started\n");
 }
 
 // Whatever line a script is on when SIGTERM comes, the program ends as a close does.

@@ -55,7 +55,7 @@ TEST(ScriptWrites, AWriteThatFailsSaysWhyAndEndsTheScript) {
       SCOPED_TRACE(QString("%1 %2").arg(command, c.path).toStdString());
       const ScriptResult result = run.Script(QString("%1 %2\nstate\n").arg(command, c.path));
       EXPECT_EQ(result.exitCode, 2);
-      EXPECT_EQ(result.err, QString("<stdin>:1: cannot write %1: %2\n").arg(c.path, c.reason));
+      EXPECT_EQ(result.err, QString("<stdin>:1: %1: cannot write %2: %3\n").arg(command, c.path, c.reason));
       EXPECT_FALSE(result.out.contains("view=")) << "went on after the error";
     }
   }
@@ -75,7 +75,7 @@ TEST(ScriptWrites, AWriteThatFailsLeavesTheOlderFileWhole) {
         run.RunBytes({"--data", run.DataFile(), "--script", "-"}, QString("%1 %2\nstate\n").arg(command, path).toUtf8(),
                      LimitFilesTo4096Bytes);
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_EQ(result.err, QString("<stdin>:1: cannot write %1: File too large\n").arg(path));
+    EXPECT_EQ(result.err, QString("<stdin>:1: %1: cannot write %2: File too large\n").arg(command, path));
     EXPECT_EQ(ReadFile(path), older);
     EXPECT_EQ(FilesNamed(run, "chart.png"), QStringList{"chart.png"});  // nothing left aside
   }
@@ -227,7 +227,7 @@ TEST(ScriptInput, PipesWithNobodyAtTheOtherEndHoldNothingUp) {
   // A picture for a pipe that no program reads is an error at once.
   const ScriptResult shot = RunScript(run, "shot " + pipe.toUtf8() + "\nstate\n");
   EXPECT_EQ(shot.exitCode, 2);
-  EXPECT_EQ(shot.err, "<stdin>:1: cannot write " + pipe + ": it is a pipe that no program reads from\n");
+  EXPECT_EQ(shot.err, "<stdin>:1: shot: cannot write " + pipe + ": it is a pipe that no program reads from\n");
 
   // A script from a pipe that no program writes yet: SIGTERM ends the wait as a close does.
   QProcess waiting;

@@ -233,7 +233,7 @@ TEST(Script, BadLinesEndTheProgramWithTheirPlace) {
       {"menu 113\nbutton 1000\n", "<stdin>:2: button: a dialog is open; end it with ok first"},
       {"button 1000\nfocus 0\nmenu 12\ndialog\n", "<stdin>:4: dialog: no dialog is open"},  // grayed: did nothing
       {"shot /nonexistent/folder/x.png\n",
-       "<stdin>:1: cannot write /nonexistent/folder/x.png: No such file or directory"},
+       "<stdin>:1: shot: cannot write /nonexistent/folder/x.png: No such file or directory"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.toStdString());

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "program/options.h"
 
 namespace tavimar::program {
 namespace {
@@ -44,13 +48,11 @@ TEST(CommandLine, EachOptionSetsItsValue) {
       {{"--data", "a.dat", "-V", "--help", "stray"}, Version, "a.dat", {}, {}, {}},
       {{"--help", "--bogus"}, Help, {}, {}, {}, {}},
       {{"--data", "a.dat"}, Run, "a.dat", {}, {}, {}},
-      {{"--data=a.dat", "--data", "b.dat"}, Run, "b.dat", {}, {}, {}},
       // An empty file name is the data location's to refuse, with the same words.
       {{"--data", ""}, Run, "", {}, {}, {}},
       {{"--data="}, Run, "", {}, {}, {}},
       {{"--script", "-"}, Run, {}, "-", {}, {}},
       {{"--script=run.txt", "--data", "a.dat"}, Run, "a.dat", "run.txt", {}, {}},
-      {{"--script", "a", "--script", "b"}, Run, {}, "b", {}, {}},
       {{"--export", "-"}, Run, {}, {}, "-", {}},
       {{"--export=out.csv"}, Run, {}, {}, "out.csv", {}},
       {{"--import", "in.csv", "--data=a.dat"}, Run, "a.dat", {}, {}, "in.csv"},
@@ -108,6 +110,49 @@ TEST(CommandLine, BadOnesAreRefusedWithTheReason) {
     const CommandLine result = Parse(c.arguments);
     EXPECT_EQ(result.action, CommandLine::Action::Error) << c.error;
     EXPECT_EQ(result.error, c.error);
+  }
+}
+
+// Each option is given once: a second one is refused, whether it would say the same or not, and
+// so is a second file to open. (--help and --version are answered at the first, and nothing after
+// them is read.)
+TEST(CommandLine, NoOptionIsTakenTwice) {
+  struct Case {
+    std::vector<const char*> arguments;
+    const char* error;  // empty: the first is answered
+  };
+  const Case cases[] = {
+      {{"-h", "--help"}, ""},
+      {{"-V", "-V"}, ""},
+      {{"--data", "a.dat", "--data", "b.dat"}, "--data is given twice"},
+      {{"--data=a.dat", "--data=a.dat"}, "--data is given twice"},
+      {{"--data", "", "--data", "b.dat"}, "--data is given twice"},
+      {{"--script", "a", "--script=a"}, "--script is given twice"},
+      {{"--report", "--report"}, "--report is given twice"},
+      {{"--check", "1,2,3,4,5", "--report", "--check=6,7,8,9,10"}, "--check is given twice"},
+      {{"--report", "--format", "csv", "--format", "csv"}, "--format is given twice"},
+      {{"--export", "-", "--export", "out.csv"}, "--export is given twice"},
+      {{"--import", "in.csv", "--data", "a.dat", "--import", "in.csv"}, "--import is given twice"},
+      {{"a.csv", "a.csv"}, "unexpected argument a.csv"},
+      // Before what is wrong with the second's value.
+      {{"--data", "a.dat", "--data"}, "--data is given twice"},
+      {{"--check", "1,2,3,4,5", "--check", "x"}, "--check is given twice"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Joined(c.arguments));
+    const CommandLine result = Parse(c.arguments);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.action == CommandLine::Action::Error, *c.error != '\0');
+  }
+  // A new option has its case here: one in which it is given twice.
+  for (const Option& option : ProgramOptions()) {
+    const bool covered = std::ranges::any_of(cases, [&option](const Case& c) {
+      if (option.kind == Option::Kind::Argument) return std::string_view(c.error).starts_with("unexpected argument");
+      return std::ranges::count_if(c.arguments, [&option](std::string_view argument) {
+               return std::ranges::find(option.Names(), argument.substr(0, argument.find('='))) != option.Names().end();
+             }) == 2;
+    });
+    EXPECT_TRUE(covered) << option.Names().front() << " has no case in which it is given twice";
   }
 }
 

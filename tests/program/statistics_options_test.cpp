@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "program/command_line.h"
+#include "program/options.h"
 #include "program/usage.h"
 #include "support/draw_records.h"
 
@@ -102,7 +103,8 @@ TEST(StatisticsOptions, HelpListsThem) {
   // That the two go together, in the synopsis and in the text of --check.
   const Usage usage = ProgramUsage();
   EXPECT_NE(usage.synopsis.find("[--script FILE | [--report] [--check LIST]]"), std::string::npos) << usage.synopsis;
-  const auto check = std::ranges::find(ProgramOptions(), OptionEffect::Check, &Option::effect);
+  const auto check =
+      std::ranges::find(ProgramOptions(), "--check", [](const Option& option) { return option.Names().front(); });
   ASSERT_NE(check, ProgramOptions().end());
   EXPECT_NE(check->text.find("With --report, the two go together as one document"), std::string::npos);
   EXPECT_NE(UsageLine().find("[--format FMT]"), std::string::npos);

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 #include "data/date_texts.h"
 #include "program/statistics_output.h"
@@ -48,10 +49,10 @@ struct Tables {
   std::string csv;
   std::vector<std::string> titles;
 };
-Tables AsCsv(const QString& tables) {
+Tables AsCsv(const std::string& tables) {
   Tables read;
   bool titleNext = true;
-  for (const QString& line : tables.split('\n')) {
+  for (const QString& line : QString::fromStdString(tables).split('\n')) {
     if (titleNext) {
       read.titles.push_back(line.toStdString());
       titleNext = false;
@@ -116,15 +117,17 @@ TEST(StatisticsWindow, ATicketIsCheckedOrSaysWhyBesideTheField) {
     EXPECT_EQ(marked, listed.Model().index(row, 6).data().toInt());
   }
 
-  const std::pair<const char*, const char*> bad[] = {
-      {"3 9 17 22", "A ticket holds five numbers from 1 to 35; this one holds 4."},
-      {"3 9 17 22 36", "\"36\" is not a number from 1 to 35."},
-      {"3 9 9 22 30", "9 is given twice."},
+  // The window says what is wrong as a sentence; a script is told the message.
+  const std::tuple<const char*, const char*, const char*> bad[] = {
+      {"3 9 17 22", "a ticket holds five numbers from 1 to 35; this one holds 4",
+       "A ticket holds five numbers from 1 to 35; this one holds 4."},
+      {"3 9 17 22 36", "\"36\" is not a number from 1 to 35", "\"36\" is not a number from 1 to 35."},
+      {"3 9 9 22 30", "9 is given twice", "9 is given twice."},
   };
-  for (const auto& [text, why] : bad) {
+  for (const auto& [text, why, shown] : bad) {
     SCOPED_TRACE(text);
     EXPECT_EQ(window.CheckTicket(text), why);
-    EXPECT_EQ(window.TicketProblem().text(), why);
+    EXPECT_EQ(window.TicketProblem().text(), shown);
     EXPECT_TRUE(window.TicketProblem().isVisibleTo(&window));
     // What was checked before is not shown for it, nor saved.
     EXPECT_EQ(matches.Model().rowCount(), 0);
@@ -155,7 +158,8 @@ TEST(StatisticsWindow, TheDrawsATicketMatchedStandByTheirDates) {
     const int draw = check.hits[check.hits.size() - 1 - static_cast<std::size_t>(row)].drawIndex;
     EXPECT_EQ(model.index(row, 0).data().toString().toStdString(), data::DrawLongDate(draw)) << row;
   }
-  EXPECT_NE(window.TablesText().indexOf("\ndraw\tdate\tn1\tn2\tn3\tn4\tn5\tmatches\n32\t1992-01-24\t3\t"), -1);
+  EXPECT_NE(window.TablesText().find("\ndraw\tdate\tn1\tn2\tn3\tn4\tn5\tmatches\n32\t1992-01-24\t3\t"),
+            std::string::npos);
 }
 
 // Each column shows its figures to one precision: "0.700" beside "0.748", never "0.7".
@@ -386,7 +390,7 @@ TEST(StatisticsWindow, FollowsTheHistoryInUseWhenItIsSaved) {
   QApplication::processEvents();
   const data::DrawStore& store = program.State().store;
   EXPECT_EQ(AsCsv(window.TablesText()).csv, ReportCsv(store) + "\n" + CheckCsv(store, Numbers(1, 2, 3, 4, 5)));
-  EXPECT_NE(window.TablesText().indexOf("\nall\t1204\t"), -1);
+  EXPECT_NE(window.TablesText().find("\nall\t1204\t"), std::string::npos);
   // While it is closed, when it is shown again.
   window.close();
   ASSERT_FALSE(shell::ApplyImport(program.State(), testing::Decoded(testing::SyntheticBlock(950))));
@@ -395,7 +399,7 @@ TEST(StatisticsWindow, FollowsTheHistoryInUseWhenItIsSaved) {
   EXPECT_EQ(AsCsv(window.TablesText()).csv, ReportCsv(store) + "\n" + CheckCsv(store, Numbers(1, 2, 3, 4, 5)));
   // A save that is refused changes nothing, and nothing is shown anew.
   program.File().MakeReadOnly("only read");
-  const QString before = window.TablesText();
+  const std::string before = window.TablesText();
   EXPECT_TRUE(shell::ApplyImport(program.State(), testing::Decoded(testing::SyntheticBlock(1000))));
   QApplication::processEvents();
   EXPECT_EQ(window.TablesText(), before);

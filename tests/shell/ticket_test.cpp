@@ -27,15 +27,15 @@ TEST(Ticket, BlanksOrCommasBetweenTheNumbersInTheOrderTyped) {
 
 TEST(Ticket, WhatIsWrongSaysWhy) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "Type five numbers from 1 to 35, as in 3 9 17 22 30."},
-      {" , ", "Type five numbers from 1 to 35, as in 3 9 17 22 30."},
-      {"3 9 17 22", "A ticket holds five numbers from 1 to 35; this one holds 4."},
-      {"3 9 17 22 30 31", "A ticket holds five numbers from 1 to 35; this one holds 6."},
-      {"3 9 17 22 36", "\"36\" is not a number from 1 to 35."},
-      {"0 9 17 22 30", "\"0\" is not a number from 1 to 35."},
-      {"3 9x 17 22 30", "\"9x\" is not a number from 1 to 35."},
-      {"3 -9 17 22 30", "\"-9\" is not a number from 1 to 35."},
-      {"3 9 17 9 30", "9 is given twice."},
+      {"", "type five numbers from 1 to 35, as in 3 9 17 22 30"},
+      {" , ", "type five numbers from 1 to 35, as in 3 9 17 22 30"},
+      {"3 9 17 22", "a ticket holds five numbers from 1 to 35; this one holds 4"},
+      {"3 9 17 22 30 31", "a ticket holds five numbers from 1 to 35; this one holds 6"},
+      {"3 9 17 22 36", "\"36\" is not a number from 1 to 35"},
+      {"0 9 17 22 30", "\"0\" is not a number from 1 to 35"},
+      {"3 9x 17 22 30", "\"9x\" is not a number from 1 to 35"},
+      {"3 -9 17 22 30", "\"-9\" is not a number from 1 to 35"},
+      {"3 9 17 9 30", "9 is given twice"},
   };
   for (const auto& [text, why] : cases) {
     SCOPED_TRACE(text);
