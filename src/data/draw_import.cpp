@@ -94,7 +94,9 @@ ImportFile ReadDraws(FileReader& reader, const std::string& name, std::optional<
     const std::size_t count = reader.Fill(into, room);
     total += count;
     if (reader.NoWriterCame()) {
-      error = "no program wrote to " + name + " in " + std::to_string(kOtherEndSeconds) + " seconds";
+      const auto seconds = OtherEndWait().count();
+      error =
+          "no program wrote to " + name + " in " + std::to_string(seconds) + (seconds == 1 ? " second" : " seconds");
       return 0;
     }
     if (reader.Error()) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cstdlib>
 
 #include "data/byte_source.h"
 
@@ -15,7 +17,29 @@ namespace {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+constexpr std::chrono::seconds kOtherEndWait{5};
+
+// The test build's bound, from 1 s to a day; none where the variable is not set or not such.
+std::optional<std::chrono::seconds> TestOtherEndWait() {
+#ifdef TAVIMAR5_TEST_OTHER_END_WAIT
+  const char* value = std::getenv("TAVIMAR5_TEST_OTHER_END_SECONDS");
+  if (value == nullptr) return std::nullopt;
+  const std::string_view text(value);
+  int seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end != text.data() + text.size() || seconds < 1 || seconds > 86400) return std::nullopt;
+  return std::chrono::seconds(seconds);
+#else
+  return std::nullopt;
+#endif
+}
+
 }  // namespace
+
+std::chrono::seconds OtherEndWait() {
+  static const std::chrono::seconds wait = TestOtherEndWait().value_or(kOtherEndWait);
+  return wait;
+}
 
 FileReader::FileReader(const std::string& path) {
   if (path == kStandardStream) {
@@ -66,7 +90,8 @@ std::size_t FileReader::Fill(void* into, std::size_t room) {
     if (!regular_) {
       const bool waitingForWriter = named_ && !heard_;
       pollfd wait{fd_, POLLIN, 0};
-      const int ready = ::poll(&wait, 1, waitingForWriter ? kOtherEndSeconds * 1000 : -1);
+      const auto most = std::chrono::duration_cast<std::chrono::milliseconds>(OtherEndWait());
+      const int ready = ::poll(&wait, 1, waitingForWriter ? static_cast<int>(most.count()) : -1);
       if (ready < 0 && errno != EINTR) {
         error_ = LastError();
         break;

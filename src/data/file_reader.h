@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -14,8 +15,9 @@ namespace tavimar::data {
 inline constexpr std::string_view kStandardStream = "-";
 
 // How long a pipe opened by its name may wait for the program at its other end to come: the one
-// that writes into it, or reads from it.
-inline constexpr int kOtherEndSeconds = 5;
+// that writes into it, or reads from it. 5 s; a build with the tests takes the whole seconds of
+// TAVIMAR5_TEST_OTHER_END_SECONDS where it is set, so that the tests of the wait need not wait so.
+std::chrono::seconds OtherEndWait();
 
 // A file read a piece at a time as it comes: a regular file, a device, a pipe, or standard input
 // ("-"). Opened without waiting for anything, so that a pipe with no program writing to it yet
@@ -37,15 +39,15 @@ class FileReader {
   // Why it could not be opened, or read on; none while all went well.
   const std::error_code& Error() const { return error_; }
   bool Ended() const { return ended_; }
-  // A pipe opened by its name that no program wrote to for kOtherEndSeconds: Fill gave up.
+  // A pipe opened by its name that no program wrote to for OtherEndWait(): Fill gave up.
   bool NoWriterCame() const { return noWriter_; }
 
   // Reads at most `room` bytes of what is there now into `into`: their count, 0 at the end or a
   // failure (Error), or none while a pipe has nothing yet.
   std::optional<std::size_t> ReadAvailable(void* into, std::size_t room);
   // Reads into `into` until `room` bytes came, the file ended or its reading failed, waiting on
-  // a pipe or device for what comes, but on a pipe opened by its name at most kOtherEndSeconds
-  // for its first bytes (NoWriterCame): the count.
+  // a pipe or device for what comes, but on a pipe opened by its name at most OtherEndWait() for
+  // its first bytes (NoWriterCame): the count.
   std::size_t Fill(void* into, std::size_t room);
 
  private:

@@ -59,9 +59,9 @@ WriteOutcome WriteInto(int fd, const std::string& destination,
 }
 
 // Opens a device or a pipe without waiting in open(), but gives a pipe that no program reads
-// from yet kOtherEndSeconds for its reader to come.
+// from yet OtherEndWait() for its reader to come.
 int OpenDevice(const std::string& destination, const WholeFileOptions& options) {
-  const auto giveUpAt = std::chrono::steady_clock::now() + std::chrono::seconds(kOtherEndSeconds);
+  const auto giveUpAt = std::chrono::steady_clock::now() + OtherEndWait();
   for (;;) {
     const int fd = ::open(destination.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd >= 0 || errno != ENXIO || std::chrono::steady_clock::now() >= giveUpAt) return fd;

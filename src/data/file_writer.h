@@ -38,7 +38,7 @@ bool WriteLandsOn(const std::string& destination, const std::string& file);
 // Makes the bytes of `parts`, one after the other, the whole content of `destination`:
 // - "-" (kStandardStream): standard output, written as it is;
 // - a device or a pipe: written as it is, never replaced by a file; a pipe that no program reads
-//   from is given kOtherEndSeconds for its reader to come, and is an error then;
+//   from is given OtherEndWait() for its reader to come, and is an error then;
 // - a regular file, or none yet: replaced atomically with its permissions kept
 //   (ReplaceFileAtomically);
 // - a symbolic link: what it leads to (PlaceOfWrite), as if that had been named; a link that

@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QThread>
 #include <atomic>
 #include <cstring>
@@ -108,36 +107,23 @@ class SlowClient {
 QString CsvOf(int drawCount) { return QString::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(drawCount)))); }
 
 // The milliseconds the copy took to answer a state line; -1 when it did not.
-qint64 StateTime(QProcess& copy) {
+qint64 StateTime(ProgramProcess& copy) {
   QElapsedTimer timer;
   timer.start();
-  return Answers(copy) ? timer.elapsed() : -1;
+  return copy.Answers() ? timer.elapsed() : -1;
 }
 
 // Runs a second start beside the copy.
-ScriptResult StartBeside(const ProgramRun& run, const QStringList& more) {
+RunResult StartBeside(const ProgramRun& run, const QStringList& more) {
   return run.Run(QStringList{"--data", run.DataFile()} + more);
-}
-
-// The copy's script: what it printed, once `lines` have been performed and it has ended.
-ScriptResult Finish(QProcess& copy, const QString& lines) {
-  copy.write(lines.toUtf8());
-  copy.closeWriteChannel();
-  ScriptResult result;
-  if (!copy.waitForFinished(30000)) return result;
-  result.exitCode = copy.exitCode();
-  result.out = QString::fromUtf8(copy.readAllStandardOutput());
-  result.err = QString::fromUtf8(copy.readAllStandardError());
-  return result;
 }
 
 QString RunningOn(const ProgramRun& run) { return "tavimar5: already running on " + run.DataFile(); }
 
 TEST(Channel, SlowAndIdleConnectionsHoldUpNeitherTheWindowsNorTheNextStart) {
   const ProgramRun run;
-  QProcess copy;
-  run.StartLive(copy);
-  ASSERT_TRUE(Answers(copy));
+  ProgramProcess copy = run.Live();
+  ASSERT_TRUE(copy.Answers());
   const QString socket = InstanceSocketOf(run.DataFile());
   std::vector<std::unique_ptr<RawClient>> idle;
   for (int i = 0; i < 10; ++i) {
@@ -155,11 +141,11 @@ TEST(Channel, SlowAndIdleConnectionsHoldUpNeitherTheWindowsNorTheNextStart) {
   for (std::size_t i = 0; i < idle.size(); ++i) {
     EXPECT_EQ(idle[i]->HeardWithin(5000), i < 4 ? "" : "busy\n") << i;
   }
-  const ScriptResult second = StartBeside(run, {});
+  const RunResult second = StartBeside(run, {});
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_EQ(second.err, RunningOn(run) + "; brought it to the front\n");
   EXPECT_GT(slow.Sent(), 0);
-  const ScriptResult ended = Finish(copy, "state\n");
+  const RunResult ended = copy.Finish("state\n");
   EXPECT_EQ(ended.exitCode, 0) << ended.err.toStdString();
 }
 
@@ -168,18 +154,18 @@ TEST(Channel, SlowAndIdleConnectionsHoldUpNeitherTheWindowsNorTheNextStart) {
 TEST(Channel, AnImportEndsAtOnceWithASlowConnection) {
   const ProgramRun run;
   WriteFile(run.Path("draws.csv"), CsvOf(1000).toUtf8());
-  QProcess import;
-  const QString socket = StartImportOnASlowDisk(import, run, run.Path("draws.csv"));
-  ASSERT_FALSE(socket.isEmpty()) << import.readAllStandardError().toStdString();
+  ProgramProcess import = ImportOnASlowDisk(run, run.Path("draws.csv"));
+  const QString socket = ListeningSocket(run, import);
+  ASSERT_FALSE(socket.isEmpty()) << import.Status();
   // Byte by byte, a quarter of a second apart: a whole request would take 1.5 s.
   const SlowClient slow(socket, std::chrono::milliseconds(250));
   QElapsedTimer timer;
   timer.start();
   // Its saves sync a few times, three seconds each.
-  ASSERT_TRUE(import.waitForFinished(30000)) << "the import did not end with a slow copy connected";
+  const RunResult imported = import.WaitForEnd();
   EXPECT_LT(timer.elapsed(), 20000);
-  EXPECT_EQ(import.exitCode(), 0) << import.readAllStandardError().toStdString();
-  EXPECT_EQ(QString::fromUtf8(import.readAllStandardOutput()), "imported 1 000 draws (128 more than before)\n");
+  EXPECT_EQ(imported.exitCode, 0) << imported.err.toStdString();
+  EXPECT_EQ(imported.out, "imported 1 000 draws (128 more than before)\n");
   EXPECT_GT(slow.Sent(), 0);
 }
 
@@ -204,16 +190,15 @@ TEST(Channel, AHandedPipeIsRefusedAtOnceAndTheWindowsGoOn) {
         }
       });
     }
-    QProcess copy;
-    run.StartLive(copy);
-    ASSERT_TRUE(Answers(copy));
-    const ScriptResult second = StartBeside(run, {pipe});
+    ProgramProcess copy = run.Live();
+    ASSERT_TRUE(copy.Answers());
+    const RunResult second = StartBeside(run, {pipe});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.err, RunningOn(run) + "; handed " + pipe + " to it, which asks about it now\n");
     const qint64 took = StateTime(copy);
     EXPECT_GE(took, 0);
     EXPECT_LT(took, kPromptMilliseconds) << "the copy read the pipe on its windows' thread";
-    const ScriptResult ended = Finish(copy, "dialog\nok\nstate\n");
+    const RunResult ended = copy.Finish("dialog\nok\nstate\n");
     stop = true;
     if (writer.joinable()) writer.join();
     EXPECT_EQ(ended.exitCode, 0) << ended.err.toStdString();
@@ -227,16 +212,15 @@ TEST(Channel, AHandedPipeIsRefusedAtOnceAndTheWindowsGoOn) {
 TEST(Channel, AFileHandedWhileAScreenIsOpenIsAskedAboutOnceItCloses) {
   const ProgramRun run;
   WriteFile(run.Path("new draws.csv"), CsvOf(1204).toUtf8());
-  QProcess copy;
-  run.StartLive(copy);
-  copy.write("button 1000\n");
-  ASSERT_TRUE(Answers(copy));
-  const ScriptResult second = StartBeside(run, {run.Path("new draws.csv")});
+  ProgramProcess copy = run.Live();
+  copy.Write("button 1000\n");
+  ASSERT_TRUE(copy.Answers());
+  const RunResult second = StartBeside(run, {run.Path("new draws.csv")});
   EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
   EXPECT_EQ(second.err, RunningOn(run) + "; handed " + run.Path("new draws.csv") +
                             " to it, which asks about it when the screen or dialog open over its main window is "
                             "closed\n");
-  const ScriptResult ended = Finish(copy, "dialog\nok\nstate\nkey Escape\ndialog\nok\nstate\n");
+  const RunResult ended = copy.Finish("dialog\nok\nstate\nkey Escape\ndialog\nok\nstate\n");
   EXPECT_EQ(ended.exitCode, 0) << ended.err.toStdString();
   const QStringList expected = {
       R"(caption "Frequency Analyzer")",
@@ -257,17 +241,13 @@ TEST(Channel, AFileHandedWhileAScreenIsOpenIsAskedAboutOnceItCloses) {
 TEST(Channel, ManyFilesHandedAtOnceGiveOneQuestionAtATime) {
   const ProgramRun run;
   WriteFile(run.Path("new.csv"), CsvOf(1204).toUtf8());
-  QProcess copy;
-  run.StartLive(copy);
-  ASSERT_TRUE(Answers(copy));
-  QProcess starts;
-  starts.setProcessEnvironment(OffscreenEnvironment());
-  starts.setWorkingDirectory(run.Path(""));
-  starts.start("/bin/sh", {"-c",
-                           "for i in $(seq 300); do (\"$0\" --data \"$1\" new.csv 2>err.$i; echo $? >code.$i) & done; "
-                           "wait",
-                           TAVIMAR5_PROGRAM, run.DataFile()});
-  ASSERT_TRUE(starts.waitForFinished(120000));
+  ProgramProcess copy = run.Live();
+  ASSERT_TRUE(copy.Answers());
+  const RunResult started =
+      RunToEnd({"-c", "for i in $(seq 300); do (\"$0\" --data \"$1\" new.csv 2>err.$i; echo $? >code.$i) & done; wait",
+                TAVIMAR5_PROGRAM, run.DataFile()},
+               {}, {.program = "/bin/sh", .folder = run.Path("")});
+  ASSERT_EQ(started.exitCode, 0) << started.err.toStdString();
   int asked = 0;
   int waiting = 0;
   int refused = 0;
@@ -293,7 +273,7 @@ TEST(Channel, ManyFilesHandedAtOnceGiveOneQuestionAtATime) {
   EXPECT_EQ(refused, 298);
   // Beside the question, that a file waits (the two in either order); then the file that waited
   // (the same draws by now); then no box.
-  const ScriptResult ended = Finish(copy, "dialog\nok\ndialog\nok\ndialog\nok\ndialog\n");
+  const RunResult ended = copy.Finish("dialog\nok\ndialog\nok\ndialog\nok\ndialog\n");
   EXPECT_EQ(ended.exitCode, 2);
   EXPECT_EQ(ended.err.toStdString(), "<stdin>:8: dialog: no dialog is open\n") << ended.out.toStdString();
   const QStringList lines = ended.Lines();
@@ -317,7 +297,7 @@ TEST(Channel, TheFirstCopySaysWhenItHasNoChannel) {
   // A file in the socket's place.
   const QString socket = InstanceSocketOf(run.DataFile());
   WriteFile(socket, "mine");
-  const ScriptResult blocked = run.Script("state\n");
+  const RunResult blocked = run.Script("state\n");
   EXPECT_EQ(blocked.exitCode, 0);
   EXPECT_EQ(blocked.err, noChannel.arg(socket + " is in the way"));
   EXPECT_EQ(ReadFile(socket), "mine");
@@ -331,35 +311,25 @@ TEST(Channel, TheFirstCopySaysWhenItHasNoChannel) {
   const QString own = run.Path("tmp/tavimar5-" + QString::number(::geteuid()));
   ASSERT_TRUE(QDir().mkpath(own));
   ::chmod(QFile::encodeName(own).constData(), 0755);
-  QProcess open;
-  open.setProcessEnvironment(noRuntime);
-  open.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
-  const ScriptResult wide = Finish(open, "state\n");
+  const RunResult wide = run.Script("state\n", {noRuntime});
   EXPECT_EQ(wide.exitCode, 0);
   EXPECT_EQ(wide.err, noChannel.arg("others may enter the folder " + own));
   ::chmod(QFile::encodeName(own).constData(), 0700);
-  QProcess first;
-  first.setProcessEnvironment(noRuntime);
-  first.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
-  ASSERT_TRUE(Answers(first));
-  QProcess second;
-  second.setProcessEnvironment(noRuntime);
-  second.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile()});
-  ASSERT_TRUE(second.waitForFinished(30000));
-  EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()), RunningOn(run) + "; brought it to the front\n");
-  const ScriptResult firstEnded = Finish(first, "state\n");
+  ProgramProcess first = run.Live({noRuntime});
+  ASSERT_TRUE(first.Answers());
+  const RunResult second = run.Run({"--data", run.DataFile()}, {}, {noRuntime});
+  EXPECT_EQ(second.err, RunningOn(run) + "; brought it to the front\n");
+  const RunResult firstEnded = first.Finish("state\n");
   EXPECT_EQ(firstEnded.err, "");
 
   // A data file whose name is longer than a socket's address can hold.
   const QString longName = run.Path(QString(150, 'd') + ".dat");
-  QProcess longCopy;
-  longCopy.setProcessEnvironment(OffscreenEnvironment());
-  longCopy.start(TAVIMAR5_PROGRAM, {"--data", longName, "--script", "-"});
-  ASSERT_TRUE(Answers(longCopy));
-  const ScriptResult longSecond = run.Run({"--data", longName});
+  ProgramProcess longCopy({"--data", longName, "--script", "-"});
+  ASSERT_TRUE(longCopy.Answers());
+  const RunResult longSecond = run.Run({"--data", longName});
   EXPECT_EQ(longSecond.exitCode, 0);
   EXPECT_EQ(longSecond.err, "tavimar5: already running on " + longName + "; brought it to the front\n");
-  const ScriptResult longEnded = Finish(longCopy, "state\n");
+  const RunResult longEnded = longCopy.Finish("state\n");
   EXPECT_EQ(longEnded.err, "");
 }
 

@@ -46,35 +46,15 @@ class DesktopRun {
  public:
   DesktopRun(const XServer& display, int scale) : DesktopRun(display, QString::number(scale)) {}
   // At the factor that QT_SCALE_FACTOR is set to, as the user may set it.
-  DesktopRun(const XServer& display, const QString& scaleFactor) : display_(display) {
-    QProcessEnvironment environment = OffscreenEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", display.Name());
-    environment.insert("QT_SCALE_FACTOR", scaleFactor);
-    process_.setProcessEnvironment(environment);
-    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);  // what it says shows in the test log
-    process_.start(TAVIMAR5_PROGRAM, {"--data", run_.DataFile(), "--script", "-"});
-  }
-  ~DesktopRun() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(10000)) process_.kill();
-  }
+  DesktopRun(const XServer& display, const QString& scaleFactor)
+      : display_(display), process_(files_.Live({AtScaleFactor(display, scaleFactor)})) {}
 
-  // Whether the program ends within the time, with exit code 0.
-  bool EndsWell(int milliseconds = 10000) {
-    const bool ended = process_.waitForFinished(milliseconds);
-    return ended && process_.exitStatus() == QProcess::NormalExit && process_.exitCode() == 0;
-  }
-  const ProgramRun& Files() const { return run_; }
+  // Whether the program ends with exit code 0.
+  bool EndsWell() { return process_.WaitForEnd().exitCode == 0; }
+  const ProgramRun& Files() const { return files_; }
 
   // Performs the lines and waits until the program has.
-  void Script(const QString& lines) {
-    process_.write((lines + "\nstate\n").toUtf8());
-    while (!process_.canReadLine()) {
-      if (!process_.waitForReadyRead(30000)) return;
-    }
-    lastState_ = QString::fromUtf8(process_.readLine());
-  }
+  void Script(const QString& lines) { lastState_ = process_.Script(lines); }
   // Whether the state comes to hold `part` ("view=5 ", " selected=9 "), once what the window
   // manager and the keyboard did has reached the program.
   bool StateShows(const QString& part) {
@@ -87,18 +67,15 @@ class DesktopRun {
 
   // The window whose title ends so, once the window manager (if any) has framed it; empty, and a
   // failure that says what the server holds, when it does not come.
-  QString Window(const QString& title) const {
+  QString Window(const QString& title) {
     QString id;
     const bool shown = WaitFor([&] {
       id = display_.Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(title)}).section('\n', 0, 0);
       return !id.isEmpty() && (!display_.Managed() || !Place(id).frame.isNull());
     });
     if (!shown) {
-      const QString program =
-          process_.state() == QProcess::NotRunning ? QString("ended with %1").arg(process_.exitCode()) : "runs";
       ADD_FAILURE() << "no window " << title.toStdString() << (id.isEmpty() ? " shown" : " framed") << " on "
-                    << display_.Name().toStdString() << "; the program " << program.toStdString()
-                    << " (what it said is above), and the server holds:\n"
+                    << display_.Name().toStdString() << "; " << process_.Status() << "; and the server holds:\n"
                     << display_.Windows().toStdString();
       return {};
     }
@@ -126,9 +103,15 @@ class DesktopRun {
   }
 
  private:
+  static QProcessEnvironment AtScaleFactor(const XServer& display, const QString& scaleFactor) {
+    QProcessEnvironment environment = display.Environment(OffscreenEnvironment());
+    environment.insert("QT_SCALE_FACTOR", scaleFactor);
+    return environment;
+  }
+
   const XServer& display_;
-  ProgramRun run_;
-  QProcess process_;
+  const ProgramRun files_;
+  ProgramProcess process_;
   QString lastState_;
 };
 
@@ -469,19 +452,13 @@ TEST_F(Desktop, AScaleFactorIsRoundedToAWholeOne) {
 TEST_F(Desktop, AStartUpProblemIsABoxBeforeTheMainWindow) {
   const ProgramRun run;
   ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".lock"));  // no lock: this copy is to save nothing
-  QProcessEnvironment environment = OffscreenEnvironment();
-  environment.remove("QT_QPA_PLATFORM");
-  environment.insert("DISPLAY", managed_->Name());
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile()});
+  ProgramProcess program({"--data", run.DataFile()}, {managed_->Environment(OffscreenEnvironment())});
   const auto windows = [&] {
     return managed_->Tool("xdotool", {"search", "--onlyvisible", "--name", TitleEnding(kMainTitle)})
         .split('\n', Qt::SkipEmptyParts);
   };
-  ASSERT_TRUE(WaitFor([&] { return windows().size() == 1; }))
-      << QString::fromUtf8(program.readAllStandardError()).toStdString() << "\nthe server holds:\n"
-      << managed_->Windows().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return windows().size() == 1; })) << program.Status() << "\nthe server holds:\n"
+                                                              << managed_->Windows().toStdString();
   const QString box = windows().front();
   const QString info = managed_->Tool("xwininfo", {"-id", box});
   // Lower than the main window's client area alone: a box.
@@ -490,10 +467,10 @@ TEST_F(Desktop, AStartUpProblemIsABoxBeforeTheMainWindow) {
   managed_->Tool("xdotool", {"windowactivate", "--sync", box});
   managed_->Tool("xdotool", {"key", "--window", box, "Return"});
   ASSERT_TRUE(WaitFor([&] { return windows().size() == 1 && windows().front() != box; }));
-  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-  ASSERT_TRUE(program.waitForFinished(10000));
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_EQ(program.readAllStandardError(), "");
+  program.Signal(SIGTERM);
+  const RunResult ended = program.WaitForEnd();
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.err, "");
 }
 
 // Every window of the program is of the class that the desktop entry names, so that a task bar

@@ -64,7 +64,7 @@ QImage PrintedPicture(const QString& pdf, QSize size, int dpi, int* squareSide) 
 TEST(Doors, ThePictureCopiedSavedAndPrintedIsTheScreenAsItIsShown) {
   REQUIRE_POPPLER();
   const ProgramRun run;
-  const ScriptResult result = run.Script(
+  const RunResult result = run.Script(
       QString("button 1000\ncopy\nclipboard %1\npicture %2\nwindow %3\nprint %4\n")
           .arg(run.Path("copied.png"), run.Path("saved.png"), run.Path("window.png"), run.Path("printed.pdf")));
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -94,8 +94,8 @@ TEST(Doors, ImportExportAndUndoDoWhatTheMenuDoes) {
   data::StoreFile(run.DataFile().toStdString()).Save(Decoded(SyntheticBlock(900)));
   const QByteArray before = ReadFile(run.DataFile());
   WriteFile(run.Path("new.csv"), QByteArray::fromStdString(CsvOf(1204)));
-  const ScriptResult result = run.Script(QString("export %1\nimport %2\ndialog\nok\nstate\nundo\ndialog\nok\nstate\n")
-                                             .arg(run.Path("out.csv"), run.Path("new.csv")));
+  const RunResult result = run.Script(QString("export %1\nimport %2\ndialog\nok\nstate\nundo\ndialog\nok\nstate\n")
+                                          .arg(run.Path("out.csv"), run.Path("new.csv")));
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(ReadFile(run.Path("out.csv")).toStdString(), CsvOf(900));
   const QStringList lines = result.Lines();
@@ -118,12 +118,12 @@ TEST(Doors, TheStatisticsWindowsTablesAreTheCsvOfReportAndCheck) {
     SCOPED_TRACE(drawCount);
     const ProgramRun run;
     if (drawCount > 0) data::StoreFile(run.DataFile().toStdString()).Save(Decoded(SyntheticBlock(drawCount)));
-    const ScriptResult window = run.Script("statistics\nstate\ncheck 3,9,17,22,30\ntables\n");
+    const RunResult window = run.Script("statistics\nstate\ncheck 3,9,17,22,30\ntables\n");
     ASSERT_EQ(window.exitCode, 0) << window.err.toStdString();
     // The screens go on as before: the main window is on top.
     ASSERT_TRUE(window.out.startsWith("view=0 ")) << window.out.left(200).toStdString();
-    const ScriptResult report = run.Run({"--data", run.DataFile(), "--report", "--format", "csv"});
-    const ScriptResult check = run.Run({"--data", run.DataFile(), "--check", "3,9,17,22,30", "--format", "csv"});
+    const RunResult report = run.Run({"--data", run.DataFile(), "--report", "--format", "csv"});
+    const RunResult check = run.Run({"--data", run.DataFile(), "--check", "3,9,17,22,30", "--format", "csv"});
     // Each table after its title line, tab-separated: the CSV, the titles left out.
     QString csv;
     bool title = true;
@@ -137,13 +137,13 @@ TEST(Doors, TheStatisticsWindowsTablesAreTheCsvOfReportAndCheck) {
 
 TEST(Doors, SaveWritesTheFiguresAsTheStatisticsWindowsSaveButtonsDo) {
   const ProgramRun run;
-  const ScriptResult window =
+  const RunResult window =
       run.Script(QString("statistics\nsave %1\ncheck 3,9,17,22,30\nsave %2\nsave %3\n")
                      .arg(run.Path("report.json"), run.Path("figures.csv"), run.Path("UPPER.CSV")));
   ASSERT_EQ(window.exitCode, 0) << window.err.toStdString();
-  const ScriptResult json = run.Run({"--data", run.DataFile(), "--report", "--format", "json"});
-  const ScriptResult report = run.Run({"--data", run.DataFile(), "--report", "--format", "csv"});
-  const ScriptResult check = run.Run({"--data", run.DataFile(), "--check", "3,9,17,22,30", "--format", "csv"});
+  const RunResult json = run.Run({"--data", run.DataFile(), "--report", "--format", "json"});
+  const RunResult report = run.Run({"--data", run.DataFile(), "--report", "--format", "csv"});
+  const RunResult check = run.Run({"--data", run.DataFile(), "--check", "3,9,17,22,30", "--format", "csv"});
   // Without a ticket, the report; with one, the report and the ticket's check after a blank line.
   EXPECT_EQ(ReadFile(run.Path("report.json")).toStdString(), json.out.toStdString());
   EXPECT_EQ(ReadFile(run.Path("figures.csv")).toStdString(), (report.out + "\n" + check.out).toStdString());
@@ -155,11 +155,11 @@ TEST(Doors, PressAnswersTheQuestionACloseAsks) {
   const ProgramRun run;
   // The newest draw (6 16 18 22 29) on Enter New Data with 6 dropped and 12 picked, then Esc.
   const QString entered = "button 1006\nbutton 1020\nclick 79 353\nclick 120 314\nkey Esc\n";
-  const ScriptResult ok = run.Script(entered + "ok\n");
+  const RunResult ok = run.Script(entered + "ok\n");
   EXPECT_EQ(ok.exitCode, 2);
   EXPECT_EQ(ok.err.trimmed().toStdString(), "<stdin>:6: ok: the box has no OK or Yes");
 
-  const ScriptResult answered =
+  const RunResult answered =
       run.Script(entered +
                  "press Cancel\nstate\nkey Esc\npress Discard\nstate\nbutton 1020\nclick 79 353\n"
                  "key Esc\npress &Save\n");
@@ -173,7 +173,7 @@ TEST(Doors, PressAnswersTheQuestionACloseAsks) {
   EXPECT_TRUE(lines[1].startsWith("view=7 ")) << lines[1].toStdString();
   EXPECT_FALSE(QFile::exists(run.DataFile()));
 
-  const ScriptResult saved = run.Script(entered + "press Save\nstate\n");
+  const RunResult saved = run.Script(entered + "press Save\nstate\n");
   ASSERT_EQ(saved.exitCode, 0) << saved.err.toStdString();
   EXPECT_TRUE(saved.out.startsWith("view=7 ")) << saved.out.toStdString();
   const data::StoredHistory stored = data::ReadStoreFile(run.DataFile().toStdString());
@@ -185,7 +185,7 @@ TEST(Doors, PressAnswersTheQuestionACloseAsks) {
 TEST(Doors, AFileGivenOnTheCommandLineIsAskedAboutAsADropOfItIs) {
   const ProgramRun run;
   WriteFile(run.Path("draws 2.csv"), QByteArray::fromStdString(CsvOf(1204)));
-  const ScriptResult result =
+  const RunResult result =
       run.Run({"--data", run.DataFile(), "--script", "-", run.Path("draws 2.csv")}, "dialog\nok\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
@@ -220,12 +220,12 @@ TEST(Doors, ACommandWhereItDoesNotApplySaysWhy) {
   };
   for (const auto& [script, error] : cases) {
     SCOPED_TRACE(script.toStdString());
-    const ScriptResult result = run.Script(script);
+    const RunResult result = run.Script(script);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err.trimmed(), error);
   }
   // Back from the statistics window, the screens take the commands again.
-  const ScriptResult back = run.Script("statistics\nfocus top\nbutton 1000\nstate\n");
+  const RunResult back = run.Script("statistics\nfocus top\nbutton 1000\nstate\n");
   EXPECT_EQ(back.exitCode, 0) << back.err.toStdString();
   EXPECT_TRUE(back.out.startsWith("view=1 "));
 }
@@ -235,25 +235,17 @@ TEST(Doors, ACommandWhereItDoesNotApplySaysWhy) {
 TEST(Doors, AFileGivenBesideARunningCopyIsHandedToIt) {
   const ProgramRun run;
   WriteFile(run.Path("new draws.csv"), QByteArray::fromStdString(CsvOf(1204)));
-  QProcess live;
-  run.StartLive(live);
-  ASSERT_TRUE(Answers(live));
+  ProgramProcess live = run.Live();
+  ASSERT_TRUE(live.Answers());
   // Named from the test's folder, as a file manager may pass it: the running copy is handed the
   // whole path.
-  QProcess second;
-  second.setWorkingDirectory(run.Path(""));
-  second.setProcessEnvironment(OffscreenEnvironment());
-  second.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "new draws.csv"});
-  ASSERT_TRUE(second.waitForFinished(30000));
-  EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_EQ(
-      QString::fromUtf8(second.readAllStandardError()),
-      "tavimar5: already running on " + run.DataFile() + "; handed new draws.csv to it, which asks about it now\n");
-  live.write("dialog\nok\nstate\n");
-  live.closeWriteChannel();
-  ASSERT_TRUE(live.waitForFinished(30000));
-  EXPECT_EQ(live.exitCode(), 0) << live.readAllStandardError().toStdString();
-  const QStringList lines = QString::fromUtf8(live.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  const RunResult second = run.Run({"--data", run.DataFile(), "new draws.csv"}, {}, {.folder = run.Path("")});
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.err, "tavimar5: already running on " + run.DataFile() +
+                            "; handed new draws.csv to it, which asks about it now\n");
+  const RunResult ended = live.Finish("dialog\nok\nstate\n");
+  EXPECT_EQ(ended.exitCode, 0) << ended.err.toStdString();
+  const QStringList lines = ended.Lines();
   ASSERT_FALSE(lines.isEmpty());
   EXPECT_TRUE(lines.contains(
       R"(text "Replace the 872 draws with the 1 204 draws of new draws.csv? The current history is kept as draws.dat.bak.")"))

@@ -1,12 +1,9 @@
 // The draw history in and out as CSV through the program's command line.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <memory>
 #include <vector>
 
@@ -30,7 +27,7 @@ QStringList FilesOf(const ProgramRun& run) {
 
 TEST(Export, WritesTheBuiltInDrawsWithoutADisplay) {
   const ProgramRun run;
-  const ScriptResult exported = RunWithoutDisplay({"--data", run.DataFile(), "--export", "-"});
+  const RunResult exported = RunWithoutDisplay({"--data", run.DataFile(), "--export", "-"});
   EXPECT_EQ(exported.exitCode, 0);
   EXPECT_EQ(exported.err, "");
   const QByteArray csv = exported.out.toUtf8();
@@ -42,7 +39,7 @@ TEST(Export, WritesTheBuiltInDrawsWithoutADisplay) {
   // Reading changes nothing: no data file, no lock.
   EXPECT_EQ(FilesOf(run), QStringList{});
 
-  const ScriptResult toFile = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
+  const RunResult toFile = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
   EXPECT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
   EXPECT_EQ(ReadFile(run.Path("draws.csv")), csv);
 }
@@ -51,7 +48,7 @@ TEST(Export, WritesTheHistoryOfTheDataFile) {
   const ProgramRun run;
   const std::vector<std::uint8_t> block = SyntheticBlock(1204);
   WriteBytes(run.DataFile().toStdString(), block);
-  const ScriptResult result = run.Run({"--data", run.DataFile(), "--export", "-"});
+  const RunResult result = run.Run({"--data", run.DataFile(), "--export", "-"});
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(result.out.toStdString(), data::FormatDrawCsv(Decoded(block)));
   EXPECT_EQ(result.Lines().size(), 1205);
@@ -63,7 +60,7 @@ TEST(Export, RefusesADamagedDataFileAndLeavesItAsItIs) {
   const ProgramRun run;
   const std::vector<std::uint8_t> damaged(5405, 7);
   WriteBytes(run.DataFile().toStdString(), damaged);
-  const ScriptResult result = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
+  const RunResult result = run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, QString("tavimar5: nothing exported: the draw-history file %1 cannot be used: it is 5405 "
                                 "bytes long, but its 1463 draws take 8361 bytes\n")
@@ -74,7 +71,7 @@ TEST(Export, RefusesADamagedDataFileAndLeavesItAsItIs) {
 
 TEST(Export, AWriteThatFailsSaysWhyWithExitCode2) {
   const ProgramRun run;
-  const ScriptResult full = run.Run({"--data", run.DataFile(), "--export", "/dev/full"});
+  const RunResult full = run.Run({"--data", run.DataFile(), "--export", "/dev/full"});
   EXPECT_EQ(full.exitCode, 2);
   EXPECT_EQ(full.err, "tavimar5: cannot write /dev/full: No space left on device\n");
 
@@ -82,8 +79,8 @@ TEST(Export, AWriteThatFailsSaysWhyWithExitCode2) {
   ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   old.write("an older export\n");
   old.close();
-  const ScriptResult blocked =
-      run.RunBytes({"--data", run.DataFile(), "--export", run.Path("draws.csv")}, {}, LimitFilesTo4096Bytes);
+  const RunResult blocked =
+      run.Run({"--data", run.DataFile(), "--export", run.Path("draws.csv")}, {}, {.inChild = LimitFilesTo4096Bytes});
   EXPECT_EQ(blocked.exitCode, 2);
   EXPECT_EQ(blocked.err, "tavimar5: cannot write " + run.Path("draws.csv") + ": File too large\n");
   EXPECT_EQ(ReadFile(run.Path("draws.csv")), "an older export\n");
@@ -96,15 +93,13 @@ TEST(Export, ExportsToOneFileAtOnceAllSucceed) {
   const QString out = run.Path("out.csv");
   for (int round = 0; round < 5; ++round) {
     SCOPED_TRACE(round);
-    std::vector<std::unique_ptr<QProcess>> exports;
+    std::vector<std::unique_ptr<ProgramProcess>> exports;
     for (int i = 0; i < 6; ++i) {
-      exports.push_back(std::make_unique<QProcess>());
-      exports.back()->setProcessEnvironment(OffscreenEnvironment());
-      exports.back()->start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--export", out});
+      exports.push_back(std::make_unique<ProgramProcess>(QStringList{"--data", run.DataFile(), "--export", out}));
     }
     for (const auto& process : exports) {
-      ASSERT_TRUE(process->waitForFinished(30000));
-      EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+      const RunResult exported = process->WaitForEnd();
+      EXPECT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     }
     EXPECT_EQ(ReadFile(out), QByteArray::fromStdString(data::FormatDrawCsv(data::BuiltInHistory())));
     EXPECT_EQ(FilesOf(run), QStringList{"out.csv"});
@@ -121,10 +116,10 @@ TEST(Export, OntoTheDrawHistoryFileInUseIsRefused) {
   for (const QString& onto : {run.DataFile(), run.Path("another-name.dat")}) {
     SCOPED_TRACE(onto.toStdString());
     const QString refusal = "nothing exported: " + onto + " is the draw-history file in use\n";
-    const ScriptResult exported = run.Run({"--data", run.DataFile(), "--export", onto});
+    const RunResult exported = run.Run({"--data", run.DataFile(), "--export", onto});
     EXPECT_EQ(exported.exitCode, 2);
     EXPECT_EQ(exported.err, "tavimar5: " + refusal);
-    const ScriptResult scripted = run.Script("export " + onto + "\n");
+    const RunResult scripted = run.Script("export " + onto + "\n");
     EXPECT_EQ(scripted.exitCode, 2);
     EXPECT_EQ(scripted.err, "<stdin>:1: export: " + refusal);
     EXPECT_EQ(ReadFile(run.DataFile()), kept);
@@ -147,12 +142,12 @@ TEST(Export, ThroughASymbolicLinkWritesWhereItLeadsAndKeepsTheLink) {
     ASSERT_EQ(::symlink("loop-b", run.Path("loop-a").toLocal8Bit().constData()), 0);
     ASSERT_EQ(::symlink("loop-a", run.Path("loop-b").toLocal8Bit().constData()), 0);
 
-    const ScriptResult dangling = exportTo(run.Path("dangling.csv"));
+    const RunResult dangling = exportTo(run.Path("dangling.csv"));
     EXPECT_EQ(dangling.exitCode, 0) << dangling.err.toStdString();
     EXPECT_EQ(QFileInfo(run.Path("dangling.csv")).symLinkTarget(), run.Path("new.csv"));
     EXPECT_EQ(ReadFile(run.Path("new.csv")), csv);
 
-    const ScriptResult loop = exportTo(run.Path("loop-a"));
+    const RunResult loop = exportTo(run.Path("loop-a"));
     EXPECT_EQ(loop.exitCode, 2);
     EXPECT_EQ(loop.err, refusal + "cannot write " + run.Path("loop-a") +
                             ": it is a symbolic link that leads round in a loop, to no file\n");
@@ -163,7 +158,7 @@ TEST(Export, ThroughASymbolicLinkWritesWhereItLeadsAndKeepsTheLink) {
   // A link to where the draw-history file would be is no place for an export either.
   const ProgramRun run;
   ASSERT_EQ(::symlink("draws.dat", run.Path("to-the-history.csv").toLocal8Bit().constData()), 0);
-  const ScriptResult onto = run.Run({"--data", run.DataFile(), "--export", run.Path("to-the-history.csv")});
+  const RunResult onto = run.Run({"--data", run.DataFile(), "--export", run.Path("to-the-history.csv")});
   EXPECT_EQ(onto.exitCode, 2);
   EXPECT_EQ(onto.err,
             "tavimar5: nothing exported: " + run.Path("to-the-history.csv") + " is the draw-history file in use\n");
@@ -189,7 +184,7 @@ std::string HistoryOf(const QString& dataFile) {
 TEST(Import, ReplacesTheHistoryAndKeepsTheOneBeforeAsTheBackup) {
   const ProgramRun run;
   WriteText(run.Path("a.csv"), CsvOf(1204));
-  const ScriptResult first = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
+  const RunResult first = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
   EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
   EXPECT_EQ(first.out, "imported 1 204 draws (332 more than before)\n");
   EXPECT_EQ(first.err, "");
@@ -200,14 +195,14 @@ TEST(Import, ReplacesTheHistoryAndKeepsTheOneBeforeAsTheBackup) {
   const QByteArray kept = ReadFile(run.DataFile());
 
   // From standard input, with fewer draws; the file before is the backup.
-  const ScriptResult second = run.Run({"--data", run.DataFile(), "--import", "-"}, QString::fromUtf8(CsvOf(1000)));
+  const RunResult second = run.Run({"--data", run.DataFile(), "--import", "-"}, CsvOf(1000));
   EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
   EXPECT_EQ(second.out, "imported 1 000 draws (204 fewer than before)\n");
   EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1000).toStdString());
   EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), kept);
 
   // The program starts on the imported draws.
-  const ScriptResult state = run.Script("state\n");
+  const RunResult state = run.Script("state\n");
   EXPECT_TRUE(state.out.contains(" count=1000 ")) << state.out.toStdString();
 }
 
@@ -218,7 +213,7 @@ TEST(Import, TheRoundTripLeavesTheDataFileByteForByte) {
   ASSERT_EQ(run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")}).exitCode, 0);
   const QByteArray stored = ReadFile(run.DataFile());
   ASSERT_EQ(run.Run({"--data", run.DataFile(), "--export", run.Path("out.csv")}).exitCode, 0);
-  const ScriptResult again = run.Run({"--data", run.DataFile(), "--import", run.Path("out.csv")});
+  const RunResult again = run.Run({"--data", run.DataFile(), "--import", run.Path("out.csv")});
   EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
   EXPECT_EQ(again.out,
             "nothing imported: the 1 204 draws of " + run.Path("out.csv") + " are the history in use already\n");
@@ -228,7 +223,7 @@ TEST(Import, TheRoundTripLeavesTheDataFileByteForByte) {
     if (!line.isEmpty()) edited += "\"" + line.split(',').join("\",\"") + "\"\r\n";
   }
   WriteText(run.Path("edited.csv"), edited);
-  const ScriptResult spreadsheet = run.Run({"--data", run.DataFile(), "--import", run.Path("edited.csv")});
+  const RunResult spreadsheet = run.Run({"--data", run.DataFile(), "--import", run.Path("edited.csv")});
   EXPECT_EQ(spreadsheet.exitCode, 0) << spreadsheet.err.toStdString();
   EXPECT_TRUE(spreadsheet.out.startsWith("nothing imported: the 1 204 draws")) << spreadsheet.out.toStdString();
   EXPECT_EQ(ReadFile(run.DataFile()), stored);
@@ -252,13 +247,13 @@ TEST(Import, AFileWithAFaultChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     WriteText(run.Path("bad.csv"), c.text);
-    const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("bad.csv")});
+    const RunResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("bad.csv")});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "tavimar5: nothing imported from " + run.Path("bad.csv") + ": " + c.error + "\n");
     EXPECT_EQ(FilesOf(run), QStringList{"bad.csv"});
   }
-  const ScriptResult missing = run.Run({"--data", run.DataFile(), "--import", run.Path("none.csv")});
+  const RunResult missing = run.Run({"--data", run.DataFile(), "--import", run.Path("none.csv")});
   EXPECT_EQ(missing.exitCode, 2);
   EXPECT_EQ(missing.err,
             "tavimar5: nothing imported: cannot open " + run.Path("none.csv") + ": No such file or directory\n");
@@ -270,7 +265,7 @@ TEST(Import, LeavesADamagedDataFileAsItIs) {
   const std::vector<std::uint8_t> damaged(5405, 7);
   WriteBytes(run.DataFile().toStdString(), damaged);
   WriteText(run.Path("a.csv"), CsvOf(1204));
-  const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
+  const RunResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, QString("tavimar5: nothing imported: the draw-history file %1 cannot be used: it is 5405 "
                                 "bytes long, but its 1463 draws take 8361 bytes\n")
@@ -287,14 +282,14 @@ std::string CsvOfDraws(std::vector<data::DrawRecord> draws) { return data::Forma
 // history in use; once in, the same file adds nothing.
 TEST(Import, AddsTheNewestDrawsOfAFileFromASpreadsheet) {
   const ProgramRun run;
-  const ScriptResult added = run.Run({"--data", run.DataFile(), "--import", CsvFile("gnumeric-newest-20.csv")});
+  const RunResult added = run.Run({"--data", run.DataFile(), "--import", CsvFile("gnumeric-newest-20.csv")});
   EXPECT_EQ(added.exitCode, 0) << added.err.toStdString();
   EXPECT_EQ(added.out, "added 20 draws after Friday August 1, 1997: 892 draws\n");
   EXPECT_EQ(added.err, "");
   EXPECT_EQ(HistoryOf(run.DataFile()), CsvOfDraws(BuiltInAndNewerDraws()));
   const QByteArray kept = ReadFile(run.DataFile());
 
-  const ScriptResult again = run.Run({"--data", run.DataFile(), "--import", CsvFile("results-page-newest-first.csv")});
+  const RunResult again = run.Run({"--data", run.DataFile(), "--import", CsvFile("results-page-newest-first.csv")});
   EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
   EXPECT_EQ(again.out, "nothing imported: the 20 draws of " + CsvFile("results-page-newest-first.csv") +
                            " are in the history in use already\n");
@@ -302,8 +297,8 @@ TEST(Import, AddsTheNewestDrawsOfAFileFromASpreadsheet) {
   EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
 
   // One more draw, from standard input with a semicolon a field: the file before is the backup.
-  const QString oneMore = "draw;date;n1;n2;n3;n4;n5\r\n892;08.09.1997;1;2;3;4;5\r\n";
-  const ScriptResult more = run.Run({"--data", run.DataFile(), "--import", "-"}, oneMore);
+  const QByteArray oneMore = "draw;date;n1;n2;n3;n4;n5\r\n892;08.09.1997;1;2;3;4;5\r\n";
+  const RunResult more = run.Run({"--data", run.DataFile(), "--import", "-"}, oneMore);
   EXPECT_EQ(more.exitCode, 0) << more.err.toStdString();
   EXPECT_EQ(more.out, "added 1 draw after Friday September 5, 1997: 893 draws\n");
   EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), kept);
@@ -321,7 +316,7 @@ TEST(Import, AFileThatDisagreesWithTheHistoryOrLeavesAGapChangesNothing) {
   const Case cases[] = {{"overlap-disagrees.csv", kDisagreesFault}, {"gap.csv", kGapFault}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", CsvFile(c.file)});
+    const RunResult result = run.Run({"--data", run.DataFile(), "--import", CsvFile(c.file)});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "tavimar5: nothing imported from " + CsvFile(c.file) + ": " + c.error + "\n");
@@ -329,9 +324,9 @@ TEST(Import, AFileThatDisagreesWithTheHistoryOrLeavesAGapChangesNothing) {
   }
 
   // Once the history holds the draws before it, the file with the gap has no gap.
-  const ScriptResult whole = run.Run({"--data", run.DataFile(), "--import", CsvFile("gnumeric-whole-history.csv")});
+  const RunResult whole = run.Run({"--data", run.DataFile(), "--import", CsvFile("gnumeric-whole-history.csv")});
   EXPECT_EQ(whole.out, "imported 892 draws (20 more than before)\n");
-  const ScriptResult gap = run.Run({"--data", run.DataFile(), "--import", CsvFile("gap.csv")});
+  const RunResult gap = run.Run({"--data", run.DataFile(), "--import", CsvFile("gap.csv")});
   EXPECT_EQ(gap.exitCode, 0) << gap.err.toStdString();
   EXPECT_EQ(gap.out,
             "nothing imported: the 17 draws of " + CsvFile("gap.csv") + " are in the history in use already\n");
@@ -348,19 +343,12 @@ TEST(Import, SaysHowAFileOfNumbersAloneIsDated) {
     numbers.back() = '\n';
   }
   WriteText(run.Path("last 300.csv"), numbers);
-  const ScriptResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("last 300.csv")});
+  const RunResult result = run.Run({"--data", run.DataFile(), "--import", run.Path("last 300.csv")});
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(result.out,
             "imported 300 draws (572 fewer than before), dated by the draw calendar: Friday October 4, "
             "1991 to Tuesday August 16, 1994\n");
 }
-
-void OutputToAFullDisk() {
-  const int full = ::open("/dev/full", O_WRONLY);
-  ::dup2(full, STDOUT_FILENO);
-  ::close(full);
-}
-void WithoutStandardOutput() { ::close(STDOUT_FILENO); }
 
 // An import that saved the draws, but whose answer reached nobody, ends with exit code 3: saved
 // all the same. One that changed nothing and could not say so ends with 2.
@@ -379,15 +367,16 @@ TEST(Import, AnAnswerThatDoesNotGetThroughAfterTheSaveIsExitCode3) {
     const ProgramRun run;
     WriteText(run.Path("a.csv"), CsvOf(1204));
     const QString unanswered = QString("tavimar5: cannot write to standard output: %1\n").arg(output.cause);
-    const ScriptResult saved =
-        run.RunBytes({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, output.setUp);
+    const RunResult saved =
+        run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, {.inChild = output.setUp});
     EXPECT_EQ(saved.exitCode, 3);
     EXPECT_EQ(saved.err, unanswered);
     EXPECT_EQ(HistoryOf(run.DataFile()), CsvOf(1204).toStdString());
     // The built-in draws that the first save replaced are its backup.
     EXPECT_EQ(FilesOf(run), (QStringList{"a.csv", "draws.dat", "draws.dat.bak"}));
 
-    const ScriptResult same = run.RunBytes({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, output.setUp);
+    const RunResult same =
+        run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")}, {}, {.inChild = output.setUp});
     EXPECT_EQ(same.exitCode, 2);
     EXPECT_EQ(same.err, unanswered);
   }
@@ -395,17 +384,15 @@ TEST(Import, AnAnswerThatDoesNotGetThroughAfterTheSaveIsExitCode3) {
 
 TEST(Import, RefusesWhileACopyRunsOnTheFile) {
   const ProgramRun run;
-  QProcess live;
-  run.StartLive(live);
-  ASSERT_TRUE(Answers(live));
+  ProgramProcess live = run.Live();
+  ASSERT_TRUE(live.Answers());
   WriteText(run.Path("a.csv"), CsvOf(1204));
-  const ScriptResult refused = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
+  const RunResult refused = run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")});
   EXPECT_EQ(refused.exitCode, 2);
   EXPECT_EQ(refused.err, "tavimar5: nothing imported: a copy of the program already runs on " + run.DataFile() +
                              ", and only that copy saves draws\n");
   EXPECT_FALSE(QFile::exists(run.DataFile()));
-  live.closeWriteChannel();
-  ASSERT_TRUE(live.waitForFinished(30000));
+  EXPECT_EQ(live.Finish().exitCode, 0);
 
   // Once it has ended, the import goes through.
   EXPECT_EQ(run.Run({"--data", run.DataFile(), "--import", run.Path("a.csv")}).exitCode, 0);

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
@@ -17,6 +16,7 @@
 #include "data/checksum_trailer.h"
 #include "data/draw_csv.h"
 #include "e2e/script_run.h"
+#include "e2e/system_call_shim.h"
 #include "support/history_blocks.h"
 
 namespace tavimar::testing {
@@ -34,7 +34,7 @@ QStringList FilesOf(const ProgramRun& run) {
 }
 
 // The line of `texts` output that starts at (x, y).
-QString TextAt(const ScriptResult& result, int x, int y) {
+QString TextAt(const RunResult& result, int x, int y) {
   const QString start = QString("%1 %2 ").arg(x).arg(y);
   for (const QString& line : result.Lines()) {
     if (line.startsWith(start)) return line;
@@ -42,7 +42,7 @@ QString TextAt(const ScriptResult& result, int x, int y) {
   return "nothing at " + start;
 }
 
-QString StateLine(const ScriptResult& result) {
+QString StateLine(const RunResult& result) {
   for (const QString& line : result.Lines()) {
     if (line.startsWith("view=")) return line;
   }
@@ -65,7 +65,7 @@ const QString kChangeAndAdd = "button 1006\nbutton 1020\n" + ClickOn({6, 1}) +
 
 TEST(HistoryFile, ASavedDrawIsThereAfterARestart) {
   const ProgramRun run;
-  const ScriptResult saving = run.Script(kChangeAndAdd);
+  const RunResult saving = run.Script(kChangeAndAdd);
   ASSERT_EQ(saving.exitCode, 0) << saving.err.toStdString();
   EXPECT_EQ(saving.err, "");
   EXPECT_TRUE(StateLine(saving).startsWith("view=7 ")) << StateLine(saving).toStdString();
@@ -77,13 +77,13 @@ TEST(HistoryFile, ASavedDrawIsThereAfterARestart) {
   EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
 
   // The next run finds both: the added draw at slot 208, the changed one before it.
-  const ScriptResult added = run.Script("state\nbutton 1006\ntexts\n");
+  const RunResult added = run.Script("state\nbutton 1006\ntexts\n");
   ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
   EXPECT_TRUE(StateLine(added).contains(" count=873 ")) << StateLine(added).toStdString();
   EXPECT_EQ(TextAt(added, 320, 96), R"(320 96 Yellow "                  Monday August  4, 1997")");
   EXPECT_EQ(TextAt(added, 351, 168), R"(351 168 Blue "  2 ")");
   EXPECT_EQ(TextAt(added, 571, 168), R"(571 168 Blue " 31 ")");
-  const ScriptResult changed = run.Script("button 1006\nbutton 1021\ntexts\n");
+  const RunResult changed = run.Script("button 1006\nbutton 1021\ntexts\n");
   EXPECT_EQ(TextAt(changed, 320, 96), R"(320 96 Yellow "                  Friday August  1, 1997")");
   EXPECT_EQ(TextAt(changed, 351, 168), R"(351 168 Blue "  1 ")");
   EXPECT_EQ(TextAt(changed, 406, 168), R"(406 168 Blue " 16 ")");
@@ -93,7 +93,7 @@ TEST(HistoryFile, ADamagedFileIsSetAsideWithAMessageAndTheBuiltInDrawsAreUsed) {
   const ProgramRun run;
   const QByteArray damaged(5405, '\x07');
   WriteFile(run.DataFile(), damaged);
-  const ScriptResult result = run.Script("state\n");
+  const RunResult result = run.Script("state\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(StateLine(result).contains(" count=872 ")) << StateLine(result).toStdString();
   // Seven in each header byte: 7 * 208 + 7 draws, which would take 1046 + 5 * 1463 bytes.
@@ -111,7 +111,7 @@ const QString kSaveAChange = "button 1006\nbutton 1020\n" + ClickOn({6, 1}) + "b
 
 // A save that cannot be written says why, as the window would, and ends the script at its line
 // (`line` of the script) with exit code 2.
-void ExpectRefused(const ScriptResult& result, const QString& reason, int line = 5) {
+void ExpectRefused(const RunResult& result, const QString& reason, int line = 5) {
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_TRUE(result.err.contains("tavimar5: The draw could not be saved: " + reason +
                                   ". Nothing has been changed, and the numbers stay on the screen, so that you can "
@@ -155,8 +155,8 @@ TEST(HistoryFile, ASaveInAReadOnlyFolderChangesNothing) {
   const QString data = copy.Data() + "/draws.dat";
   ASSERT_TRUE(QFile::setPermissions(copy.Data(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
-  const ScriptResult result = ProgramRun::RunProgram(copy.Program(), {"--data", data, "--script", "-"},
-                                                     kSaveAChange.toUtf8(), AsAnOrdinaryUser);
+  const RunResult result = RunToEnd({"--data", data, "--script", "-"}, kSaveAChange.toUtf8(),
+                                    {.program = copy.Program(), .inChild = AsAnOrdinaryUser});
   QFile::setPermissions(copy.Data(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   if (result.exitCode == kCannotBecomeNobody) GTEST_SKIP() << "cannot run the program as user nobody";
   ExpectRefused(result, QString("the folder %1 cannot be written (Permission denied)").arg(copy.Data()));
@@ -171,14 +171,14 @@ TEST(HistoryFile, AFileThatCannotBeReadIsLeftAsItIs) {
                                                      QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
                                                      QFile::ReadOther | QFile::WriteOther | QFile::ExeOther));
   const QString data = copy.Data() + "/draws.dat";
-  const ScriptResult made =
-      ProgramRun::RunProgram(copy.Program(), {"--data", data, "--script", "-"}, kSaveAChange.toUtf8());
+  const RunResult made =
+      RunToEnd({"--data", data, "--script", "-"}, kSaveAChange.toUtf8(), {.program = copy.Program()});
   ASSERT_EQ(made.exitCode, 0) << made.err.toStdString();
   const QByteArray sound = ReadFile(data);
   ASSERT_TRUE(QFile::setPermissions(data, {}));  // nobody may read it
 
-  const ScriptResult result = ProgramRun::RunProgram(copy.Program(), {"--data", data, "--script", "-"},
-                                                     kSaveAChange.toUtf8(), AsAnOrdinaryUser);
+  const RunResult result = RunToEnd({"--data", data, "--script", "-"}, kSaveAChange.toUtf8(),
+                                    {.program = copy.Program(), .inChild = AsAnOrdinaryUser});
   if (result.exitCode == kCannotBecomeNobody) GTEST_SKIP() << "cannot run the program as user nobody";
   EXPECT_TRUE(result.err.contains(QString("tavimar5: The draw-history file %1 cannot be used: it cannot be read "
                                           "(Permission denied). It may well be sound, so it is left as it is, and "
@@ -187,8 +187,8 @@ TEST(HistoryFile, AFileThatCannotBeReadIsLeftAsItIs) {
       << result.err.toStdString();
   ExpectRefused(result,
                 QString("the draw-history file %1 could not be used at start-up and is left as it is").arg(data));
-  const ScriptResult exported =
-      ProgramRun::RunProgram(copy.Program(), {"--data", data, "--export", "-"}, {}, AsAnOrdinaryUser);
+  const RunResult exported =
+      RunToEnd({"--data", data, "--export", "-"}, {}, {.program = copy.Program(), .inChild = AsAnOrdinaryUser});
   EXPECT_EQ(exported.exitCode, 2);
   EXPECT_EQ(exported.out, "");
   QFile::setPermissions(data, QFile::ReadOwner | QFile::WriteOwner);
@@ -200,7 +200,7 @@ TEST(HistoryFile, AFileThatCannotBeReadIsLeftAsItIs) {
 TEST(HistoryFile, WithoutItsLockACopySavesNothing) {
   const ProgramRun run;
   ASSERT_TRUE(QDir().mkdir(run.DataFile() + ".lock"));
-  const ScriptResult result = run.Script(kSaveAChange);
+  const RunResult result = run.Script(kSaveAChange);
   const QString lock = run.DataFile() + ".lock";
   EXPECT_TRUE(result.err.startsWith("tavimar5: The lock file " + lock +
                                     " cannot be used (Is a directory), so another copy "
@@ -221,7 +221,7 @@ TEST(HistoryFile, ASaveIntoAReadOnlyFileEndsTheScript) {
   const QString addADraw = "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({2, 9, 17, 25, 31}) + "button 1000\n";
   ASSERT_EQ(run.Script(kSaveAChange).exitCode, 0);
   ASSERT_EQ(run.Script(addADraw).exitCode, 0);  // the change kept as the backup
-  const ScriptResult exported = run.Run({"--data", run.DataFile(), "--export", "-"});
+  const RunResult exported = run.Run({"--data", run.DataFile(), "--export", "-"});
   WriteFile(run.Path("first 300.csv"), exported.Lines().mid(0, 301).join('\n').toUtf8() + "\n");
   ASSERT_TRUE(QFile::setPermissions(run.DataFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
   const QByteArray kept = ReadFile(run.DataFile());
@@ -238,7 +238,7 @@ TEST(HistoryFile, ASaveIntoAReadOnlyFileEndsTheScript) {
   const QString reason = run.DataFile() + " is read-only, and a read-only file is never replaced";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScriptResult result = run.Script(c.script);
+    const RunResult result = run.Script(c.script);
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.err.endsWith(QString("<stdin>:%1: the draws were not saved: %2\n").arg(c.line).arg(reason)))
         << result.err.toStdString();
@@ -257,8 +257,8 @@ TEST(HistoryFile, ASaveOnAFullDiskLeavesTheOlderFileWhole) {
 
   const QString addADraw =
       "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) + "button 1000\nstate\n";
-  const ScriptResult result =
-      run.RunBytes({"--data", run.DataFile(), "--script", "-"}, addADraw.toUtf8(), LimitFilesTo4096Bytes);
+  const RunResult result =
+      run.Run({"--data", run.DataFile(), "--script", "-"}, addADraw.toUtf8(), {.inChild = LimitFilesTo4096Bytes});
   ExpectRefused(result, QString("cannot write the new copy of %1: File too large").arg(run.DataFile()), 9);
   EXPECT_EQ(ReadFile(run.DataFile()), older);
   EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), BuiltInStoreFile());  // as the first save left it
@@ -277,19 +277,8 @@ TEST(HistoryFile, ABackupThatCannotBeMadeStopsTheSaveAndKeepsTheOlderOne) {
   const QByteArray backup = ReadFile(run.DataFile() + ".bak");
   ASSERT_NE(file, backup);
 
-  QProcessEnvironment environment = OffscreenEnvironment();
-  environment.insert("LD_PRELOAD", SYSTEM_CALL_SHIM);
-  environment.insert("TAVIMAR5_TEST_SHIM", "backup-link-fails");
-  environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");  // the shim before the sanitizer
-  QProcess program;
-  program.setProcessEnvironment(environment);
-  program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
-  program.write(addADraw.toUtf8());
-  program.closeWriteChannel();
-  ASSERT_TRUE(program.waitForFinished(30000));
-  ExpectRefused({program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-                 QString::fromUtf8(program.readAllStandardError())},
-                QString("cannot keep the old file as %1.bak: No space left on device").arg(run.DataFile()), 9);
+  const RunResult result = run.Script(addADraw, {WithSystemCallShim(OffscreenEnvironment(), "backup-link-fails")});
+  ExpectRefused(result, QString("cannot keep the old file as %1.bak: No space left on device").arg(run.DataFile()), 9);
   EXPECT_EQ(ReadFile(run.DataFile()), file);
   EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), backup);
   EXPECT_EQ(FilesOf(run), (QStringList{"draws.dat", "draws.dat.bak"}));
@@ -305,7 +294,7 @@ TEST(HistoryFile, AFolderInTheBackupsPlaceIsSaidOnceAndTheDrawsAreSaved) {
   const QString addTwoDraws = "button 1006\nbutton 1022\nbutton 1020\n" + ClickOn({1, 16, 18, 22, 29}) +
                               "button 1000\nbutton 1022\nbutton 1020\n" + ClickOn({2, 9, 17, 25, 31}) +
                               "button 1000\nstate\n";
-  const ScriptResult result = run.Script(addTwoDraws);
+  const RunResult result = run.Script(addTwoDraws);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(StateLine(result).contains(" count=874 ")) << StateLine(result).toStdString();
   EXPECT_EQ(result.err, QString("tavimar5: No backup of the draw history is kept: the old file cannot be kept as "
@@ -325,7 +314,7 @@ TEST(HistoryFile, TheFirstSaveKeepsTheBuiltInDrawsAsTheBackupWhereThereIsNone) {
   };
   struct Save {
     const char* name;
-    std::function<ScriptResult(const ProgramRun&)> save;
+    std::function<RunResult(const ProgramRun&)> save;
     int draws;
     QStringList otherFiles;
   };
@@ -347,7 +336,7 @@ TEST(HistoryFile, TheFirstSaveKeepsTheBuiltInDrawsAsTheBackupWhereThereIsNone) {
       SCOPED_TRACE(std::string(save.name) + (backupThere ? ", a backup there" : ""));
       const ProgramRun run;
       if (backupThere) WriteFile(run.DataFile() + ".bak", older);
-      const ScriptResult result = save.save(run);
+      const RunResult result = save.save(run);
       ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
       EXPECT_EQ(QFileInfo(run.DataFile()).size(), 1046 + 5 * save.draws + 8);
       EXPECT_EQ(ReadFile(run.DataFile() + ".bak"), backupThere ? older : BuiltInStoreFile());
@@ -392,7 +381,7 @@ TEST(HistoryFile, TheQuestionsSayWhatBecomesOfTheBackup) {
     const ProgramRun run;
     WriteFile(run.Path("new.csv"), QByteArray::fromStdString(data::FormatDrawCsv(Decoded(SyntheticBlock(1204)))));
     if (c.backupThere) WriteFile(run.DataFile() + ".bak", Bytes(data::WithTrailer(SyntheticBlock(900))));
-    const ScriptResult result = run.Script(QString(c.script).replace("new.csv", run.Path("new.csv")));
+    const RunResult result = run.Script(QString(c.script).replace("new.csv", run.Path("new.csv")));
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     QStringList texts;
     for (const QString& line : result.Lines()) {
@@ -403,26 +392,15 @@ TEST(HistoryFile, TheQuestionsSayWhatBecomesOfTheBackup) {
   }
 }
 
-// Waits for the live copy's answer to a state line.
-QString StateOf(QProcess& process) {
-  process.write("state\n");
-  while (!process.canReadLine()) {
-    if (!process.waitForReadyRead(30000)) return "no answer";
-  }
-  return QString::fromUtf8(process.readLine()).trimmed();
-}
-
 TEST(HistoryFile, AScriptNextToARunningCopyReadsTheSameDrawsAndSavesNone) {
   const ProgramRun run;
-  QProcess first;
-  run.StartLive(first);
-  first.write(("button 1006\nbutton 1020\n" + ClickOn({6, 1}) + "button 1000\n").toUtf8());
-  ASSERT_TRUE(StateOf(first).contains(" count=872 "));
+  ProgramProcess first = run.Live();
+  ASSERT_TRUE(first.Script("button 1006\nbutton 1020\n" + ClickOn({6, 1}) + "button 1000").contains(" count=872 "));
   const QByteArray saved = ReadFile(run.DataFile());
 
   // Slot 208 as the first copy saved it, then changed back and saved: refused.
   const QString shot = run.Path("main.png");
-  const ScriptResult second =
+  const RunResult second =
       run.Script("shot " + shot + "\nbutton 1006\ntexts\nbutton 1020\n" + ClickOn({1, 6}) + "button 1000\nstate\n");
   EXPECT_TRUE(QFileInfo(shot).size() > 0);
   EXPECT_EQ(TextAt(second, 351, 168), R"(351 168 Blue "  1 ")");
@@ -434,10 +412,10 @@ TEST(HistoryFile, AScriptNextToARunningCopyReadsTheSameDrawsAndSavesNone) {
   EXPECT_EQ(ReadFile(run.DataFile()), saved);
 
   // An import is refused as well, at the line that answers its question.
-  const ScriptResult exported = run.Run({"--data", run.DataFile(), "--export", "-"});
+  const RunResult exported = run.Run({"--data", run.DataFile(), "--export", "-"});
   ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
   WriteFile(run.Path("first 300.csv"), exported.Lines().mid(0, 301).join('\n').toUtf8() + "\n");
-  const ScriptResult import = run.Script("import " + run.Path("first 300.csv") + "\ndialog\nok\nstate\n");
+  const RunResult import = run.Script("import " + run.Path("first 300.csv") + "\ndialog\nok\nstate\n");
   EXPECT_EQ(import.exitCode, 2);
   EXPECT_TRUE(import.out.startsWith("caption ")) << import.out.toStdString();  // the question was asked
   EXPECT_TRUE(import.err.endsWith("<stdin>:3: the draws were not saved: " + reason + "\n")) << import.err.toStdString();
@@ -445,25 +423,17 @@ TEST(HistoryFile, AScriptNextToARunningCopyReadsTheSameDrawsAndSavesNone) {
   EXPECT_EQ(ReadFile(run.DataFile()), saved);
 
   // The first copy is untouched and still saves.
-  EXPECT_TRUE(StateOf(first).startsWith("view=7 "));
-  first.closeWriteChannel();
-  ASSERT_TRUE(first.waitForFinished(30000));
-  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(first.Script("").startsWith("view=7 "));
+  EXPECT_EQ(first.Finish().exitCode, 0);
 }
 
 TEST(HistoryFile, ASaveOverAFolderPutInTheFilesPlaceChangesNothing) {
   const ProgramRun run;
-  QProcess program;
-  run.StartLive(program);
-  program.write(("button 1006\nbutton 1020\n" + ClickOn({6, 1})).toUtf8());
-  ASSERT_TRUE(StateOf(program).startsWith("view=13 "));
+  ProgramProcess program = run.Live();
+  ASSERT_TRUE(program.Script("button 1006\nbutton 1020\n" + ClickOn({6, 1})).startsWith("view=13 "));
   ASSERT_TRUE(QDir().mkdir(run.DataFile()));
-  program.write("button 1000\nstate\n");
-  program.closeWriteChannel();
-  ASSERT_TRUE(program.waitForFinished(30000));
-  ExpectRefused({program.exitCode(), QString::fromUtf8(program.readAllStandardOutput()),
-                 QString::fromUtf8(program.readAllStandardError())},
-                QString("cannot write %1: it is a folder").arg(run.DataFile()), 6);
+  ExpectRefused(program.Finish("button 1000\nstate\n"), QString("cannot write %1: it is a folder").arg(run.DataFile()),
+                6);
   EXPECT_TRUE(QFileInfo(run.DataFile()).isDir());
   EXPECT_EQ(FilesOf(run), QStringList{"draws.dat"});
 }

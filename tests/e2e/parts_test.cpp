@@ -14,25 +14,6 @@
 namespace tavimar::testing {
 namespace {
 
-// What a run of a program said and how it ended; -1 for a crash.
-struct Ended {
-  int exitCode = -1;
-  std::string err;
-  std::string out;
-};
-
-Ended RunToEnd(const QString& program, const QStringList& arguments, const QByteArray& input,
-               const QProcessEnvironment& environment) {
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  process.write(input);
-  process.closeWriteChannel();
-  if (!process.waitForFinished(60000)) return {-1, "timed out", {}};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardError().toStdString(), process.readAllStandardOutput().toStdString()};
-}
-
 // No printer of the machine's: the print dialog's CUPS is a socket that does not exist.
 QProcessEnvironment WithoutPrinters(const QString& folder) {
   QProcessEnvironment environment = OffscreenEnvironment();
@@ -50,10 +31,10 @@ TEST(Parts, StayLoadedWhileTheirDialogIsOpen) {
   for (const Case& test : std::vector<Case>{{"key Ctrl+P\nbogus\n", 2}, {"button 1000\nkey Ctrl+P\nbogus\n", 3}}) {
     SCOPED_TRACE(test.script);
     const ProgramRun run;
-    const Ended ended = RunToEnd(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"}, test.script,
-                                 WithoutPrinters(run.Path("")));
-    EXPECT_EQ(ended.exitCode, 2) << ended.err;
-    EXPECT_EQ(ended.err, "<stdin>:" + std::to_string(test.badLine) + ": unknown command \"bogus\"\n");
+    const RunResult ended =
+        run.Run({"--data", run.DataFile(), "--script", "-"}, test.script, {WithoutPrinters(run.Path(""))});
+    EXPECT_EQ(ended.exitCode, 2) << ended.err.toStdString();
+    EXPECT_EQ(ended.err, QString("<stdin>:%1: unknown command \"bogus\"\n").arg(test.badLine));
   }
 }
 
@@ -77,8 +58,8 @@ class CopiedProgram {
     QFile file(Path(part));
     ASSERT_TRUE(file.resize(length));
   }
-  Ended Run(const QStringList& arguments, const QByteArray& input = {}) const {
-    return RunToEnd(Program(), arguments, input, WithoutPrinters(folder_.path()));
+  RunResult Run(const QStringList& arguments, const QByteArray& input = {}) const {
+    return RunToEnd(arguments, input, {WithoutPrinters(folder_.path()), Program()});
   }
 
  private:
@@ -88,8 +69,8 @@ class CopiedProgram {
 constexpr const char* kStatisticsPart = "tavimar5-statistics.so";
 constexpr const char* kDesktopPart = "tavimar5-desktop.so";
 
-std::string Damaged(const CopiedProgram& copy, const char* what, const char* part) {
-  return QString("the %1 part %2 is damaged; reinstall the package").arg(what, copy.Path(part)).toStdString();
+QString Damaged(const CopiedProgram& copy, const char* what, const char* part) {
+  return QString("the %1 part %2 is damaged; reinstall the package").arg(what, copy.Path(part));
 }
 
 // What a cut leaves of the part: the lengths at which dlopen mapped pages that are not there and
@@ -104,9 +85,10 @@ TEST(Parts, ACutStatisticsPartIsToldOfByTheVerbs) {
     CopiedProgram copy;
     if (stripped) {
       ASSERT_TRUE(copy.Strip(kStatisticsPart));
-      const Ended whole = copy.Run({"--check", "3,9,17,22,30"});
-      EXPECT_EQ(whole.exitCode, 0) << whole.err;
-      EXPECT_TRUE(whole.out.starts_with("Tavimar 5 draws that matched 3 9 17 22 30: 872 draws")) << whole.out;
+      const RunResult whole = copy.Run({"--check", "3,9,17,22,30"});
+      EXPECT_EQ(whole.exitCode, 0) << whole.err.toStdString();
+      EXPECT_TRUE(whole.out.startsWith("Tavimar 5 draws that matched 3 9 17 22 30: 872 draws"))
+          << whole.out.toStdString();
     }
     const qint64 length = QFileInfo(copy.Path(kStatisticsPart)).size();
     for (const qint64 cut : CutLengths(length)) {
@@ -117,8 +99,8 @@ TEST(Parts, ACutStatisticsPartIsToldOfByTheVerbs) {
                        .toStdString());
       copy.Cut(kStatisticsPart, cut);
       for (const QStringList& verb : {QStringList{"--report"}, QStringList{"--check", "3,9,17,22,30"}}) {
-        const Ended ended = copy.Run(verb);
-        EXPECT_EQ(ended.exitCode, 2) << verb.join(' ').toStdString() << ": " << ended.err;
+        const RunResult ended = copy.Run(verb);
+        EXPECT_EQ(ended.exitCode, 2) << verb.join(' ').toStdString() << ": " << ended.err.toStdString();
         EXPECT_EQ(ended.err, "tavimar5: " + Damaged(copy, "statistics", kStatisticsPart) + "\n");
         EXPECT_EQ(ended.out, "");
       }
@@ -152,20 +134,20 @@ TEST(Parts, ACutPartIsToldOfOnTheWindowsAndNothingIsLost) {
       const QString data = copy.Path("draws.dat");
       // Slot 208 on Enter New Data, 6 dropped and 1 picked.
       const QString entry = "button 1006\nbutton 1020\nkey 6\nkey Return\nkey 1\nkey Return\n";
-      const Ended window =
+      const RunResult window =
           copy.Run({"--data", data, "--script", "-"}, (entry + "key " + test.key + "\ndialog\nok\nstate\n").toUtf8());
-      EXPECT_EQ(window.exitCode, 0) << window.err;
-      const QStringList lines = QString::fromStdString(window.out).split('\n', Qt::SkipEmptyParts);
-      ASSERT_EQ(lines.size(), 3) << window.out;
+      EXPECT_EQ(window.exitCode, 0) << window.err.toStdString();
+      const QStringList lines = window.Lines();
+      ASSERT_EQ(lines.size(), 3) << window.out.toStdString();
       EXPECT_EQ(lines[0].toStdString(), "caption \"Enter New Data\"");
-      EXPECT_EQ(lines[1].toStdString(), "text \"" + Damaged(copy, test.what, test.part).replace(0, 1, "T") + ".\"");
+      EXPECT_EQ(lines[1], "text \"" + Damaged(copy, test.what, test.part).replace(0, 1, "T") + ".\"");
       EXPECT_TRUE(lines[2].startsWith("view=13 ")) << lines[2].toStdString();
       EXPECT_TRUE(lines[2].endsWith(" entry=1,16,18,22,29 valid=1")) << lines[2].toStdString();
 
       const QString pdf = copy.Path("page.pdf");
       const QString command = test.command == QString("print") ? "print " + pdf : test.command;
-      const Ended script = copy.Run({"--data", data, "--script", "-"}, (entry + command + "\nstate\n").toUtf8());
-      EXPECT_EQ(script.exitCode, 2) << script.err;
+      const RunResult script = copy.Run({"--data", data, "--script", "-"}, (entry + command + "\nstate\n").toUtf8());
+      EXPECT_EQ(script.exitCode, 2) << script.err.toStdString();
       EXPECT_EQ(script.err, "<stdin>:7: " + (test.told + Damaged(copy, test.what, test.part)) + "\n");
       EXPECT_FALSE(QFile::exists(pdf));
     }

@@ -4,9 +4,8 @@
 // a Wayland compositor (weston) of its own.
 #include <gtest/gtest.h>
 
-#include <QProcess>
-
 #include "e2e/script_run.h"
+#include "e2e/system_call_shim.h"
 #include "e2e/wayland_server.h"
 #include "e2e/x_server.h"
 
@@ -76,27 +75,20 @@ TEST(Platform, IsTheOneQtWouldTakeWhereItOpensAndOneThatCannotStartIsSaidSo) {
       environment.insert("WAYLAND_DISPLAY", c.wayland == Named::Working ? wayland.Name() : QString("wayland-gone"));
     }
     if (c.qtPlatform != nullptr) environment.insert("QT_QPA_PLATFORM", c.qtPlatform);
-    if (c.shim != nullptr) {
-      environment.insert("LD_PRELOAD", SYSTEM_CALL_SHIM);
-      environment.insert("TAVIMAR5_TEST_SHIM", c.shim);
-      environment.insert("ASAN_OPTIONS", "verify_asan_link_order=0");  // the shim before the sanitizer
-    }
+    if (c.shim != nullptr) environment = WithSystemCallShim(environment, c.shim);
     if (c.shownOn != nullptr) environment.insert("WAYLAND_DEBUG", "client");
-    QProcess program;
-    program.setProcessEnvironment(environment);
     // Windows that are shown, driven by a script so that the test knows when they are up.
-    program.start(TAVIMAR5_PROGRAM, QStringList{"--data", run.DataFile()} +
-                                        (c.shownOn != nullptr ? QStringList{"--script", "-"} : QStringList{}));
+    ProgramProcess program(
+        QStringList{"--data", run.DataFile()} + (c.shownOn != nullptr ? QStringList{"--script", "-"} : QStringList{}),
+        {environment});
     if (c.shownOn != nullptr) {
-      ASSERT_TRUE(Answers(program)) << program.readAllStandardError().toStdString();
-      EXPECT_EQ(ShownOn(x, QString::fromUtf8(program.readAllStandardError())).toStdString(), c.shownOn);
-      program.closeWriteChannel();
+      ASSERT_TRUE(program.Answers());
+      EXPECT_EQ(ShownOn(x, program.Err()).toStdString(), c.shownOn);
     }
-    ASSERT_TRUE(program.waitForFinished(30000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), c.shownOn != nullptr ? 0 : 1);
+    const RunResult ended = program.Finish();
+    EXPECT_EQ(ended.exitCode, c.shownOn != nullptr ? 0 : 1);
     if (c.shownOn == nullptr) {
-      EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()).toStdString(), c.said.toStdString());
+      EXPECT_EQ(ended.err.toStdString(), c.said.toStdString());
     }
   }
 }

@@ -1,5 +1,5 @@
 // SIGTERM ends the program at once while a saving script command waits on a pipe: one that no
-// program has opened for reading (the writer gives a reader five seconds to come), or one whose
+// program has opened for reading (the writer gives a reader a while to come), or one whose
 // reader never reads (the writer waits for room in it), whichever part of the program writes.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
 #include <csignal>
 #include <optional>
@@ -46,11 +45,6 @@ void PrintTo(Reader reader, std::ostream* out) {
   *out << (reader == Reader::None ? "no reader" : "a reader that never reads");
 }
 
-// What the program said on both its outputs (what was left of them).
-std::string Said(QProcess& program) {
-  return (program.readAllStandardError() + program.readAllStandardOutput()).toStdString();
-}
-
 // Whether the pipe held by `reader` is full: the program has filled it and waits for room.
 bool FillsUp(int reader, int room) {
   const QDeadlineTimer deadline(30000);
@@ -76,28 +70,27 @@ TEST_P(SigtermWhileSaving, EndsTheProgramAtOnce) {
     room = ::fcntl(held->Get(), F_SETPIPE_SZ, 4096);
     ASSERT_GT(room, 0);
   }
-  QProcess program;
-  run.StartLive(program);
-  ASSERT_TRUE(Answers(program)) << Said(program);
-  program.write(QString(command.lines).replace("FILE", pipe).toUtf8() + "\n");
-  ASSERT_TRUE(program.waitForBytesWritten(30000));
+  // A wait for a reader that lasts until the signal comes, however slow the machine.
+  ProgramProcess program = run.Live({WithOtherEndWait(OffscreenEnvironment(), kLongOtherEndSeconds)});
+  ASSERT_TRUE(program.Answers());
+  program.Write(QString(command.lines).replace("FILE", pipe).toUtf8() + "\n");
   if (held) {
-    ASSERT_TRUE(FillsUp(held->Get(), room)) << "the pipe was not filled; the program said " << Said(program);
+    ASSERT_TRUE(FillsUp(held->Get(), room)) << "the pipe was not filled; " << program.Status();
   } else {
-    QThread::msleep(1000);  // of the five seconds it waits for a reader
+    QThread::msleep(300);  // in which it comes to wait for a reader
   }
-  ASSERT_EQ(program.state(), QProcess::Running) << "the program did not wait: " << Said(program);
+  ASSERT_TRUE(program.Running()) << "the program did not wait: " << program.Status();
 
   QElapsedTimer sinceSignal;
   sinceSignal.start();
-  ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-  ASSERT_TRUE(program.waitForFinished(30000)) << "still running 30 s after SIGTERM";
+  program.Signal(SIGTERM);
+  ASSERT_TRUE(program.EndsWithin(kProgramMilliseconds)) << program.Status();
   const qint64 took = sinceSignal.elapsed();
   RecordProperty("milliseconds", static_cast<int>(took));
   EXPECT_LE(took, kEndsWithinMilliseconds);
-  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(program.exitCode(), 0);
-  EXPECT_EQ(Said(program), "");
+  const RunResult ended = program.WaitForEnd();
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.err + ended.out, "");
 }
 
 std::string CaseName(const ::testing::TestParamInfo<SigtermWhileSaving::ParamType>& test) {

@@ -21,8 +21,8 @@ QByteArray Bytes(const char (&text)[N]) {
   return Bytes(text, N - 1);
 }
 
-ScriptResult RunScript(const ProgramRun& run, const QByteArray& script) {
-  return run.RunBytes({"--data", run.DataFile(), "--script", "-"}, script);
+RunResult RunScript(const ProgramRun& run, const QByteArray& script) {
+  return run.Run({"--data", run.DataFile(), "--script", "-"}, script);
 }
 
 bool HasControlBytes(const QString& text) {
@@ -53,7 +53,7 @@ TEST(ScriptWrites, AWriteThatFailsSaysWhyAndEndsTheScript) {
   for (const char* command : {"shot", "window"}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(QString("%1 %2").arg(command, c.path).toStdString());
-      const ScriptResult result = run.Script(QString("%1 %2\nstate\n").arg(command, c.path));
+      const RunResult result = run.Script(QString("%1 %2\nstate\n").arg(command, c.path));
       EXPECT_EQ(result.exitCode, 2);
       EXPECT_EQ(result.err, QString("<stdin>:1: %1: cannot write %2: %3\n").arg(command, c.path, c.reason));
       EXPECT_FALSE(result.out.contains("view=")) << "went on after the error";
@@ -71,9 +71,9 @@ TEST(ScriptWrites, AWriteThatFailsLeavesTheOlderFileWhole) {
     const QString path = run.Path("chart.png");
     const QByteArray older = "the older picture";
     WriteFile(path, older);
-    const ScriptResult result =
-        run.RunBytes({"--data", run.DataFile(), "--script", "-"}, QString("%1 %2\nstate\n").arg(command, path).toUtf8(),
-                     LimitFilesTo4096Bytes);
+    const RunResult result =
+        run.Run({"--data", run.DataFile(), "--script", "-"}, QString("%1 %2\nstate\n").arg(command, path).toUtf8(),
+                {.inChild = LimitFilesTo4096Bytes});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, QString("<stdin>:1: %1: cannot write %2: File too large\n").arg(command, path));
     EXPECT_EQ(ReadFile(path), older);
@@ -85,7 +85,7 @@ TEST(ScriptWrites, AWriteThatSucceedsReplacesTheOlderFile) {
   const ProgramRun run;
   const QString path = run.Path("chart.png");
   WriteFile(path, "the older picture");
-  const ScriptResult result = run.Script(QString("shot %1\n").arg(path));
+  const RunResult result = run.Script(QString("shot %1\n").arg(path));
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_GT(QFileInfo(path).size(), 4096);  // the premise of the full-disk test above
   EXPECT_EQ(QImage(path).size(), QSize(638, 440));
@@ -114,7 +114,7 @@ TEST(ScriptInput, ControlCharactersOtherThanTabAreAnError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shown.toStdString());
-    const ScriptResult result = RunScript(run, c.line + "\nstate\n");
+    const RunResult result = RunScript(run, c.line + "\nstate\n");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "<stdin>:1: the line holds a control character: " + c.shown + "\n");
     EXPECT_FALSE(HasControlBytes(result.err));
@@ -145,14 +145,14 @@ TEST(ScriptInput, ErrorsShowTheScriptsTextQuotedAndCut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error.toStdString());
-    const ScriptResult result = RunScript(ProgramRun(), c.line + "\n");
+    const RunResult result = RunScript(ProgramRun(), c.line + "\n");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, c.error + "\n");
   }
 }
 
 TEST(ScriptInput, TabsSeparateWords) {
-  const ScriptResult result = RunScript(ProgramRun(), "button\t1000\n\tstate \t\n");
+  const RunResult result = RunScript(ProgramRun(), "button\t1000\n\tstate \t\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_TRUE(result.out.startsWith("view=1 ")) << result.out.toStdString();
 }
@@ -172,7 +172,7 @@ TEST(ScriptInput, ALineHoldsAtMost4096Bytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.size());
-    const ScriptResult result = RunScript(ProgramRun(), c.script);
+    const RunResult result = RunScript(ProgramRun(), c.script);
     if (c.accepted) {
       EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
       EXPECT_TRUE(result.out.startsWith("view=0 ")) << result.out.toStdString();
@@ -188,13 +188,13 @@ TEST(ScriptInput, ALineHoldsAtMost4096Bytes) {
 // An endless line is refused at once instead of filling the memory.
 TEST(ScriptInput, AnEndlessLineEndsTheProgram) {
   const ProgramRun run;
-  const ScriptResult result = run.Run({"--data", run.DataFile(), "--script", "/dev/zero"});
+  const RunResult result = run.Run({"--data", run.DataFile(), "--script", "/dev/zero"});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, "/dev/zero:1: the line is longer than 4096 bytes\n");
 }
 
 TEST(ScriptInput, LinesEndWithLfCrLfOrCr) {
-  const ScriptResult result = RunScript(ProgramRun(), "state\r\nstate\rstate\nstate");
+  const RunResult result = RunScript(ProgramRun(), "state\r\nstate\rstate\nstate");
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(result.out.count("view=0 "), 4) << result.out.toStdString();
 
@@ -206,16 +206,12 @@ TEST(ScriptInput, LinesEndWithLfCrLfOrCr) {
 // A lone CR ends the line at once, even when the LF of a CR LF has not arrived yet.
 TEST(ScriptInput, ACarriageReturnAnswersAtOnceAndItsLineFeedEndsNoLine) {
   const ProgramRun run;
-  QProcess live;
-  run.StartLive(live);
-  live.write("state\r");
-  while (!live.canReadLine()) ASSERT_TRUE(live.waitForReadyRead(30000));
-  EXPECT_TRUE(live.readLine().startsWith("view=0 "));
-  live.write("\nbogus\n");
-  live.closeWriteChannel();
-  ASSERT_TRUE(live.waitForFinished(30000));
-  EXPECT_EQ(live.exitCode(), 2);
-  EXPECT_EQ(live.readAllStandardError(), "<stdin>:2: unknown command \"bogus\"\n");
+  ProgramProcess live = run.Live();
+  live.Write("state\r");
+  EXPECT_TRUE(live.ReadLine().startsWith("view=0 "));
+  const RunResult ended = live.Finish("\nbogus\n");
+  EXPECT_EQ(ended.exitCode, 2);
+  EXPECT_EQ(ended.err, "<stdin>:2: unknown command \"bogus\"\n");
 }
 
 // A pipe is waited on by the event loop, never in a call that a signal cannot end.
@@ -224,27 +220,24 @@ TEST(ScriptInput, PipesWithNobodyAtTheOtherEndHoldNothingUp) {
   const QString pipe = run.Path("pipe");
   ASSERT_EQ(::mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
 
-  // A picture for a pipe that no program reads is an error at once.
-  const ScriptResult shot = RunScript(run, "shot " + pipe.toUtf8() + "\nstate\n");
+  // A picture for a pipe that no program reads is an error once the wait for a reader is over.
+  const RunResult shot = run.Run({"--data", run.DataFile(), "--script", "-"}, "shot " + pipe.toUtf8() + "\nstate\n",
+                                 {WithOtherEndWait(OffscreenEnvironment(), kShortOtherEndSeconds)});
   EXPECT_EQ(shot.exitCode, 2);
   EXPECT_EQ(shot.err, "<stdin>:1: shot: cannot write " + pipe + ": it is a pipe that no program reads from\n");
 
   // A script from a pipe that no program writes yet: SIGTERM ends the wait as a close does.
-  QProcess waiting;
-  waiting.setProcessEnvironment(OffscreenEnvironment());
-  waiting.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", pipe});
-  ASSERT_TRUE(waiting.waitForStarted());
-  EXPECT_FALSE(waiting.waitForFinished(500));
-  ::kill(static_cast<pid_t>(waiting.processId()), SIGTERM);
-  ASSERT_TRUE(waiting.waitForFinished(10000));
-  EXPECT_EQ(waiting.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(waiting.exitCode(), 0);
-  EXPECT_EQ(waiting.readAllStandardError(), "");
+  ProgramProcess waiting({"--data", run.DataFile(), "--script", pipe});
+  EXPECT_FALSE(waiting.EndsWithin(500));
+  waiting.Signal(SIGTERM);
+  const RunResult ended = waiting.WaitForEnd();
+  EXPECT_EQ(ended.exitCode, 0);
+  EXPECT_EQ(ended.err, "");
 }
 
 TEST(ScriptInput, ADirectoryIsNoScript) {
   const ProgramRun run;
-  const ScriptResult result = run.Run({"--data", run.DataFile(), "--script", Folder(run)});
+  const RunResult result = run.Run({"--data", run.DataFile(), "--script", Folder(run)});
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(result.err, Folder(run) + ":1: cannot read the script: Is a directory\n");
 }

@@ -10,7 +10,7 @@ namespace tavimar::testing {
 namespace {
 
 // The value of one field of each state line printed that has it.
-QStringList Field(const ScriptResult& result, const QString& name) {
+QStringList Field(const RunResult& result, const QString& name) {
   QStringList values;
   const QRegularExpression field("(?:^| )" + name + "=(\\S+)");
   for (const QString& line : result.Lines()) {
@@ -23,7 +23,7 @@ QStringList Field(const ScriptResult& result, const QString& name) {
 
 TEST(ScriptKeys, ArrowsEnterAndEscapeOnTheMainWindowAndAScreen) {
   // The focus starts on the first button, "Frequency Analyses"; Down follows its column.
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "key Down\nkey Down\nkey Return\nstate\nkey Escape\nstate\n"
       // Back on "Conjunction Analyses": across to "Archives + Trend Analyses", down its column to
       // "Random Generator" and no further, so that Enter opens it rather than ending the program.
@@ -33,7 +33,7 @@ TEST(ScriptKeys, ArrowsEnterAndEscapeOnTheMainWindowAndAScreen) {
 }
 
 TEST(ScriptKeys, CalendarKeysStepAsTheirButtons) {
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "button 1004\nkey Home\nstate\nkey Right\nkey PgDown\nstate\nkey Left\nkey PgUp\nstate\nkey End\nstate\n"
       "button 1013\nbutton 1006\nkey Home\nkey Left\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -42,7 +42,7 @@ TEST(ScriptKeys, CalendarKeysStepAsTheirButtons) {
 }
 
 TEST(ScriptKeys, F1OpensTheScreensHelpAndEscapeClosesIt) {
-  const ScriptResult result = ProgramRun().Script("button 1002\nkey F1\ndialog\nkey Esc\nstate\nkey Esc\nstate\n");
+  const RunResult result = ProgramRun().Script("button 1002\nkey F1\ndialog\nkey Esc\nstate\nkey Esc\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   ASSERT_FALSE(result.Lines().isEmpty());
   EXPECT_EQ(result.Lines()[0].toStdString(), R"(caption "Conjunction Analyses Help")");
@@ -52,20 +52,20 @@ TEST(ScriptKeys, F1OpensTheScreensHelpAndEscapeClosesIt) {
 // The main window's F1 opens its Help popup; the keys after it reach the popup, as the keyboard's
 // do, until it is closed.
 TEST(ScriptKeys, KeysReachAnOpenPopupMenu) {
-  const ScriptResult chosen = ProgramRun().Script("key F1\nkey Down\nkey Return\ndialog\nok\nstate\n");
+  const RunResult chosen = ProgramRun().Script("key F1\nkey Down\nkey Return\ndialog\nok\nstate\n");
   ASSERT_EQ(chosen.exitCode, 0) << chosen.err.toStdString();
   ASSERT_FALSE(chosen.Lines().isEmpty());
   EXPECT_EQ(chosen.Lines()[0].toStdString(), R"(caption "Frequency Analyses Help")");
   EXPECT_EQ(Field(chosen, "view"), QStringList{"0"});
   // Escape closes the popup and then leaves the menu bar: Down and Return are the buttons' again,
   // "Regression Analyses" under "Frequency Analyses".
-  const ScriptResult closed = ProgramRun().Script("key F1\nkey Esc\nkey Esc\nkey Down\nkey Return\nstate\n");
+  const RunResult closed = ProgramRun().Script("key F1\nkey Esc\nkey Esc\nkey Down\nkey Return\nstate\n");
   ASSERT_EQ(closed.exitCode, 0) << closed.err.toStdString();
   EXPECT_EQ(Field(closed, "view"), QStringList{"2"});
 }
 
 TEST(ScriptKeys, NumbersAreTypedOnEnterNewData) {
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "button 1006\nkey PgDown\nbutton 1020\n"
       "key 1\nkey 2\nkey 7\nkey 3\nkey Space\nkey 3\nkey 5\nkey 2\nkey 0\nstate\n"
       "key Backspace\nkey Backspace\nstate\nkey 3\nkey 5\nkey 2\nkey 0\nbutton 1000\nstate\n");
@@ -79,7 +79,7 @@ TEST(ScriptKeys, NumbersAreTypedOnEnterNewData) {
 
 TEST(ScriptKeys, EnterEndsATypedNumberBeforeItPressesTheFocusedButton) {
   // The focus is on "Save New Data and Exit", the screen's first button.
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "button 1006\nkey PgDown\nbutton 1020\nkey 4\nkey 5\nkey 6\nkey 7\nkey 1\nkey Return\nstate\n"
       "key Return\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -102,7 +102,7 @@ TEST(ScriptKeys, ANameThatIsNoKeyIsAnErrorOfItsLine) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.toStdString());
-    const ScriptResult result = ProgramRun().Script(c.script + "state\n");
+    const RunResult result = ProgramRun().Script(c.script + "state\n");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.err.startsWith(c.error)) << result.err.toStdString();
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();

@@ -1,5 +1,6 @@
 #include "e2e/script_run.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -8,16 +9,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
+#include <utility>
 
 #include "system/channel_place.h"
 
 namespace tavimar::testing {
-
-QProcessEnvironment OffscreenEnvironment() {
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("QT_QPA_PLATFORM", "offscreen");
-  return environment;
-}
 
 QString InstanceSocketOf(const QString& dataFile) {
   const QFileInfo file(dataFile);
@@ -37,25 +33,6 @@ QString UnusedDisplay() {
   }
 }
 
-ScriptResult RunWithoutDisplay(const QStringList& arguments) {
-  QProcessEnvironment noDisplay = OffscreenEnvironment();
-  noDisplay.remove("QT_QPA_PLATFORM");
-  QProcess process;
-  process.setProcessEnvironment(noDisplay);
-  process.start(TAVIMAR5_PROGRAM, arguments);
-  ScriptResult result;
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-    result.err = "timed out";
-    return result;
-  }
-  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  result.out = QString::fromUtf8(process.readAllStandardOutput());
-  result.err = QString::fromUtf8(process.readAllStandardError());
-  return result;
-}
-
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(cannot read)");
@@ -67,61 +44,32 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
   ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
-bool Answers(QProcess& process) {
-  process.write("state\n");
-  while (!process.canReadLine()) {
-    if (!process.waitForReadyRead(30000)) return false;
-  }
-  return process.readLine().startsWith("view=");
-}
-
 void LimitFilesTo4096Bytes() {
   std::signal(SIGXFSZ, SIG_IGN);
   const rlimit limit{4096, 4096};
   ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+void OutputToAFullDisk() {
+  const int full = ::open("/dev/full", O_WRONLY);
+  ::dup2(full, STDOUT_FILENO);
+  ::close(full);
+}
+
+void WithoutStandardOutput() { ::close(STDOUT_FILENO); }
+
 ProgramRun::ProgramRun() = default;
 
-ScriptResult ProgramRun::Run(const QStringList& arguments, const QString& input) const {
-  return RunBytes(arguments, input.toUtf8());
+RunResult ProgramRun::Run(const QStringList& arguments, QByteArrayView input, Start start) const {
+  return RunToEnd(arguments, input, std::move(start));
 }
 
-ScriptResult ProgramRun::RunBytes(const QStringList& arguments, const QByteArray& input,
-                                  const std::function<void()>& childSetup) const {
-  return RunProgram(TAVIMAR5_PROGRAM, arguments, input, childSetup);
+RunResult ProgramRun::Script(const QString& script, Start start) const {
+  return Run({"--data", DataFile(), "--script", "-"}, script.toUtf8(), std::move(start));
 }
 
-ScriptResult ProgramRun::RunProgram(const QString& program, const QStringList& arguments, const QByteArray& input,
-                                    const std::function<void()>& childSetup) {
-  QProcess process;
-  process.setProcessEnvironment(OffscreenEnvironment());
-  if (childSetup) process.setChildProcessModifier(childSetup);
-  process.start(program, arguments);
-  process.waitForStarted();
-  process.write(input);
-  process.closeWriteChannel();
-  ScriptResult result;
-  if (!process.waitForFinished(30000)) {
-    process.kill();
-    process.waitForFinished();
-    result.err = "timed out";
-    return result;
-  }
-  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  result.out = QString::fromUtf8(process.readAllStandardOutput());
-  result.err = QString::fromUtf8(process.readAllStandardError());
-  return result;
-}
-
-ScriptResult ProgramRun::Script(const QString& script) const {
-  return Run({"--data", DataFile(), "--script", "-"}, script);
-}
-
-void ProgramRun::StartLive(QProcess& process) const {
-  process.setProcessEnvironment(OffscreenEnvironment());
-  process.start(TAVIMAR5_PROGRAM, {"--data", DataFile(), "--script", "-"});
-  process.waitForStarted();
+ProgramProcess ProgramRun::Live(Start start) const {
+  return ProgramProcess({"--data", DataFile(), "--script", "-"}, std::move(start));
 }
 
 }  // namespace tavimar::testing

@@ -22,7 +22,7 @@ std::map<QString, QString> Fields(const QString& stateLine) {
 }
 
 // The view= of every state line printed.
-QStringList Views(const ScriptResult& result) {
+QStringList Views(const RunResult& result) {
   QStringList views;
   for (const QString& line : result.Lines()) {
     if (line.startsWith("view=")) views << Fields(line)["view"];
@@ -44,14 +44,14 @@ std::map<int, QString> ItemStates(const QStringList& lines) {
 TEST(Script, MainButtonsOpenEachScreenAndExitReturns) {
   QString script = "state\n";
   for (int n = 0; n <= 9; ++n) script += QString("button %1\nstate\nbutton 1013\nstate\n").arg(1000 + n);
-  const ScriptResult result = ProgramRun().Script(script);
+  const RunResult result = ProgramRun().Script(script);
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(Views(result), (QStringList{"0", "1", "0", "2", "0", "3", "0", "4", "0",  "5", "0",
                                         "6", "0", "7", "0", "8", "0", "9", "0", "10", "0"}));
 }
 
 TEST(Script, CalendarScreensOpenAndCloseTheirSecondLevel) {
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "button 1004\nbutton 1020\nstate\nbutton 1017\nstate\nbutton 1013\n"
       "button 1006\nbutton 1020\nstate\nbutton 1017\nstate\nbutton 1013\n"
       "button 1007\nbutton 1020\nstate\nbutton 1017\nstate\nbutton 1013\nstate\n");
@@ -61,20 +61,20 @@ TEST(Script, CalendarScreensOpenAndCloseTheirSecondLevel) {
 
 TEST(Script, AClickOnAButtonPressesIt) {
   // (20, 260) lies on "Frequency Analyses"; (300, 200) on no button of the screen it opened.
-  const ScriptResult result = ProgramRun().Script("click 20 260\nstate\nclick 300 200\nstate\nclick 600 410\nstate\n");
+  const RunResult result = ProgramRun().Script("click 20 260\nstate\nclick 300 200\nstate\nclick 600 410\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(Views(result), (QStringList{"1", "1", "0"}));
 }
 
 TEST(Script, ExitProgramEndsTheProgram) {
-  const ScriptResult result = ProgramRun().Script("button 1010\nstate\n");
+  const RunResult result = ProgramRun().Script("button 1010\nstate\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_TRUE(result.out.isEmpty());
   EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
 }
 
 TEST(Script, StartsWithTheWorkingDataReady) {
-  const ScriptResult result = ProgramRun().Script("state\n");
+  const RunResult result = ProgramRun().Script("state\n");
   ASSERT_EQ(result.Lines().size(), 1);
   auto fields = Fields(result.Lines()[0]);
   EXPECT_EQ(fields["view"], "0");
@@ -90,7 +90,7 @@ TEST(Script, StartsWithTheWorkingDataReady) {
 }
 
 TEST(Script, MainMenuItemsAreGrayedWhileAScreenIsUp) {
-  const ScriptResult result = ProgramRun().Script("menus\nbutton 1002\nfocus 0\nmenus\nbutton 1010\nstate\n");
+  const RunResult result = ProgramRun().Script("menus\nbutton 1002\nfocus 0\nmenus\nbutton 1010\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 2 * 13 + 1);
@@ -114,10 +114,10 @@ TEST(Script, CalendarItemsAreGrayedWhileTheirSecondLevelIsUp) {
                         {1007, 8, {1161, 301, 302, 303, 304, 401, 402, 403, 404}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.calendar);
-    const ScriptResult result = ProgramRun().Script(QString("button %1\nbutton 1020\nfocus %2\nmenus\nstate\n"
-                                                            "focus top\nbutton 1017\nmenus\n")
-                                                        .arg(c.mainButton)
-                                                        .arg(c.calendar));
+    const RunResult result = ProgramRun().Script(QString("button %1\nbutton 1020\nfocus %2\nmenus\nstate\n"
+                                                         "focus top\nbutton 1017\nmenus\n")
+                                                     .arg(c.mainButton)
+                                                     .arg(c.calendar));
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QStringList lines = result.Lines();
     const qsizetype stateLine = lines.indexOf(QRegularExpression("^view=.*"));
@@ -135,14 +135,14 @@ TEST(Script, CalendarItemsAreGrayedWhileTheirSecondLevelIsUp) {
 }
 
 TEST(Script, ExitOfACalendarDoesNothingWhileItsSecondLevelIsUp) {
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "button 1004\nbutton 1020\nfocus 5\nbutton 1013\nbutton 1021\nstate\nfocus top\nbutton 1017\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(Views(result), (QStringList{"11", "5"}));
 }
 
 TEST(Script, SelectorCommandsReachTheSecondLevelScreen) {
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "button 1007\nbutton 1020\nmenu 617\nstate\nbutton 1016\nstate\nbutton 1015\nbutton 1015\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
@@ -154,7 +154,7 @@ TEST(Script, SelectorCommandsReachTheSecondLevelScreen) {
 }
 
 TEST(Script, HelpCommandsOpenTheirOwnDialogs) {
-  const ScriptResult result = ProgramRun().Script(
+  const RunResult result = ProgramRun().Script(
       "menu 113\ndialog\nok\nbutton 1004\nbutton 1020\nmenu 1132\ndialog\nok\n"
       "button 1017\nbutton 1013\nbutton 1006\nbutton 1020\nmenu 1152\ndialog\nok\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -175,7 +175,7 @@ TEST(Script, HelpCommandsOpenTheirOwnDialogs) {
 }
 
 TEST(Script, AboutBoxShowsTheVersion) {
-  const ScriptResult result = ProgramRun().Script("menu 12\ndialog\nok\nstate\n");
+  const RunResult result = ProgramRun().Script("menu 12\ndialog\nok\nstate\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_EQ(result.Lines().mid(0, 4),
             (QStringList{R"(caption "About ")", R"(text "Velmora 'Tavimar 5' Lottery Analyzer")",
@@ -183,7 +183,7 @@ TEST(Script, AboutBoxShowsTheVersion) {
 }
 
 TEST(Script, NestedMenusAreListedByLevel) {
-  const ScriptResult result = ProgramRun().Script("button 1001\nmenus\n");
+  const RunResult result = ProgramRun().Script("button 1001\nmenus\n");
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QStringList lines = result.Lines();
   ASSERT_EQ(lines.size(), 1 + 5 * 8 + 2);
@@ -197,8 +197,8 @@ TEST(Script, NestedMenusAreListedByLevel) {
 
 TEST(Script, ShotAndWindowSaveWhatTheScreenShows) {
   const ProgramRun run;
-  const ScriptResult result = run.Script(QString("shot %1\nbutton 1000\nwindow %2\nshot %3\n")
-                                             .arg(run.Path("main.png"), run.Path("screen.png"), run.Path("blank.png")));
+  const RunResult result = run.Script(QString("shot %1\nbutton 1000\nwindow %2\nshot %3\n")
+                                          .arg(run.Path("main.png"), run.Path("screen.png"), run.Path("blank.png")));
   ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
   const QImage main(run.Path("main.png"));
   ASSERT_EQ(main.size(), QSize(638, 440));
@@ -237,14 +237,14 @@ TEST(Script, BadLinesEndTheProgramWithTheirPlace) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script.toStdString());
-    const ScriptResult result = ProgramRun().Script(c.script + "state\n");
+    const RunResult result = ProgramRun().Script(c.script + "state\n");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_TRUE(result.err.startsWith(c.error)) << result.err.toStdString();
     EXPECT_EQ(result.err.count('\n'), 1) << result.err.toStdString();
     EXPECT_FALSE(result.out.contains("view=")) << "went on after the error";
   }
   // What the lines before the error did stands.
-  const ScriptResult result = ProgramRun().Script("button 1000\nstate\nbogus\nstate\n");
+  const RunResult result = ProgramRun().Script("button 1000\nstate\nbogus\nstate\n");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_EQ(Views(result), QStringList{"1"});
 }

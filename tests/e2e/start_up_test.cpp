@@ -1,5 +1,6 @@
-// How the program starts: its options, the draw-history file it settles on, the lock that keeps
-// one copy per file, and the signals that end it.
+// How the program starts and ends: its options, the draw-history file it settles on, the lock
+// that keeps one copy per file, its start without a display, its outputs that cannot be written,
+// and the signals that end it.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 #include <csignal>
+#include <functional>
 
 #include "e2e/script_run.h"
 
@@ -18,14 +21,17 @@ namespace {
 
 QString FirstLine(const QString& text) { return text.section('\n', 0, 0); }
 
-TEST(StartUp, ShortFormsAndOptionErrors) {
+// Long and short forms alike.
+TEST(StartUp, OptionsAndTheirErrors) {
   struct Case {
     QStringList arguments;
     int exitCode;
     QString firstLine;  // of standard output for 0, of standard error otherwise
   };
   const Case cases[] = {
+      {{"--help"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE]"},
       {{"-h"}, 0, "Usage: tavimar5 [-h] [-V] [--data FILE]"},
+      {{"--version"}, 0, "tavimar5 " TAVIMAR5_VERSION},
       {{"-V"}, 0, "tavimar5 " TAVIMAR5_VERSION},
       {{"--bogus"}, 2, "tavimar5: unknown option --bogus"},
       {{"-x", "--help"}, 2, "tavimar5: unknown option -x"},
@@ -43,17 +49,20 @@ TEST(StartUp, ShortFormsAndOptionErrors) {
   const ProgramRun run;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments.join(' ').toStdString());
-    const ScriptResult result = run.Run(c.arguments);
+    const RunResult result = run.Run(c.arguments);
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(FirstLine(c.exitCode == 0 ? result.out : result.err), c.firstLine);
     if (c.exitCode != 0) {
       EXPECT_TRUE(result.out.isEmpty());
     }
   }
+  // The short forms print what the long ones do; the version is a line of its own.
+  EXPECT_EQ(run.Run({"-h"}).out, run.Run({"--help"}).out);
+  EXPECT_EQ(run.Run({"-V"}).out, "tavimar5 " TAVIMAR5_VERSION "\n");
 }
 
 TEST(StartUp, HelpListsTheScriptCommandsTheStateFieldsAndEveryScreensButtons) {
-  const ScriptResult help = ProgramRun().Run({"--help"});
+  const RunResult help = ProgramRun().Run({"--help"});
   ASSERT_EQ(help.exitCode, 0);
   for (const char* command : {"focus N|top", "button ID", "menu ID", "click X Y", "state", "texts", "menus",
                               "dialog, ok", "shot FILE", "window FILE", "key NAME"}) {
@@ -99,7 +108,7 @@ TEST(StartUp, ADataArgumentThatNamesNoFileIsAnError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data.toStdString());
-    const ScriptResult result = run.Run({"--data", c.data, "--script", "-"}, "state\n");
+    const RunResult result = run.Run({"--data", c.data, "--script", "-"}, "state\n");
     EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.err, c.error + "\n");
     EXPECT_TRUE(result.out.isEmpty());
@@ -123,7 +132,7 @@ TEST(StartUp, AFileThatIsNoRegularFileIsRefusedAndNothingIsTouched) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.data.toStdString());
-    const ScriptResult result = run.Run({"--data", c.data, "--script", "-"}, "state\n");
+    const RunResult result = run.Run({"--data", c.data, "--script", "-"}, "state\n");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "tavimar5: " + c.error + "; --data names a file\n");
     EXPECT_TRUE(result.out.isEmpty());
@@ -143,23 +152,20 @@ TEST(StartUp, AFolderAtTheDefaultPlaceLeavesTheProgramReadOnly) {
   ASSERT_TRUE(QDir().mkpath(file));
   QProcessEnvironment environment = OffscreenEnvironment();
   environment.insert("XDG_DATA_HOME", run.Path("data"));
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(TAVIMAR5_PROGRAM, {"--script", "-"});
   // Slot 208, 6 16 18 22 29, changed to 1 16 18 22 29 and saved.
-  process.write("state\nbutton 1006\nbutton 1020\nclick 79 353\nclick 79 158\nbutton 1000\nstate\n");
-  process.closeWriteChannel();
-  ASSERT_TRUE(process.waitForFinished(30000));
+  const RunResult result =
+      run.Run({"--script", "-"}, "state\nbutton 1006\nbutton 1020\nclick 79 353\nclick 79 158\nbutton 1000\nstate\n",
+              {environment});
   // The save is refused, which ends the script at its line.
-  EXPECT_EQ(process.exitCode(), 2);
-  const QString err = QString::fromUtf8(process.readAllStandardError());
+  EXPECT_EQ(result.exitCode, 2);
+  const QString& err = result.err;
   const QString reason = QFileInfo(file).canonicalFilePath() + " is a folder, not a file";
   EXPECT_TRUE(err.startsWith("tavimar5: The draw history cannot be kept: " + reason +
                              ". The program goes on with its built-in draws, and draws entered cannot be saved.\n"))
       << err.toStdString();
   EXPECT_TRUE(err.contains("tavimar5: The draw could not be saved: " + reason + ". ")) << err.toStdString();
   EXPECT_TRUE(err.endsWith("<stdin>:6: the draws were not saved: " + reason + "\n")) << err.toStdString();
-  const QStringList states = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  const QStringList states = result.Lines();
   ASSERT_EQ(states.size(), 1);
   EXPECT_TRUE(states[0].startsWith("view=0 ") && states[0].contains(" count=872 ")) << states[0].toStdString();
   EXPECT_TRUE(QFileInfo(file).isDir());
@@ -171,9 +177,10 @@ TEST(StartUp, ARelativeFileWithoutAWorkingFolderIsSaidSo) {
   const ProgramRun run;
   const QByteArray gone = run.Path("gone").toLocal8Bit();
   ASSERT_TRUE(QDir().mkdir(run.Path("gone")));
-  const ScriptResult result = run.RunBytes({"--data", "draws.dat", "--script", "-"}, "state\n", [&gone] {
-    if (::chdir(gone.constData()) != 0 || ::rmdir(gone.constData()) != 0) std::_Exit(125);
-  });
+  const RunResult result = run.Run({"--data", "draws.dat", "--script", "-"}, "state\n", {.inChild = [&gone] {
+                                     if (::chdir(gone.constData()) != 0 || ::rmdir(gone.constData()) != 0)
+                                       std::_Exit(125);
+                                   }});
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.err,
             "tavimar5: cannot tell where draws.dat is: the working folder cannot be found (No such file or "
@@ -183,7 +190,7 @@ TEST(StartUp, ARelativeFileWithoutAWorkingFolderIsSaidSo) {
 TEST(StartUp, AMissingFolderIsMade) {
   const ProgramRun run;
   const QString data = run.Path("new/deeper/draws.dat");
-  const ScriptResult result = run.Run({"--data", data, "--script", "-"}, "state\n");
+  const RunResult result = run.Run({"--data", data, "--script", "-"}, "state\n");
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
   EXPECT_TRUE(result.out.startsWith("view=0 "));
@@ -198,7 +205,7 @@ TEST(StartUp, OnlyACopyThatSavesMakesTheFolderOrTriesIt) {
   for (const QStringList& reading :
        {QStringList{"--report"}, QStringList{"--check", "3,9,17,22,30"}, QStringList{"--export", "-"}}) {
     SCOPED_TRACE(reading.join(' ').toStdString());
-    const ScriptResult result = RunWithoutDisplay(QStringList{"--data", data} + reading);
+    const RunResult result = RunWithoutDisplay(QStringList{"--data", data} + reading);
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_FALSE(QDir(run.Path("new")).exists());
   }
@@ -225,7 +232,7 @@ TEST(StartUp, AFolderThatCannotBeWrittenIsSaidAtStartUp) {
   const ProgramRun run;
   const QString folder = UnwritableFolder(run);
   if (folder.isEmpty()) GTEST_SKIP() << "every folder tried can be written";
-  const ScriptResult result = run.Run({"--data", folder + "/draws.dat", "--script", "-"}, "state\n");
+  const RunResult result = run.Run({"--data", folder + "/draws.dat", "--script", "-"}, "state\n");
   EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
   EXPECT_TRUE(result.out.startsWith("view=0 "));
   EXPECT_TRUE(
@@ -237,49 +244,50 @@ TEST(StartUp, StandardErrorStaysCleanWithoutARuntimeFolder) {
   const ProgramRun run;
   QProcessEnvironment environment = OffscreenEnvironment();
   environment.remove("XDG_RUNTIME_DIR");
-  QProcess process;
-  process.setProcessEnvironment(environment);
-  process.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
-  process.write("button 1000\nstate\nbutton 1013\n");
-  process.closeWriteChannel();
-  ASSERT_TRUE(process.waitForFinished(30000));
-  EXPECT_EQ(process.exitCode(), 0);
-  EXPECT_EQ(process.readAllStandardError(), "");
-  EXPECT_TRUE(process.readAllStandardOutput().startsWith("view=1 "));
+  const RunResult result = run.Script("button 1000\nstate\nbutton 1013\n", {environment});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_TRUE(result.out.startsWith("view=1 "));
 }
 
-// Starts a copy that reads its script from a pipe, and waits until it answers.
-bool StartAnswering(QProcess& process, const QString& dataFile) {
-  process.setProcessEnvironment(OffscreenEnvironment());
-  process.start(TAVIMAR5_PROGRAM, {"--data", dataFile, "--script", "-"});
-  return Answers(process);
-}
-
+// What a crash may leave: a copy's own lock, or one with nothing written yet, junk, a process
+// that is gone, a live process that is no copy of the program (this test), a file this user may
+// not read.
 TEST(StartUp, ALockFileThatNoRunningCopyHoldsIsTakenOver) {
-  // What a crash may leave: nothing written yet, junk, a process that is gone, a live process
-  // that is no copy of the program (this test), a file this user may not read.
+  const auto written = [](const QByteArray& text, bool unreadable = false) {
+    return [=](const QString& data) {
+      QFile lock(data + ".lock");
+      ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+      lock.write(text);
+      lock.close();
+      if (unreadable) lock.setPermissions({});
+    };
+  };
   struct Case {
     const char* name;
-    QByteArray text;
-    bool unreadable;
+    std::function<void(const QString& data)> leave;
   };
   const Case cases[] = {
-      {"empty", "", false},
-      {"junk", "\x01\x02 not a lock\n", false},
-      {"gone", "2147483646\ntavimar5\nsomehost\n", false},
-      {"alive", QByteArray::number(QCoreApplication::applicationPid()) + "\n", false},
-      {"unreadable", "1\n", true},
+      {"killed",
+       [](const QString& data) {
+         ProgramProcess crashed({"--data", data, "--script", "-"});
+         ASSERT_TRUE(crashed.Answers());
+         crashed.Signal(SIGKILL);
+         EXPECT_EQ(crashed.WaitForEnd().exitCode, -1);
+         ASSERT_TRUE(QFile::exists(data + ".lock"));
+       }},
+      {"empty", written("")},
+      {"junk", written("\x01\x02 not a lock\n")},
+      {"gone", written("2147483646\ntavimar5\nsomehost\n")},
+      {"alive", written(QByteArray::number(QCoreApplication::applicationPid()) + "\n")},
+      {"unreadable", written("1\n", true)},
   };
   const ProgramRun run;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const QString data = run.Path(QString(c.name) + ".dat");
-    QFile lock(data + ".lock");
-    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-    lock.write(c.text);
-    lock.close();
-    if (c.unreadable) lock.setPermissions({});
-    const ScriptResult result = run.Run({"--data", data, "--script", "-"}, "state\n");
+    c.leave(data);
+    const RunResult result = run.Run({"--data", data, "--script", "-"}, "state\n");
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
     EXPECT_TRUE(result.out.startsWith("view=0 ")) << result.out.toStdString();
@@ -291,7 +299,7 @@ TEST(StartUp, ALockFileThatNoRunningCopyHoldsIsTakenOver) {
   ASSERT_TRUE(victim.open(QIODevice::WriteOnly));
   victim.write("keep me\n");
   victim.close();
-  const ScriptResult linked = run.Run({"--data", run.Path("linked.dat"), "--script", "-"}, "state\n");
+  const RunResult linked = run.Run({"--data", run.Path("linked.dat"), "--script", "-"}, "state\n");
   EXPECT_EQ(linked.exitCode, 0);
   EXPECT_TRUE(linked.err.isEmpty()) << linked.err.toStdString();
   ASSERT_TRUE(victim.open(QIODevice::ReadOnly));
@@ -304,45 +312,193 @@ TEST(StartUp, TwoNamesOfOneFileAreOneCopy) {
   QDir().mkpath(run.Path("real"));
   ASSERT_TRUE(QFile::link(run.Path("real"), run.Path("linked")));
   ASSERT_TRUE(QFile::link("draws.dat", run.Path("real/alias.dat")));  // its target does not exist yet
-  QProcess first;
-  ASSERT_TRUE(StartAnswering(first, run.Path("real/draws.dat")));
+  ProgramProcess first({"--data", run.Path("real/draws.dat"), "--script", "-"});
+  ASSERT_TRUE(first.Answers());
 
   for (const QString& name : {run.Path("linked/draws.dat"), run.Path("linked/alias.dat")}) {
     SCOPED_TRACE(name.toStdString());
-    const ScriptResult second = run.Run({"--data", name});
+    const RunResult second = run.Run({"--data", name});
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_TRUE(second.out.isEmpty()) << second.out.toStdString();
     EXPECT_EQ(second.err, "tavimar5: already running on " + QDir(run.Path("real")).canonicalPath() +
                               "/draws.dat; brought it to the front\n");
   }
   // Asked to come to the front, the first copy goes on as before.
-  first.write("state\n");
-  ASSERT_TRUE(first.waitForReadyRead(30000));
-  EXPECT_TRUE(first.readLine().startsWith("view=0 "));
-  first.closeWriteChannel();
-  ASSERT_TRUE(first.waitForFinished(30000));
-  EXPECT_EQ(first.exitCode(), 0);
+  EXPECT_TRUE(first.Script("").startsWith("view=0 "));
+  EXPECT_EQ(first.Finish().exitCode, 0);
 }
 
 TEST(StartUp, TerminationSignalsEndTheProgramAtOnce) {
   for (const int signal : {SIGTERM, SIGHUP}) {
     SCOPED_TRACE(signal);
     const ProgramRun run;
-    QProcess copy;
-    ASSERT_TRUE(StartAnswering(copy, run.DataFile()));
+    ProgramProcess copy = run.Live();
+    ASSERT_TRUE(copy.Answers());
     // Even with a draw being entered, which a close by the user would ask about first.
-    copy.write("button 1006\nbutton 1020\nclick 79 158\nstate\n");
-    ASSERT_TRUE(copy.waitForReadyRead(30000));
-    EXPECT_TRUE(copy.readLine().startsWith("view=13 "));
+    EXPECT_TRUE(copy.Script("button 1006\nbutton 1020\nclick 79 158").startsWith("view=13 "));
     ASSERT_TRUE(QFile::exists(run.DataFile() + ".lock"));
 
-    ::kill(static_cast<pid_t>(copy.processId()), signal);
-    ASSERT_TRUE(copy.waitForFinished(30000));
-    EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(copy.exitCode(), 0);
-    EXPECT_EQ(copy.readAllStandardError(), "");
+    copy.Signal(signal);
+    const RunResult ended = copy.WaitForEnd();
+    EXPECT_EQ(ended.exitCode, 0);
+    EXPECT_EQ(ended.err, "");
     EXPECT_FALSE(QFile::exists(run.DataFile() + ".lock"));
   }
+}
+
+// Whatever line a script is on when SIGTERM comes, the program ends as a close does.
+TEST(Program, ATerminationDuringAScriptIsNoScriptError) {
+  QByteArray script;
+  for (int i = 0; i < 2000; ++i) script += "button 1009\nbutton 1013\n";
+  for (int trial = 0; trial < 20; ++trial) {
+    SCOPED_TRACE(trial);
+    const ProgramRun run;
+    ProgramProcess copy = run.Live();
+    ASSERT_TRUE(copy.Answers());
+    copy.Write(script);
+    QThread::usleep(static_cast<unsigned long>(1000 * (trial % 10)));
+    copy.Signal(SIGTERM);
+    const RunResult ended = copy.WaitForEnd();
+    EXPECT_EQ(ended.exitCode, 0);
+    EXPECT_EQ(ended.err, "");
+  }
+}
+
+TEST(Program, WithoutADisplayOnlyScriptsRun) {
+  const ProgramRun run;
+  const RunResult windows = RunWithoutDisplay({"--data", run.DataFile()});
+  EXPECT_EQ(windows.exitCode, 1);
+  EXPECT_EQ(windows.err.count('\n'), 1) << windows.err.toStdString();
+  EXPECT_TRUE(windows.err.startsWith("tavimar5: no display")) << windows.err.toStdString();
+
+  const RunResult script = run.Script("state\n", {NoDisplayEnvironment()});
+  EXPECT_EQ(script.exitCode, 0) << script.err.toStdString();
+  EXPECT_TRUE(script.out.startsWith("view=0 "));
+}
+
+TEST(Program, ReadsAScriptFromAFile) {
+  const ProgramRun run;
+  QFile file(run.Path("run.script"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("# open and leave a screen\nbutton 1009\nstate\nbutton 1013\n");
+  file.close();
+  const RunResult result = run.Run({"--data", run.DataFile(), "--script", file.fileName()});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_TRUE(result.out.startsWith("view=10 ")) << result.out.toStdString();
+
+  const RunResult missing = run.Run({"--data", run.DataFile(), "--script", run.Path("none.script")});
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_TRUE(missing.err.contains("cannot open")) << missing.err.toStdString();
+}
+
+// Standard output is a pipe whose reader has gone (as in "--export - | head" once head ends).
+void OutputToAClosedPipe() {
+  int ends[2];
+  if (::pipe(ends) != 0) return;
+  ::dup2(ends[1], STDOUT_FILENO);
+  ::close(ends[0]);
+  ::close(ends[1]);
+}
+
+// An answer that cannot be written, on a full disk or into a pipe whose reader has gone, is an
+// error that says why, whichever verb or script line writes it.
+TEST(Program, AnAnswerThatCannotBeWrittenIsAnError) {
+  const ProgramRun run;
+  struct Output {
+    const char* name;
+    void (*setUp)();
+    const char* cause;
+  };
+  const Output outputs[] = {
+      {"a full disk", OutputToAFullDisk, "No space left on device"},
+      {"a pipe whose reader has gone", OutputToAClosedPipe, "Broken pipe"},
+  };
+  struct Case {
+    QStringList arguments;
+    const char* place;  // where the error is said, and by which command
+  };
+  const Case cases[] = {
+      {{"--version"}, "tavimar5"},
+      {{"--help"}, "tavimar5"},
+      {{"--data", run.DataFile(), "--report"}, "tavimar5"},
+      {{"--data", run.DataFile(), "--export", "-"}, "tavimar5"},
+      {{"--data", run.DataFile(), "--script", "-"}, "<stdin>:1: state"},
+  };
+  for (const Output& output : outputs) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(output.name + (": " + c.arguments.join(' ')).toStdString());
+      const RunResult result = run.Run(c.arguments, "state\nstate\n", {.inChild = output.setUp});
+      EXPECT_EQ(result.exitCode, 2);  // -1: ended by a signal
+      EXPECT_EQ(result.err, QString("%1: cannot write to standard output: %2\n").arg(c.place, output.cause));
+    }
+  }
+}
+
+// Started without standard output, whatever writes there reaches nobody: the verb ends with exit
+// code 2 and says why, as for an output that cannot be written. Where it writes nothing there, it
+// goes on as ever.
+TEST(Program, AnAnswerWithoutStandardOutputIsAnError) {
+  const ProgramRun run;
+  const QString closed = "cannot write to standard output: it was closed when the program started\n";
+  const QStringList data{"--data", run.DataFile()};
+  struct Case {
+    QStringList arguments;
+    QByteArray script;
+    QString error;
+  };
+  const Case cases[] = {
+      {{"--help"}, {}, "tavimar5: " + closed},
+      {{"--version"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--report"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--check", "3,9,17,22,30", "--format", "json"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--export", "-"}, {}, "tavimar5: " + closed},
+      {data + QStringList{"--script", "-"}, "button 1009\nstate\nbutton 1013\n", "<stdin>:2: state: " + closed},
+      {data + QStringList{"--script", "-"}, "texts\n", "<stdin>:1: texts: " + closed},
+      {data + QStringList{"--script", "-"}, "shot -\n", "<stdin>:1: shot: " + closed},
+      {data + QStringList{"--script", "-"}, "export -\n", "<stdin>:1: export: " + closed},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.arguments.join(' ') + " " + c.script).toStdString());
+    const RunResult result = run.Run(c.arguments, c.script, {.inChild = WithoutStandardOutput});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, c.error);
+  }
+  const RunResult toFile =
+      run.Run(data + QStringList{"--export", run.Path("draws.csv")}, {}, {.inChild = WithoutStandardOutput});
+  EXPECT_EQ(toFile.exitCode, 0) << toFile.err.toStdString();
+  EXPECT_TRUE(ReadFile(run.Path("draws.csv")).startsWith("draw,date,weekday,n1,n2,n3,n4,n5\n"));
+  const RunResult quiet =
+      run.Run(data + QStringList{"--script", "-"}, "button 1009\nshot " + run.Path("shot.png").toUtf8() + "\n",
+              {.inChild = WithoutStandardOutput});
+  EXPECT_EQ(quiet.exitCode, 0) << quiet.err.toStdString();
+  EXPECT_TRUE(QFile::exists(run.Path("shot.png")));
+}
+
+// Started without standard input and output, the program reads no file of its own as its input
+// and writes none with its output: they are /dev/null. What it would write there reaches nobody:
+// a script that prints ends at that line, with exit code 2.
+TEST(Program, WithoutStandardInputAndOutputTheyAreNothing) {
+  const ProgramRun run;
+  const auto closeInputAndOutput = [] {
+    ::close(STDIN_FILENO);
+    ::close(STDOUT_FILENO);
+  };
+  const QString save = "button 1006\nbutton 1020\nclick 79 353\nclick 120 314\nbutton 1000\n";
+  WriteFile(run.Path("script"), save.toUtf8());
+  const RunResult result =
+      run.Run({"--data", run.DataFile(), "--script", run.Path("script")}, {}, {.inChild = closeInputAndOutput});
+  EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+  EXPECT_EQ(result.err, "");
+  const RunResult after = run.Script("button 1006\nbutton 1020\nstate\n");
+  EXPECT_TRUE(after.out.contains(" entry=12,16,18,22,29 ")) << after.out.toStdString();  // the draw was saved
+
+  WriteFile(run.Path("script"), "button 1009\nstate\nbutton 1013\n");
+  const RunResult printing =
+      run.Run({"--data", run.DataFile(), "--script", run.Path("script")}, {}, {.inChild = closeInputAndOutput});
+  EXPECT_EQ(printing.exitCode, 2);
+  EXPECT_EQ(printing.err.toStdString(),
+            run.Path("script").toStdString() +
+                ":2: state: cannot write to standard output: it was closed when the program started\n");
 }
 
 }  // namespace

@@ -32,17 +32,17 @@ void WriteHistory(const QString& path) {
 
 TEST(Statistics, ReportInEachFormatWithoutADisplay) {
   const ProgramRun run;
-  const ScriptResult text = RunWithoutDisplay({"--report", "--data", run.DataFile()});
+  const RunResult text = RunWithoutDisplay({"--report", "--data", run.DataFile()});
   EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
   EXPECT_TRUE(text.err.isEmpty()) << text.err.toStdString();
   EXPECT_TRUE(text.out.startsWith("Tavimar 5 draw statistics: 872 draws, Friday October 4, 1991 to "))
       << text.out.toStdString();
 
-  const ScriptResult csv = RunWithoutDisplay({"--report", "--format", "csv", "--data", run.DataFile()});
+  const RunResult csv = RunWithoutDisplay({"--report", "--format", "csv", "--data", run.DataFile()});
   EXPECT_EQ(csv.exitCode, 0);
   EXPECT_TRUE(csv.out.startsWith("span,draws,number,count,expected,z\nlast 208,208,1,")) << csv.out.toStdString();
 
-  const ScriptResult json = RunWithoutDisplay({"--report", "--format=json", "--data", run.DataFile()});
+  const RunResult json = RunWithoutDisplay({"--report", "--format=json", "--data", run.DataFile()});
   EXPECT_EQ(json.exitCode, 0);
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(json.out.toUtf8(), &error);
@@ -56,7 +56,7 @@ TEST(Statistics, ReportInEachFormatWithoutADisplay) {
 TEST(Statistics, CheckReadsTheDataFile) {
   const ProgramRun run;
   WriteHistory(run.DataFile());
-  const ScriptResult csv = RunWithoutDisplay({"--check", "5,4,3,2,1", "--format", "csv", "--data", run.DataFile()});
+  const RunResult csv = RunWithoutDisplay({"--check", "5,4,3,2,1", "--format", "csv", "--data", run.DataFile()});
   EXPECT_EQ(csv.exitCode, 0) << csv.err.toStdString();
   const QStringList lines = csv.Lines();
   ASSERT_GE(lines.size(), 8);
@@ -67,7 +67,7 @@ TEST(Statistics, CheckReadsTheDataFile) {
   EXPECT_EQ(lines[8], "0,1991-10-04,1,2,3,4,5,5");
   EXPECT_EQ(lines.size(), 8 + 30);
 
-  const ScriptResult report = RunWithoutDisplay({"--report", "--format", "json", "--data", run.DataFile()});
+  const RunResult report = RunWithoutDisplay({"--report", "--format", "json", "--data", run.DataFile()});
   EXPECT_EQ(QJsonDocument::fromJson(report.out.toUtf8()).object()["draws"].toInt(), 300);
 }
 
@@ -81,11 +81,11 @@ TEST(Statistics, ReportAndCheckTogetherAreOneDocumentInEachForm) {
   for (const QString format : {"text", "csv", "json"}) {
     SCOPED_TRACE(format.toStdString());
     const QStringList form{"--format", format};
-    const ScriptResult both = RunWithoutDisplay(QStringList{"--report"} + check + form + data);
+    const RunResult both = RunWithoutDisplay(QStringList{"--report"} + check + form + data);
     ASSERT_EQ(both.exitCode, 0) << both.err.toStdString();
     EXPECT_TRUE(both.err.isEmpty()) << both.err.toStdString();
-    const ScriptResult report = RunWithoutDisplay(QStringList{"--report"} + form + data);
-    const ScriptResult checked = RunWithoutDisplay(check + form + data);
+    const RunResult report = RunWithoutDisplay(QStringList{"--report"} + form + data);
+    const RunResult checked = RunWithoutDisplay(check + form + data);
     ASSERT_EQ(report.exitCode, 0);
     ASSERT_EQ(checked.exitCode, 0) << checked.err.toStdString();
     // In either order on the command line.
@@ -107,15 +107,13 @@ TEST(Statistics, ReportAndCheckTogetherAreOneDocumentInEachForm) {
 
 TEST(Statistics, RunsBesideACopyThatHoldsTheFile) {
   const ProgramRun run;
-  QProcess live;
-  run.StartLive(live);
-  ASSERT_TRUE(Answers(live));
-  const ScriptResult check = run.Run({"--check", "3,9,17,22,30", "--data", run.DataFile()});
+  ProgramProcess live = run.Live();
+  ASSERT_TRUE(live.Answers());
+  const RunResult check = run.Run({"--check", "3,9,17,22,30", "--data", run.DataFile()});
   EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
   EXPECT_TRUE(check.out.startsWith("Tavimar 5 draws that matched 3 9 17 22 30: 872 draws")) << check.out.toStdString();
-  EXPECT_TRUE(Answers(live));
-  live.closeWriteChannel();
-  ASSERT_TRUE(live.waitForFinished(30000));
+  EXPECT_TRUE(live.Answers());
+  EXPECT_EQ(live.Finish().exitCode, 0);
 }
 
 // Statistics only read: a file they cannot use is left where it is, and no figures of other
@@ -129,7 +127,7 @@ TEST(Statistics, OfADamagedFileAreNoneAndLeaveItWhereItIs) {
   for (const QStringList& asked :
        {QStringList{"--report"}, QStringList{"--check", "3,9,17,22,30", "--format", "json"}}) {
     SCOPED_TRACE(asked.join(' ').toStdString());
-    const ScriptResult report = RunWithoutDisplay(asked + QStringList{"--data", run.DataFile()});
+    const RunResult report = RunWithoutDisplay(asked + QStringList{"--data", run.DataFile()});
     EXPECT_EQ(report.exitCode, 2);
     EXPECT_EQ(report.out, "");
     EXPECT_EQ(report.err, QString("tavimar5: no statistics: the draw-history file %1 cannot be used: it is 5405 bytes "
@@ -142,7 +140,7 @@ TEST(Statistics, OfADamagedFileAreNoneAndLeaveItWhereItIs) {
 
 TEST(Statistics, ABadCheckEndsWithTheReason) {
   const ProgramRun run;
-  const ScriptResult bad = RunWithoutDisplay({"--check", "3,9,17,22,99", "--data", run.DataFile()});
+  const RunResult bad = RunWithoutDisplay({"--check", "3,9,17,22,99", "--data", run.DataFile()});
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_TRUE(bad.out.isEmpty());
   EXPECT_TRUE(bad.err.startsWith("tavimar5: --check: \"99\" is not a number from 1 to 35\nUsage: tavimar5 "))
@@ -182,13 +180,9 @@ TEST(Statistics, TheWindowWithItsFrameFitsTheScreenBesideTheMainWindow) {
     const XServer display(true, screen);
     ASSERT_EQ(display.Problem().toStdString(), "");
     const ProgramRun run;
-    QProcessEnvironment environment = OffscreenEnvironment();
-    environment.remove("QT_QPA_PLATFORM");
-    environment.insert("DISPLAY", display.Name());
+    QProcessEnvironment environment = display.Environment(OffscreenEnvironment());
     environment.insert("QT_SCALE_FACTOR", QString::number(scale));
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(TAVIMAR5_PROGRAM, {"--data", run.DataFile(), "--script", "-"});
+    ProgramProcess program = run.Live({environment});
     const auto window = [&display](const char* title) {
       return display.Tool("xdotool", {"search", "--onlyvisible", "--name", QString(title) + "$"}).section('\n', 0, 0);
     };
@@ -196,15 +190,14 @@ TEST(Statistics, TheWindowWithItsFrameFitsTheScreenBesideTheMainWindow) {
     ASSERT_TRUE(WaitFor([&] {
       main = window("Lottery Analyzer");
       return !main.isEmpty() && FrameOn(display, main).isValid();
-    })) << Said(program).toStdString();
+    })) << program.Status();
     // Opened as F9 opens it, once the main window stands framed.
-    program.write("statistics\n");
-    ASSERT_TRUE(program.waitForBytesWritten(kStartMilliseconds));
+    program.Write("statistics\n");
     QString statistics;
     ASSERT_TRUE(WaitFor([&] {
       statistics = window("Tavimar 5 Statistics");
       return !statistics.isEmpty() && FrameOn(display, statistics).isValid();
-    })) << Said(program).toStdString();
+    })) << program.Status();
     const QRect whole(QPoint(0, 0), screen);
     const QRect mainFrame = FrameOn(display, main);
     QRect frame;
@@ -218,8 +211,7 @@ TEST(Statistics, TheWindowWithItsFrameFitsTheScreenBesideTheMainWindow) {
     // (at scale 2 within one of the program's pixels: the frame's odd device pixels are rounded up).
     EXPECT_LE(whole.right() - frame.right(), (scale - 1) * 2) << Text(frame).toStdString();
     EXPECT_LE(whole.bottom() - frame.bottom(), (scale - 1) * 2) << Text(frame).toStdString();
-    program.closeWriteChannel();
-    EXPECT_TRUE(program.waitForFinished(30000)) << Said(program).toStdString();
+    EXPECT_EQ(program.Finish().exitCode, 0);
   }
 }
 
@@ -229,13 +221,13 @@ TEST(Statistics, AProgramWithoutItsStatisticsPartSaysSo) {
   const ProgramRun run;
   const QString program = run.Path("tavimar5");
   ASSERT_TRUE(QFile::copy(TAVIMAR5_PROGRAM, program));
-  const ScriptResult report = ProgramRun::RunProgram(program, {"--data", run.DataFile(), "--report"}, {});
+  const RunResult report = RunToEnd({"--data", run.DataFile(), "--report"}, {}, {.program = program});
   EXPECT_EQ(report.exitCode, 2);
   EXPECT_TRUE(report.out.isEmpty());
   EXPECT_TRUE(report.err.startsWith("tavimar5: cannot load the part " + QFileInfo(program).absolutePath() + "/"))
       << report.err.toStdString();
   EXPECT_TRUE(report.err.contains("/tavimar5-statistics.so of the program: ")) << report.err.toStdString();
-  const ScriptResult windows = ProgramRun::RunProgram(program, {"--data", run.DataFile(), "--script", "-"}, "state\n");
+  const RunResult windows = RunToEnd({"--data", run.DataFile(), "--script", "-"}, "state\n", {.program = program});
   EXPECT_EQ(windows.exitCode, 0) << windows.err.toStdString();
   EXPECT_TRUE(windows.out.startsWith("view=0 ")) << windows.out.toStdString();
 }

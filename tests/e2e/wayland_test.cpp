@@ -22,40 +22,13 @@ constexpr const char* kMainTitle = "Velmora 'Tavimar 5' Lottery Analyzer";
 constexpr int kClientWidth = 638;  // the client area, under the menu bar
 constexpr int kClientHeight = 440;
 
-// The program on the compositor, driven by a script through a pipe, with `more` in its
-// environment.
-class WaylandRun {
- public:
-  WaylandRun(const WaylandServer& weston, const ProgramRun& files, const QStringList& more = {}) {
-    QProcessEnvironment environment = weston.Environment(OffscreenEnvironment());
-    for (const QString& variable : more) environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    process_.setProcessEnvironment(environment);
-    process_.start(TAVIMAR5_PROGRAM, {"--data", files.DataFile(), "--script", "-"});
-  }
-  ~WaylandRun() {
-    process_.closeWriteChannel();
-    if (!process_.waitForFinished(10000)) process_.kill();
-  }
-
-  // Performs the lines and waits until the program has; the state line it printed then.
-  QString Script(const QString& lines) {
-    process_.write((lines + "\nstate\n").toUtf8());
-    while (!process_.canReadLine()) {
-      if (!process_.waitForReadyRead(30000)) return {};
-    }
-    return QString::fromUtf8(process_.readLine());
-  }
-  // What it wrote on standard error so far.
-  QString Said() {
-    said_ += QString::fromUtf8(process_.readAllStandardError());
-    return said_;
-  }
-  QProcess& Process() { return process_; }
-
- private:
-  QProcess process_;
-  QString said_;
-};
+// The program on the compositor, driven by a script through a pipe, with `more` ("NAME=value")
+// in its environment.
+ProgramProcess OnWeston(const WaylandServer& weston, const ProgramRun& files, const QStringList& more = {}) {
+  QProcessEnvironment environment = weston.Environment(OffscreenEnvironment());
+  for (const QString& variable : more) environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+  return files.Live({environment});
+}
 
 class Wayland : public ::testing::Test {
  protected:
@@ -128,9 +101,9 @@ TEST_F(Wayland, EveryScreenAndBoxIsTransientForItsOwnerAndStacksAboveItFramed) {
   {
     // The chart's calendar over the main window, the chart over the calendar, its help over it.
     const ProgramRun files;
-    WaylandRun run(*weston_, files, {"WAYLAND_DEBUG=client"});
+    ProgramProcess run = OnWeston(*weston_, files, {"WAYLAND_DEBUG=client"});
     ASSERT_TRUE(run.Script("button 1004\nbutton 1020\nkey F1").startsWith("view=11 "));
-    const QMap<QString, QString> parents = TransientParents(run.Said());
+    const QMap<QString, QString> parents = TransientParents(run.Err());
     EXPECT_EQ(parents.value(kMainTitle, "(none)"), "");
     EXPECT_EQ(parents.value("Frequency Chart - Select Date"), kMainTitle);
     EXPECT_EQ(parents.value("Frequency Chart"), "Frequency Chart - Select Date");
@@ -140,11 +113,11 @@ TEST_F(Wayland, EveryScreenAndBoxIsTransientForItsOwnerAndStacksAboveItFramed) {
   }
   // The question over Enter New Data, once its numbers differ from the draw's.
   const ProgramRun files;
-  WaylandRun run(*weston_, files, {"WAYLAND_DEBUG=client"});
+  ProgramProcess run = OnWeston(*weston_, files, {"WAYLAND_DEBUG=client"});
   ASSERT_TRUE(run.Script("button 1006\nbutton 1020\nclick 79 353\nclick 120 314\nkey Esc").startsWith("view=13 "));
-  EXPECT_EQ(TransientParents(run.Said()).value("Enter New or Change Old Data - Select Date"), kMainTitle);
+  EXPECT_EQ(TransientParents(run.Err()).value("Enter New or Change Old Data - Select Date"), kMainTitle);
   // The screen and the question share a title: the question is made last, over the screen.
-  const QStringList parented = run.Said().split('\n').filter(".set_parent(");
+  const QStringList parented = run.Err().split('\n').filter(".set_parent(");
   ASSERT_EQ(parented.size(), 3) << parented.join('\n').toStdString();
   const QString screen = QRegularExpression(R"(set_parent\((xdg_toplevel@\d+)\))").match(parented[2]).captured(1);
   EXPECT_TRUE(parented[1].contains(screen + ".set_parent(")) << parented.join('\n').toStdString();
@@ -156,7 +129,7 @@ TEST_F(Wayland, EveryScreenAndBoxIsTransientForItsOwnerAndStacksAboveItFramed) {
 // bar, drawing and buttons): pixel for pixel, at scale 1.
 TEST_F(Wayland, AScreenIsShownPixelForPixel) {
   const ProgramRun files;
-  WaylandRun run(*weston_, files);
+  ProgramProcess run = OnWeston(*weston_, files);
   ASSERT_TRUE(run.Script("button 1000\nwindow " + files.Path("window.png")).startsWith("view=1 "));
   const QImage drawn = QImage(files.Path("window.png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(drawn.width(), kClientWidth);
@@ -180,51 +153,48 @@ TEST_F(Wayland, AScreenIsShownPixelForPixel) {
 
 TEST_F(Wayland, ASecondStartHandsTheFirstItsActivationToken) {
   const ProgramRun files;
-  WaylandRun first(*weston_, files, {"QT_LOGGING_RULES=tavimar5.instances.debug=true", "WAYLAND_DEBUG=client"});
+  ProgramProcess first =
+      OnWeston(*weston_, files, {"QT_LOGGING_RULES=tavimar5.instances.debug=true", "WAYLAND_DEBUG=client"});
   ASSERT_TRUE(first.Script("button 1009").startsWith("view=10 "));
 
-  QProcess second;
   QProcessEnvironment environment = weston_->Environment(OffscreenEnvironment());
   environment.insert("XDG_ACTIVATION_TOKEN", "weston-test-7f3a");
-  second.setProcessEnvironment(environment);
-  second.start(TAVIMAR5_PROGRAM, {"--data", files.DataFile()});
-  ASSERT_TRUE(second.waitForFinished(30000));
-  EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_EQ(QString::fromUtf8(second.readAllStandardError()).toStdString(),
+  const RunResult second = files.Run({"--data", files.DataFile()}, {}, {environment});
+  EXPECT_EQ(second.exitCode, 0);
+  EXPECT_EQ(second.err.toStdString(),
             "tavimar5: already running on " + files.DataFile().toStdString() + "; brought it to the front\n");
   EXPECT_TRUE(WaitFor([&] {
     first.Script("");
-    return first.Said().contains("asked to come to the front, with the activation token weston-test-7f3a");
-  })) << first.Said().right(2000).toStdString();
+    return first.Err().contains("asked to come to the front, with the activation token weston-test-7f3a");
+  })) << first.Err().right(2000).toStdString();
   // weston has no activation protocol: the plugin has nothing to hand the token to.
-  EXPECT_FALSE(first.Said().contains("xdg_activation_v1@"));
+  EXPECT_FALSE(first.Err().contains("xdg_activation_v1@"));
 }
 
 TEST_F(Wayland, ATerminationRequestEndsTheProgramWithAScreenOrABoxUp) {
   for (const bool box : {false, true}) {
     SCOPED_TRACE(box ? "a start-up box" : "a screen");
     const ProgramRun files;
-    QProcess program;
-    program.setProcessEnvironment(weston_->Environment(OffscreenEnvironment()));
+    // No lock can be made for the box: it says so before the main window.
     if (box) {
-      // No lock can be made: the box says so before the main window.
       ASSERT_TRUE(QDir().mkdir(files.DataFile() + ".lock"));
-      program.start(TAVIMAR5_PROGRAM, {"--data", files.DataFile()});
+    }
+    ProgramProcess program(
+        QStringList{"--data", files.DataFile()} + (box ? QStringList{} : QStringList{"--script", "-"}),
+        {weston_->Environment(OffscreenEnvironment())});
+    if (box) {
       ASSERT_TRUE(WaitFor([&] {
         for (const View& view : Views(weston_->SceneGraph())) {
           if (view.title == kMainTitle && view.opaque.height() < kClientHeight) return true;
         }
         return false;
-      }));
+      })) << program.Status();
     } else {
-      program.start(TAVIMAR5_PROGRAM, {"--data", files.DataFile(), "--script", "-"});
-      program.write("button 1009\n");
-      ASSERT_TRUE(Answers(program));
+      program.Write("button 1009\n");
+      ASSERT_TRUE(program.Answers());
     }
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    ASSERT_TRUE(program.waitForFinished(10000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    program.Signal(SIGTERM);
+    EXPECT_EQ(program.WaitForEnd().exitCode, 0);
   }
 }
 

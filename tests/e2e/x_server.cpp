@@ -3,7 +3,6 @@
 #include <sys/prctl.h>
 
 #include <QDeadlineTimer>
-#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
@@ -103,6 +102,13 @@ QString XServer::StartWindowManager() {
   if (!framing) return "openbox on " + name_ + " framed no window in " + StartTime() + "; it said " + Said(manager_);
   managed_ = true;
   return {};
+}
+
+QProcessEnvironment XServer::Environment(QProcessEnvironment environment) const {
+  environment.insert("DISPLAY", name_);
+  environment.remove("WAYLAND_DISPLAY");
+  environment.remove("QT_QPA_PLATFORM");
+  return environment;
 }
 
 QString XServer::Tool(const QString& tool, const QStringList& arguments) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,8 @@ class XServer {
   const QString& Problem() const { return problem_; }
   bool Managed() const { return managed_; }
   const QString& Name() const { return name_; }  // ":N"
+  // `environment` with this display, and neither a Wayland display nor a platform of Qt's chosen.
+  QProcessEnvironment Environment(QProcessEnvironment environment) const;
 
   // Runs an X client (xdotool, xprop, ...) on this display and gives what it printed.
   QString Tool(const QString& tool, const QStringList& arguments) const;

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <optional>
 
-#include "e2e/script_run.h"
+#include "e2e/program_process.h"
 #include "qt/desktop_program.h"
 
 namespace tavimar::qt {
@@ -44,14 +44,12 @@ QImage ScaleOnePicture(const QString& folder) {
   environment.remove("QT_SCALE_FACTOR");
   environment.insert("HOME", folder);
   environment.insert("XDG_CONFIG_HOME", folder + "/.config");
-  QProcess program;
-  program.setProcessEnvironment(environment);
   const QString png = folder + "/scale 1.png";
-  program.start(TAVIMAR5_PROGRAM, {"--data", folder + "/no draws.dat", "--script", "-"});
-  program.write(QString("button %1\npicture %2\n").arg(kOverdueChart).arg(png).toUtf8());
-  program.closeWriteChannel();
-  if (!program.waitForFinished(60000) || program.exitCode() != 0) {
-    ADD_FAILURE() << "the program at scale 1 said: " << program.readAllStandardError().toStdString();
+  const testing::RunResult result =
+      testing::RunToEnd({"--data", folder + "/no draws.dat", "--script", "-"},
+                        QString("button %1\npicture %2\n").arg(kOverdueChart).arg(png).toUtf8(), {environment});
+  if (result.exitCode != 0) {
+    ADD_FAILURE() << "the program at scale 1 said: " << result.err.toStdString();
     return {};
   }
   return Rgb(png);

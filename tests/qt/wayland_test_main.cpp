@@ -5,13 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "e2e/own_environment.h"
 #include "e2e/wayland_server.h"
 
 int main(int argc, char** argv) {
-  const tavimar::testing::OwnEnvironment environment;
+  auto environment = std::make_unique<tavimar::testing::OwnEnvironment>();
   ::testing::InitGoogleTest(&argc, argv);
   std::unique_ptr<tavimar::testing::WaylandServer> weston;
   if (!GTEST_FLAG_GET(list_tests) && tavimar::testing::MissingWaylandTools().isEmpty()) {
@@ -27,5 +29,14 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  // Qt 6.4's Wayland plugin may wait for good in its own teardown (its event thread waits for a
+  // read that the main thread began), as the program knows: the tests end without it, and weston
+  // goes with this process (it is told so when it starts).
+  if (weston) {
+    std::fflush(nullptr);
+    environment.reset();
+    std::_Exit(result);
+  }
+  return result;
 }
