@@ -20,7 +20,7 @@ BandTallies CountBands(const data::DrawStore& store) {
   for (int s = kRatingBands; s >= 1; --s) {
     const Tally span = SpanTally(store, s);
     Tally& band = bands[static_cast<std::size_t>(s - 1)];
-    for (int n = 1; n <= data::kHighestNumber; ++n) band[n] = span[n] - newer[n];
+    for (std::size_t n = 1; n <= data::kHighestNumber; ++n) band[n] = span[n] - newer[n];
     newer = span;
   }
   return bands;
@@ -40,24 +40,26 @@ OverdueRatings RateOverdue(const BandTallies& bands) {
   for (int s = 1; s <= kRatingBands; ++s) {
     const Tally& tally = bands[static_cast<std::size_t>(s - 1)];
     const double divisor = BandDivisor(s);
-    for (int n = 1; n <= data::kHighestNumber; ++n) r.raw[n] = r.raw[n] - s * (tally[n] / divisor - kExpectedShare);
+    for (std::size_t n = 1; n <= data::kHighestNumber; ++n)
+      r.raw[n] = r.raw[n] - s * (tally[n] / divisor - kExpectedShare);
   }
 
   r.ratingLow = 0.0;
   r.ratingHigh = kNoRatingYet;
-  for (int n = 1; n <= data::kHighestNumber; ++n) {
+  for (std::size_t n = 1; n <= data::kHighestNumber; ++n) {
     if (r.raw[n] < r.ratingLow) r.ratingLow = r.raw[n];
     if (r.raw[n] > r.ratingHigh) r.ratingHigh = r.raw[n];
   }
   r.shifted = r.raw;
   if (r.ratingLow < 0) {
     r.ratingHigh = r.ratingHigh - r.ratingLow;
-    for (int n = 1; n <= data::kHighestNumber; ++n) r.shifted[n] = r.raw[n] - r.ratingLow;
+    for (std::size_t n = 1; n <= data::kHighestNumber; ++n) r.shifted[n] = r.raw[n] - r.ratingLow;
     r.ratingLow = 0.0;
   }
 
   r.pixelsPerUnit = OverduePixelsPerUnit(r.ratingHigh - r.ratingLow);
-  for (int n = 1; n <= data::kHighestNumber; ++n) r.heights[n] = OverdueBarHeight(r.shifted[n], r.pixelsPerUnit);
+  for (std::size_t n = 1; n <= data::kHighestNumber; ++n)
+    r.heights[n] = OverdueBarHeight(r.shifted[n], r.pixelsPerUnit);
   return r;
 }
 

@@ -26,6 +26,12 @@ constexpr int kFriday = 5;
 
 constexpr int kFirstFourWeeklyDraw = 346;
 
+// The days from `first` to `date`. A std::chrono::year lies within -32767 to 32767, so that two
+// dates are fewer than 24 million days apart, which an int holds.
+int DaysSince(std::chrono::sys_days first, std::chrono::sys_days date) {
+  return static_cast<int>((date - first).count());
+}
+
 }  // namespace
 
 std::string_view DayName(int weekday) {
@@ -106,12 +112,12 @@ int FirstDrawFrom(int year, int month, int day) {
   const sys_days date = std::chrono::year{year} / month / day;
   // The days from the first draw of each schedule, and the draws of a week that fall on or after
   // each day of it, counted from the schedule's first weekday.
-  const int twiceWeekly = (date - sys_days{1991y / October / 4}).count();
+  const int twiceWeekly = DaysSince(1991y / October / 4, date);
   if (twiceWeekly <= 0) return 0;
   constexpr std::array<int, 7> kTwiceWeeklyBefore = {0, 1, 1, 1, 1, 2, 2};  // Friday, Tuesday
   const int early = twiceWeekly / 7 * 2 + kTwiceWeeklyBefore[static_cast<std::size_t>(twiceWeekly % 7)];
   if (early < kFirstFourWeeklyDraw) return early;
-  const int fourWeekly = (date - sys_days{1995y / January / 26}).count();
+  const int fourWeekly = DaysSince(1995y / January / 26, date);
   if (fourWeekly <= 0) return kFirstFourWeeklyDraw;
   constexpr std::array<int, 7> kFourWeeklyBefore = {0, 1, 2, 2, 2, 3, 4};  // Thursday, Friday, Monday, Tuesday
   const int late =

@@ -18,7 +18,7 @@ struct Glyph {
   int advance = 0;
   std::array<std::uint16_t, kGlyphHeight> rows{};  // bit x of row y: ink at column x
 
-  constexpr bool Ink(int x, int y) const { return (rows[static_cast<std::size_t>(y)] >> x & 1u) != 0; }
+  constexpr bool Ink(int x, int y) const { return (rows[static_cast<std::size_t>(y)] >> x & 1) != 0; }
 };
 
 // A proportional bitmap font of the printable ASCII characters.

@@ -14,9 +14,8 @@ shell::StatisticsFigures StatisticsFiguresOf(const data::DrawStore& store) {
   for (const report::SpanCounts& span : report.spans) {
     shell::StatisticsFigures::Span& shown = figures.spans.emplace_back();
     shown.name = report::SpanName(span);
-    for (int n = 1; n <= data::kHighestNumber; ++n) {
-      shown.numbers[static_cast<std::size_t>(n - 1)] = {span.counts[static_cast<std::size_t>(n)], span.expected,
-                                                        span.Deviation(n)};
+    for (std::size_t n = 1; n <= data::kHighestNumber; ++n) {
+      shown.numbers[n - 1] = {span.counts[n], span.expected, span.Deviation(n)};
     }
   }
   figures.tables = report::ReportTables(report);

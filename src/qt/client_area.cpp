@@ -37,7 +37,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     for (int top = area.top(); top <= area.bottom(); top += kBandRows) {
       const int rows = std::min(kBandRows, area.bottom() + 1 - top);
       for (int row = 0; row < rows; ++row) {
-        const std::uint8_t* from = indices.data() + static_cast<std::size_t>(top + row) * surface_.Stride();
+        const std::uint8_t* from = indices.data() + std::ptrdiff_t{top + row} * surface_.Stride();
         auto* to = reinterpret_cast<QRgb*>(band_.scanLine(row));
         for (int x = area.left(); x <= area.right(); ++x) to[x] = colours[from[x]];
       }

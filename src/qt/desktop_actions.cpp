@@ -177,8 +177,8 @@ void DesktopActions::Print(ScreenWidget& screen) {
   const DesktopPart* part = Part(problem);
   if (part == nullptr) return Tell(problem, screen);
   QPointer<ScreenWidget> guard(&screen);
-  part->print(Printed(screen), screen, [this, guard](const QString& problem) {
-    if (!problem.isEmpty() && guard != nullptr) Tell(problem, *guard);
+  part->print(Printed(screen), screen, [this, guard](const QString& failure) {
+    if (!failure.isEmpty() && guard != nullptr) Tell(failure, *guard);
   });
 }
 

@@ -11,7 +11,8 @@ namespace {
 ShapeSplit Expect(int marked, int drawCount) {
   ShapeSplit split;
   split.marked = marked;
-  for (int k = 0; k <= data::kNumbersPerDraw; ++k) split.expected[k] = drawCount * ChanceOfMarked(marked, k);
+  for (int k = 0; k <= data::kNumbersPerDraw; ++k)
+    split.expected[static_cast<std::size_t>(k)] = drawCount * ChanceOfMarked(marked, k);
   return split;
 }
 
@@ -25,8 +26,8 @@ DrawShapes DrawShapesOf(const data::DrawStore& store) {
   double sum = 0;
   double squares = 0;
   for (int i = 0; i < drawCount; ++i) {
-    int even = 0;
-    int low = 0;
+    std::size_t even = 0;
+    std::size_t low = 0;
     int total = 0;
     for (const std::uint8_t n : store.Archive(i).numbers) {
       even += n % 2 == 0 ? 1 : 0;

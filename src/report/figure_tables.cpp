@@ -1,6 +1,7 @@
 // The report's and the check's tables of fields, which the CSV and the statistics window show.
 #include "report/figure_tables.h"
 
+#include <concepts>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -41,14 +42,14 @@ std::string Real(double value) {
   return text;
 }
 
-std::string Int(int value) { return std::to_string(value); }
+std::string Int(std::integral auto value) { return std::to_string(value); }
 
 void AddSpanTables(const AllSpanCounts& spans, std::vector<data::FieldTable>& tables) {
   data::FieldTable counts =
       Table("Counts of each number in each span", CountWords(),
             {{"span"}, {"draws"}, {"number"}, {"count"}, {"expected", Shown::TwoDecimals}, {"z", Shown::TwoDecimals}});
   for (const SpanCounts& span : spans) {
-    for (int n = 1; n <= data::kHighestNumber; ++n) {
+    for (std::size_t n = 1; n <= data::kHighestNumber; ++n) {
       counts.rows.push_back(
           {SpanName(span), Int(span.draws), Int(n), Int(span.counts[n]), Real(span.expected), Real(span.Deviation(n))});
     }
@@ -112,7 +113,7 @@ void AddShapeTables(const DrawShapes& shapes, int draws, std::vector<data::Field
       "Test of the even and low numbers", ShapeWords(draws) + ' ' + OneTestInTwentyWords(),
       {{"shape"}, {"chi_squared", Shown::TwoDecimals}, {"degrees_of_freedom"}, {"p", Shown::Chance}, {"verdict"}});
   for (const auto& [name, split] : {std::pair{"even", &shapes.even}, std::pair{"low", &shapes.low}}) {
-    for (int k = 0; k <= data::kNumbersPerDraw; ++k)
+    for (std::size_t k = 0; k < split->draws.size(); ++k)
       splits.rows.push_back({name, Int(k), Int(split->draws[k]), Real(split->expected[k])});
     tests.rows.push_back({name, Real(split->test.statistic), Int(split->test.degreesOfFreedom), Real(split->test.p),
                           Verdict(split->test.p)});
@@ -146,7 +147,7 @@ std::vector<data::FieldTable> ReportTables(const Report& report) {
 std::vector<data::FieldTable> CheckTables(const NumberCheck& check) {
   data::FieldTable matched = Table("Draws by their matches with " + NumbersText(check.numbers, " "), MatchWords(),
                                    {{"matches"}, {"draws"}, {"expected", Shown::TwoDecimals}});
-  for (int k = 0; k <= data::kNumbersPerDraw; ++k)
+  for (std::size_t k = 0; k < check.matched.size(); ++k)
     matched.rows.push_back({Int(k), Int(check.matched[k]), Real(check.expected[k])});
   // A person reads the date as the calendars write it, and needs no index.
   data::FieldTable hits =

@@ -44,7 +44,7 @@ Json FactorNumber(const std::string& text) {
 
 Json SpanJson(const SpanCounts& span) {
   Json counts = Json::array();
-  for (int n = 1; n <= data::kHighestNumber; ++n)
+  for (std::size_t n = 1; n <= data::kHighestNumber; ++n)
     counts.push_back({{"number", n}, {"count", span.counts[n]}, {"z", span.Deviation(n)}});
   Json json = {{"span", SpanName(span)},
                {"draws", span.draws},
@@ -55,7 +55,7 @@ Json SpanJson(const SpanCounts& span) {
   return json;
 }
 
-Json NumberJson(int n, const NumberHabits& number) {
+Json NumberJson(std::size_t n, const NumberHabits& number) {
   Json factors = Json::array();
   for (const std::string& factor : number.regressionFactors) factors.push_back(FactorNumber(factor));
   return {{"number", n},
@@ -68,7 +68,7 @@ Json NumberJson(int n, const NumberHabits& number) {
 
 Json SplitJson(const ShapeSplit& split, const char* key) {
   Json classes = Json::array();
-  for (int k = 0; k <= data::kNumbersPerDraw; ++k)
+  for (std::size_t k = 0; k < split.draws.size(); ++k)
     classes.push_back({{key, k}, {"draws", split.draws[k]}, {"expected", split.expected[k]}});
   Json json = {{"numbers", split.marked}, {"classes", std::move(classes)}};
   json.update(Test(split.test, false));
@@ -79,7 +79,7 @@ Json ReportObject(const Report& report) {
   Json spans = Json::array();
   for (const SpanCounts& span : report.spans) spans.push_back(SpanJson(span));
   Json numbers = Json::array();
-  for (int n = 1; n <= data::kHighestNumber; ++n) numbers.push_back(NumberJson(n, report.numbers[n]));
+  for (std::size_t n = 1; n <= data::kHighestNumber; ++n) numbers.push_back(NumberJson(n, report.numbers[n]));
   const SumFigures& sum = report.shapes.sum;
   Json json = DrawRange(report.draws);
   json["spans"] = std::move(spans);
@@ -100,7 +100,7 @@ Json ReportObject(const Report& report) {
 
 Json CheckObject(const NumberCheck& check) {
   Json matched = Json::array();
-  for (int k = 0; k <= data::kNumbersPerDraw; ++k)
+  for (std::size_t k = 0; k < check.matched.size(); ++k)
     matched.push_back({{"matches", k}, {"draws", check.matched[k]}, {"expected", check.expected[k]}});
   // Filled in place: a long history lists hundreds of draws.
   Json hits = Json::array();

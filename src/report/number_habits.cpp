@@ -27,8 +27,8 @@ void MeasureSkips(const data::DrawStore& store, AllNumberHabits& habits) {
       next[n] = i + 1;
     }
   }
-  for (int n = 1; n <= data::kHighestNumber; ++n) {
-    NumberHabits& number = habits[static_cast<std::size_t>(n)];
+  for (std::size_t n = 1; n <= data::kHighestNumber; ++n) {
+    NumberHabits& number = habits[n];
     number.currentSkip = drawCount - next[n];
     number.longestSkip = std::max(number.longestSkip, number.currentSkip);
     if (appearances[n] > 1) number.meanSkip = static_cast<double>(skipSum[n]) / (appearances[n] - 1);
@@ -42,8 +42,9 @@ AllNumberHabits NumberHabitsOf(const data::DrawStore& store) {
   MeasureSkips(store, habits);
   const analyses::OverdueRatings ratings = analyses::ComputeOverdueRatings(store);
   for (int n = 1; n <= data::kHighestNumber; ++n) {
-    NumberHabits& number = habits[static_cast<std::size_t>(n)];
-    number.overdue = analyses::OverdueScaleReading(ratings.heights[n]);
+    const auto at = static_cast<std::size_t>(n);  // the number's entry, 1 to 35
+    NumberHabits& number = habits[at];
+    number.overdue = analyses::OverdueScaleReading(ratings.heights[at]);
     const analyses::Regression regression = analyses::ComputeRegression(store, n);
     for (int p = 1; p <= analyses::kRegressionSpans; ++p) {
       number.regressionFactors[static_cast<std::size_t>(p - 1)] =

@@ -22,9 +22,7 @@ SpanCounts CountsOf(const analyses::Tally& tally, int draws, bool everyDraw) {
 
 }  // namespace
 
-double SpanCounts::Deviation(int number) const {
-  return (counts.at(static_cast<std::size_t>(number)) - expected) / standardDeviation;
-}
+double SpanCounts::Deviation(std::size_t number) const { return (counts.at(number) - expected) / standardDeviation; }
 
 AllSpanCounts CountSpans(const data::DrawStore& store) {
   AllSpanCounts spans;

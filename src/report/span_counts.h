@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 #include "analyses/tally.h"
 #include "data/draw_store.h"
@@ -18,7 +19,7 @@ struct SpanCounts {
   ChiSquaredTest test;           // over the 35 counts
 
   // How many standard deviations the number's count lies above (or below) the expected count.
-  double Deviation(int number) const;
+  double Deviation(std::size_t number) const;
 };
 
 // The screens' spans, the last 208, 104, 52, 24 and 12 draws, then every draw.

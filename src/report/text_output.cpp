@@ -27,7 +27,7 @@ std::string SpanCountsText(const AllSpanCounts& spans) {
   }
   counts.Add(header);
   counts.Add(expected);
-  for (int n = 1; n <= data::kHighestNumber; ++n) {
+  for (std::size_t n = 1; n <= data::kHighestNumber; ++n) {
     std::vector<std::string> row{std::to_string(n)};
     for (const SpanCounts& span : spans) {
       row.push_back(std::to_string(span.counts[n]));
@@ -54,8 +54,8 @@ std::string NumberHabitsText(const AllNumberHabits& numbers) {
   text += HabitWords() + "\n\n";
   TextTable table(TextTable::kNoLabels);
   table.Add({"number", "current", "longest", "mean", "overdue", "208", "104", "52", "24", "12"});
-  for (int n = 1; n <= data::kHighestNumber; ++n) {
-    const NumberHabits& number = numbers[static_cast<std::size_t>(n)];
+  for (std::size_t n = 1; n <= data::kHighestNumber; ++n) {
+    const NumberHabits& number = numbers[n];
     std::vector<std::string> row{std::to_string(n), std::to_string(number.currentSkip),
                                  std::to_string(number.longestSkip), number.meanSkip ? Fixed(*number.meanSkip, 2) : "-",
                                  Fixed(number.overdue, 2)};
@@ -68,7 +68,7 @@ std::string NumberHabitsText(const AllNumberHabits& numbers) {
 std::string SplitText(const ShapeSplit& split, const std::string& name) {
   TextTable table(TextTable::kNoLabels);
   table.Add({name, "draws", "expected"});
-  for (int k = 0; k <= data::kNumbersPerDraw; ++k) {
+  for (std::size_t k = 0; k < split.draws.size(); ++k) {
     table.Add({std::to_string(k), std::to_string(split.draws[k]), Fixed(split.expected[k], 2)});
   }
   return table.Render(2) + "  chi-squared " + Fixed(split.test.statistic, 2) + ", " +
@@ -103,7 +103,7 @@ std::string CheckText(const NumberCheck& check) {
       "Tavimar 5 draws that matched " + NumbersText(check.numbers, " ") + ": " + DrawsFromTo(check.draws) + "\n\n";
   TextTable table(TextTable::kNoLabels);
   table.Add({"matches", "draws", "expected"});
-  for (int k = 0; k <= data::kNumbersPerDraw; ++k) {
+  for (std::size_t k = 0; k < check.matched.size(); ++k) {
     table.Add({std::to_string(k), std::to_string(check.matched[k]), Fixed(check.expected[k], 3)});
   }
   text += table.Render() + '\n' + MatchWords() + "\n\n";

@@ -1,0 +1,53 @@
+# What the compiler warns of: every object file built in src/ (the floors' libraries, the parts and
+# the program) is compiled with the warnings that src/ is held to, as errors where WERROR is on; the
+# tests' and the benchmarks' own object files are not (they stay at -Wall -Wextra), even those
+# compiled from a file of src/.
+# cmake -DBINARY=build -DWERROR=ON|OFF -P src_warnings_test.cmake
+set(held -Wall -Wextra -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast)
+set(src_only -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Werror)
+if(WERROR)
+  list(APPEND held -Werror)
+endif()
+
+# One compiler command a line after the folder it runs in, the object file after its -o, relative
+# to that folder.
+file(STRINGS ${BINARY}/compile_commands.json lines REGEX "^  \"(directory|command)\": ")
+set(faults)
+set(src_objects 0)
+set(test_objects 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^  \"directory\": \"(.*)\",?$")
+    set(folder ${CMAKE_MATCH_1})
+    continue()
+  endif()
+  if(NOT line MATCHES " -o ([^ ]+)")
+    message(FATAL_ERROR "no object file in ${line}")
+  endif()
+  file(RELATIVE_PATH object ${BINARY} ${folder}/${CMAKE_MATCH_1})
+  string(REGEX REPLACE "^  \"command\": \"(.*)\",?$" " \\1 " flags "${line}")
+  if(object MATCHES "^src/")
+    math(EXPR src_objects "${src_objects} + 1")
+    foreach(flag IN LISTS held)
+      if(NOT flags MATCHES " ${flag} ")
+        list(APPEND faults "${object} is built without ${flag}")
+      endif()
+    endforeach()
+  elseif(object MATCHES "^(tests|bench)/")
+    math(EXPR test_objects "${test_objects} + 1")
+    foreach(flag IN LISTS src_only)
+      if(flags MATCHES " ${flag} ")
+        list(APPEND faults "${object} is built with ${flag}")
+      endif()
+    endforeach()
+  endif()
+endforeach()
+if(src_objects EQUAL 0 OR test_objects EQUAL 0)
+  message(FATAL_ERROR
+    "${BINARY}/compile_commands.json lists ${src_objects} object files of src/ and ${test_objects} of the tests")
+endif()
+if(faults)
+  list(JOIN faults "\n  " faults)
+  message(FATAL_ERROR "object files built with the wrong warnings:\n  ${faults}")
+endif()
+list(JOIN held " " held)
+message(STATUS "${src_objects} object files of src/ held to ${held}; ${test_objects} of the tests' not")
