@@ -1,6 +1,6 @@
 // The screens' drawings through Qt's accessibility, as the bridge to the accessibility bus reads
 // them: their texts as labels, their cells, and what a press of a cell does.
-#include "qt/drawing_accessible.h"
+#include "qt/accessibility/drawing_accessible.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "qt/qt_platform.h"
 #include "qt/qt_program.h"
-#include "shell/script_formats.h"
+#include "qt/windows/qt_platform.h"
+#include "shell/script/script_formats.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {
