@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole program as the desktop runs it, on a draw-history file of a test's own: the screens
-// with their context menus, and the statistics and print parts linked in rather than loaded.
+// with their context menus, and the statistics and desktop parts linked in rather than loaded.
 
 #include <QApplication>
 #include <QClipboard>

@@ -14,7 +14,7 @@ struct UsageEntry {
   std::string aside;  // a third column (the ids of a screen's buttons); a section with one is a table
 };
 
-// One part of the usage: a paragraph, a list and a closing paragraph, any of which may be empty.
+// One section of the usage: a paragraph, a list and a closing paragraph, any of which may be empty.
 struct UsageSection {
   std::string_view heading;  // "Options"; the manual page shows it in capitals
   std::string lead;

@@ -16,7 +16,7 @@ class BarList final : public QAccessibleInterface {
  public:
   explicit BarList(DrawingAccessible& drawing) : drawing_(drawing) {}
 
-  void Sync(const std::vector<PartSet::Wanted>& bars, PartSet::Changes& changes) {
+  void Sync(const std::vector<ItemSet::Wanted>& bars, ItemSet::Changes& changes) {
     items_.Sync(bars, drawing_, *this, changes);
   }
 
@@ -54,29 +54,29 @@ class BarList final : public QAccessibleInterface {
 
  private:
   DrawingAccessible& drawing_;
-  PartSet items_;
+  ItemSet items_;
 };
 
 namespace {
 
-enum PartKind { kLabel, kToggle, kChoice, kBar };
+enum ItemKind { kLabel, kToggle, kChoice, kBar };
 
-PartSet::Wanted LabelPart(const shell::TextLog::Entry& text) {
+ItemSet::Wanted LabelItem(const shell::TextLog::Entry& text) {
   return {{kLabel, text.start.x, text.start.y}, {QAccessible::StaticText, ToQString(text.text), text.extents}};
 }
 
-PartSet::Wanted CellPart(const shell::ScreenCell& cell) {
+ItemSet::Wanted CellItem(const shell::ScreenCell& cell) {
   using Kind = shell::ScreenCell::Kind;
-  PartData data{QAccessible::Button, ToQString(cell.name), cell.extents, cell.on, PartData::Press::None, cell.id};
+  ItemData data{QAccessible::Button, ToQString(cell.name), cell.extents, cell.on, ItemData::Press::None, cell.id};
   int kind = kBar;
   switch (cell.kind) {
     case Kind::Toggle:
       kind = kToggle;
-      data.press = PartData::Press::Toggle;
+      data.press = ItemData::Press::Toggle;
       break;
     case Kind::Choice:
       kind = kChoice;
-      data.press = PartData::Press::Choose;
+      data.press = ItemData::Press::Choose;
       break;
     case Kind::Bar:
       data.role = QAccessible::ListItem;
@@ -116,26 +116,26 @@ const DrawingAccessible::Reading& DrawingAccessible::Current() const {
   if (!reading_.current) {
     // Qt asks for the children through const functions; the reading is what it caches of the
     // drawing, and nobody has read it since it went stale: nothing to tell.
-    PartSet::Changes unheard;
+    ItemSet::Changes unheard;
     const_cast<DrawingAccessible*>(this)->Read(unheard);
   }
   return reading_;
 }
 
-void DrawingAccessible::Read(PartSet::Changes& changes) {
+void DrawingAccessible::Read(ItemSet::Changes& changes) {
   Reading& reading = reading_;
   const ScreenWidget* screen = Screen();
   const shell::ScreenWindow* window = screen != nullptr ? screen->Window() : nullptr;
-  std::vector<PartSet::Wanted> parts;
-  std::vector<PartSet::Wanted> bars;
+  std::vector<ItemSet::Wanted> items;
+  std::vector<ItemSet::Wanted> bars;
   if (window != nullptr) {
     const std::vector<shell::ScreenCell> cells = screen->Cells();
     for (const shell::TextLog::Entry& label : shell::LabelsOf(window->Texts(), cells)) {
-      parts.push_back(LabelPart(label));
+      items.push_back(LabelItem(label));
     }
-    for (const shell::ScreenCell& cell : cells) (cell.Pressable() ? parts : bars).push_back(CellPart(cell));
+    for (const shell::ScreenCell& cell : cells) (cell.Pressable() ? items : bars).push_back(CellItem(cell));
   }
-  reading.parts.Sync(parts, *this, *this, changes);
+  reading.items.Sync(items, *this, *this, changes);
   if (!bars.empty() && reading.bars == nullptr) {
     reading.bars = new BarList(*this);
     reading.barsId = QAccessible::registerAccessibleInterface(reading.bars);
@@ -149,14 +149,14 @@ void DrawingAccessible::Read(PartSet::Changes& changes) {
   if (reading.bars != nullptr) reading.bars->Sync(bars, changes);
 
   // The day chosen has the focus once a key, a click or a press moved the choice to it.
-  DrawingPart* chosen = nullptr;
-  for (int i = 0; i < reading.parts.Size(); ++i) {
-    const PartData& data = reading.parts.At(i)->Data();
-    if (data.press == PartData::Press::Choose && data.on) chosen = reading.parts.At(i);
+  DrawingItem* chosen = nullptr;
+  for (int i = 0; i < reading.items.Size(); ++i) {
+    const ItemData& data = reading.items.At(i)->Data();
+    if (data.press == ItemData::Press::Choose && data.on) chosen = reading.items.At(i);
   }
   const std::optional<int> now = chosen != nullptr ? std::optional(chosen->Data().id) : std::nullopt;
   if (reading.read && now != reading.chosen) {
-    for (int i = 0; i < reading.parts.Size(); ++i) reading.parts.At(i)->SetFocused(reading.parts.At(i) == chosen);
+    for (int i = 0; i < reading.items.Size(); ++i) reading.items.At(i)->SetFocused(reading.items.At(i) == chosen);
     if (chosen != nullptr) changes.focused = QAccessible::uniqueId(chosen);
   }
   reading.chosen = now;
@@ -165,7 +165,7 @@ void DrawingAccessible::Read(PartSet::Changes& changes) {
 }
 
 void DrawingAccessible::Refresh() {
-  PartSet::Changes changes;
+  ItemSet::Changes changes;
   Read(changes);
   for (const QAccessible::Id id : changes.created) Tell(id, QAccessible::ObjectCreated);
   for (const QAccessible::Id id : changes.renamed) Tell(id, QAccessible::NameChanged);
@@ -182,7 +182,7 @@ QString DrawingAccessible::text(QAccessible::Text t) const {
 
 int DrawingAccessible::OwnChildren() const {
   const Reading& reading = Current();
-  return reading.parts.Size() + (reading.bars != nullptr ? 1 : 0);
+  return reading.items.Size() + (reading.bars != nullptr ? 1 : 0);
 }
 
 int DrawingAccessible::childCount() const { return OwnChildren() + QAccessibleWidget::childCount(); }
@@ -190,15 +190,15 @@ int DrawingAccessible::childCount() const { return OwnChildren() + QAccessibleWi
 QAccessibleInterface* DrawingAccessible::child(int index) const {
   const Reading& reading = Current();
   if (index < 0) return nullptr;
-  if (index < reading.parts.Size()) return reading.parts.At(index);
-  if (reading.bars != nullptr && index == reading.parts.Size()) return reading.bars;
+  if (index < reading.items.Size()) return reading.items.At(index);
+  if (reading.bars != nullptr && index == reading.items.Size()) return reading.bars;
   return QAccessibleWidget::child(index - OwnChildren());
 }
 
 int DrawingAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const Reading& reading = Current();
-  if (const int part = reading.parts.IndexOf(child); part >= 0) return part;
-  if (reading.bars != nullptr && child == reading.bars) return reading.parts.Size();
+  if (const int item = reading.items.IndexOf(child); item >= 0) return item;
+  if (reading.bars != nullptr && child == reading.bars) return reading.items.Size();
   const int widget = QAccessibleWidget::indexOfChild(child);
   return widget < 0 ? -1 : widget + OwnChildren();
 }
@@ -207,8 +207,8 @@ QAccessibleInterface* DrawingAccessible::childAt(int x, int y) const {
   // The push buttons lie over the drawing.
   if (QAccessibleInterface* widget = QAccessibleWidget::childAt(x, y)) return widget;
   const Reading& reading = Current();
-  for (int i = 0; i < reading.parts.Size(); ++i) {
-    if (reading.parts.At(i)->rect().contains(x, y)) return reading.parts.At(i);
+  for (int i = 0; i < reading.items.Size(); ++i) {
+    if (reading.items.At(i)->rect().contains(x, y)) return reading.items.At(i);
   }
   return reading.bars != nullptr && reading.bars->childAt(x, y) != nullptr ? reading.bars : nullptr;
 }
@@ -221,7 +221,7 @@ QRect DrawingAccessible::ScreenRect(const gdi::Rect& client) const {
 bool DrawingAccessible::Showing() const { return area_.isVisible(); }
 
 void DrawingAccessible::Press(int id) const {
-  // After the bus has its answer: the press redraws the drawing, which may take this part away.
+  // After the bus has its answer: the press redraws the drawing, which may take this item away.
   QMetaObject::invokeMethod(
       &area_,
       [screen = QPointer<ScreenWidget>(Screen()), id] {

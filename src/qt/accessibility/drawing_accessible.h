@@ -3,7 +3,7 @@
 #include <QAccessibleWidget>
 #include <optional>
 
-#include "qt/accessibility/drawing_part.h"
+#include "qt/accessibility/drawing_item.h"
 #include "qt/windows/client_area.h"
 #include "qt/windows/screen_widget.h"
 
@@ -20,13 +20,13 @@ class BarList;
 // drawing is read only when asked for: once when first asked, and then after each redraw while a
 // reader is there, telling it what changed; without one, a redraw only marks what was read as
 // stale.
-class DrawingAccessible final : public QAccessibleWidget, public PartOwner {
+class DrawingAccessible final : public QAccessibleWidget, public ItemOwner {
  public:
   explicit DrawingAccessible(ClientArea& area);
   ~DrawingAccessible() override;
 
   // After a redraw with a reader there: reads the drawing again and tells of what changed, the
-  // parts that came and went, the names and states that changed, the focus on a day that became
+  // items that came and went, the names and states that changed, the focus on a day that became
   // the chosen one.
   void Refresh();
   // After a redraw with no reader there.
@@ -46,7 +46,7 @@ class DrawingAccessible final : public QAccessibleWidget, public PartOwner {
  private:
   // What the drawing showed when it was last read.
   struct Reading {
-    PartSet parts;            // its labels and the cells that a press picks or chooses
+    ItemSet items;            // its labels and the cells that a press picks or chooses
     BarList* bars = nullptr;  // while it has bars
     QAccessible::Id barsId = 0;
     std::optional<int> chosen;  // the draw of the day chosen
@@ -58,7 +58,7 @@ class DrawingAccessible final : public QAccessibleWidget, public PartOwner {
   // The reading, read again if it is stale.
   const Reading& Current() const;
   // Reads the drawing into the reading; what changed goes into `changes`.
-  void Read(PartSet::Changes& changes);
+  void Read(ItemSet::Changes& changes);
   int OwnChildren() const;
 
   ClientArea& area_;

@@ -20,8 +20,8 @@ namespace tavimar::qt {
 // What the program offers beside the screens' own menus: a screen's picture copied, saved or
 // printed, the draws imported and exported, the statistics window, and the last save undone.
 // The context menus choose them, asking for a file where one is needed; the script interface
-// gives the file itself. Everything it shows (the window, the dialogs, the print part) is made
-// when it is first needed.
+// gives the file itself. Everything it shows (the window, the dialogs) is made, and the desktop
+// part that holds the window and the printing loaded, when it is first needed.
 class DesktopActions {
  public:
   // `dataFile` is the draw-history file in use, whose backup an undo puts back. The desktop part

@@ -13,9 +13,9 @@
 
 namespace tavimar::qt {
 
-// What a reader of the screen is told of one part of a drawing: a text, a cell that a press picks
+// What a reader of the screen is told of one item of a drawing: a text, a cell that a press picks
 // or chooses, a bar of a chart.
-struct PartData {
+struct ItemData {
   enum class Press { None, Toggle, Choose };
   QAccessible::Role role = QAccessible::StaticText;
   QString name;
@@ -25,17 +25,17 @@ struct PartData {
   int id = 0;  // what a press tells the screen
 };
 
-// Which part of the drawing it is from one redraw to the next: a text by where it starts, a cell
+// Which item of the drawing it is from one redraw to the next: a text by where it starts, a cell
 // by its kind and id.
-struct PartKey {
+struct ItemKey {
   int kind;
   int first;
   int second;
-  friend auto operator<=>(const PartKey&, const PartKey&) = default;
+  friend auto operator<=>(const ItemKey&, const ItemKey&) = default;
 };
 
-// What the parts ask of the drawing they belong to.
-class PartOwner {
+// What the items ask of the drawing they belong to.
+class ItemOwner {
  public:
   virtual QRect ScreenRect(const gdi::Rect& client) const = 0;
   virtual QWindow* Window() const = 0;
@@ -43,17 +43,17 @@ class PartOwner {
   virtual void Press(int id) const = 0;
 
  protected:
-  ~PartOwner() = default;
+  ~ItemOwner() = default;
 };
 
-// One part of a drawing on the accessibility bus: no widget of its own, a child of the drawing or
+// One item of a drawing on the accessibility bus: no widget of its own, a child of the drawing or
 // of the list of a chart's bars.
-class DrawingPart final : public QAccessibleInterface, public QAccessibleActionInterface {
+class DrawingItem final : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
-  DrawingPart(const PartOwner& owner, QAccessibleInterface& parent, PartData data);
+  DrawingItem(const ItemOwner& owner, QAccessibleInterface& parent, ItemData data);
 
-  const PartData& Data() const { return data_; }
-  void SetData(PartData data) { data_ = std::move(data); }
+  const ItemData& Data() const { return data_; }
+  void SetData(ItemData data) { data_ = std::move(data); }
   void SetFocused(bool focused) { focused_ = focused; }
 
   bool isValid() const override { return true; }
@@ -76,19 +76,19 @@ class DrawingPart final : public QAccessibleInterface, public QAccessibleActionI
   QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
  private:
-  const PartOwner& owner_;
+  const ItemOwner& owner_;
   QAccessibleInterface& parent_;
-  PartData data_;
+  ItemData data_;
   bool focused_ = false;
 };
 
-// The parts of one parent in their order, each kept from one redraw to the next while its key is
-// wanted. The parts are registered with Qt's accessibility, which owns them; the set deletes them.
-class PartSet {
+// The items of one parent in their order, each kept from one redraw to the next while its key is
+// wanted. The items are registered with Qt's accessibility, which owns them; the set deletes them.
+class ItemSet {
  public:
   struct Wanted {
-    PartKey key;
-    PartData data;
+    ItemKey key;
+    ItemData data;
   };
   // What a Sync changed, to be told to the bus once every set is in order.
   struct Changes {
@@ -99,26 +99,26 @@ class PartSet {
     std::optional<QAccessible::Id> focused;
   };
 
-  PartSet() = default;
-  PartSet(const PartSet&) = delete;
-  PartSet& operator=(const PartSet&) = delete;
-  ~PartSet();
+  ItemSet() = default;
+  ItemSet(const ItemSet&) = delete;
+  ItemSet& operator=(const ItemSet&) = delete;
+  ~ItemSet();
 
-  // Makes the set hold the wanted parts in their order. A part whose key is no longer wanted is
+  // Makes the set hold the wanted items in their order. An item whose key is no longer wanted is
   // told gone to the bus at once, and deleted.
-  void Sync(const std::vector<Wanted>& wanted, const PartOwner& owner, QAccessibleInterface& parent, Changes& changes);
+  void Sync(const std::vector<Wanted>& wanted, const ItemOwner& owner, QAccessibleInterface& parent, Changes& changes);
 
-  int Size() const { return static_cast<int>(parts_.size()); }
-  DrawingPart* At(int index) const { return parts_[static_cast<std::size_t>(index)].part; }
-  int IndexOf(const QAccessibleInterface* part) const;
+  int Size() const { return static_cast<int>(items_.size()); }
+  DrawingItem* At(int index) const { return items_[static_cast<std::size_t>(index)].item; }
+  int IndexOf(const QAccessibleInterface* item) const;
 
  private:
   struct Entry {
-    PartKey key;
-    DrawingPart* part;
+    ItemKey key;
+    DrawingItem* item;
     QAccessible::Id id;
   };
-  std::vector<Entry> parts_;
+  std::vector<Entry> items_;
 };
 
 }  // namespace tavimar::qt
