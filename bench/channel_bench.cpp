@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "system/instance_channel.h"
+#include "system/channel/instance_channel.h"
 
 extern char** environ;
 

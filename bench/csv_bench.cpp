@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 #include "long_history.h"
 
 namespace tavimar::data {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 #include "long_history.h"
 #include "support/temp_folder.h"
 #include "whole_process.h"

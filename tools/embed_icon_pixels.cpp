@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/file_reader.h"
-#include "data/file_writer.h"
+#include "data/files/file_reader.h"
+#include "data/files/file_writer.h"
 #include "png.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "data/file_writer.h"
+#include "data/files/file_writer.h"
 #include "png.h"
 #include "resources/app_icon.h"
 #include "version.h"

@@ -1,9 +1,9 @@
 // Writes the program's manual page, from the usage that --help prints too.
 #include <cstdio>
 
-#include "data/file_writer.h"
-#include "program/man_page.h"
-#include "program/usage.h"
+#include "data/files/file_writer.h"
+#include "program/command_line/man_page.h"
+#include "program/command_line/usage.h"
 #include "version.h"
 
 int main(int argc, char** argv) {

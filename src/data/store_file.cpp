@@ -14,10 +14,10 @@
 #include "data/built_in_history.h"
 #include "data/checksum_trailer.h"
 #include "data/decode_history.h"
-#include "data/file_descriptor.h"
-#include "data/file_reader.h"
-#include "data/file_writer.h"
-#include "data/path.h"
+#include "data/files/file_descriptor.h"
+#include "data/files/file_reader.h"
+#include "data/files/file_writer.h"
+#include "data/files/path.h"
 
 namespace tavimar::data {
 namespace {

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "data/atomic_replace.h"
 #include "data/draw_history.h"
+#include "data/files/atomic_replace.h"
 
 namespace tavimar::data {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "system/channel_place.h"
+#include "system/channel/channel_place.h"
 #include "system/standard_error.h"
 
 namespace tavimar::program {

@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "system/channel/instance_channel.h"
+#include "system/channel/instance_server.h"
 #include "system/data_location.h"
 #include "system/history_access.h"
-#include "system/instance_channel.h"
-#include "system/instance_server.h"
 #include "system/single_instance.h"
 
 namespace tavimar::program {

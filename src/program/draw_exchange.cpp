@@ -6,16 +6,16 @@
 #include <utility>
 
 #include "data/built_in_history.h"
-#include "data/draw_csv.h"
-#include "data/draw_import.h"
-#include "data/file_reader.h"
-#include "data/file_writer.h"
+#include "data/csv/draw_csv.h"
+#include "data/csv/draw_import.h"
+#include "data/files/file_reader.h"
+#include "data/files/file_writer.h"
 #include "data/store_file.h"
 #include "program/answer_output.h"
 #include "program/history_in_use.h"
-#include "shell/history_import.h"
+#include "shell/doors/history_import.h"
+#include "system/channel/instance_channel.h"
 #include "system/history_access.h"
-#include "system/instance_channel.h"
 #include "system/single_instance.h"
 #include "system/standard_error.h"
 

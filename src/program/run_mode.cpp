@@ -1,7 +1,7 @@
 #include "program/run_mode.h"
 
 #include "program/draw_exchange.h"
-#include "program/statistics_command.h"
+#include "program/statistics/statistics_command.h"
 #include "system/standard_error.h"
 
 namespace tavimar::program {

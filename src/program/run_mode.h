@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "program/command_line.h"
+#include "program/command_line/command_line.h"
 #include "system/data_location.h"
 #include "system/standard_streams.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "data/atomic_replace.h"
 #include "data/draw_history.h"
+#include "data/files/atomic_replace.h"
 
 namespace tavimar::shell {
 

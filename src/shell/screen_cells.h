@@ -7,7 +7,7 @@
 
 namespace tavimar::shell {
 
-// A part of a screen's drawing that a reader of the screen is given beside its texts: a number of
+// An item of a screen's drawing that a reader of the screen is given beside its texts: a number of
 // a grid that is picked or not, a day of a calendar that is chosen or not, a bar of a chart.
 struct ScreenCell {
   enum class Kind {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <thread>
 
-#include "data/file_descriptor.h"
+#include "data/files/file_descriptor.h"
 
 namespace tavimar::system {
 

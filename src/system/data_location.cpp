@@ -9,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-#include "data/path.h"
+#include "data/files/path.h"
 #include "version.h"
 
 namespace tavimar::system {

@@ -11,8 +11,8 @@
 #include <cstring>
 #include <optional>
 
-#include "data/file_descriptor.h"
-#include "data/path.h"
+#include "data/files/file_descriptor.h"
+#include "data/files/path.h"
 #include "version.h"
 
 namespace tavimar::system {

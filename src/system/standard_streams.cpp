@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <csignal>
 
-#include "data/file_writer.h"
+#include "data/files/file_writer.h"
 
 namespace tavimar::system {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "data/atomic_replace.h"
+#include "data/files/atomic_replace.h"
 
 namespace tavimar::system {
 

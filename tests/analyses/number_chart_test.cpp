@@ -8,7 +8,7 @@
 
 #include "resources/screen_font.h"
 #include "shell/screen_geometry.h"
-#include "shell/script_formats.h"
+#include "shell/script/script_formats.h"
 #include "shell/text_log.h"
 
 namespace tavimar::analyses {

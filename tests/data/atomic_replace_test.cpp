@@ -1,4 +1,4 @@
-#include "data/atomic_replace.h"
+#include "data/files/atomic_replace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "data/csv_dates.h"
+#include "data/csv/csv_dates.h"
 
 #include <gtest/gtest.h>
 

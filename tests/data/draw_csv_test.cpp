@@ -1,4 +1,4 @@
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 
 #include <gtest/gtest.h>
 

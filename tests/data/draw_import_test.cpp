@@ -1,6 +1,6 @@
 // Files of draws as other programs write them, read from disk and checked against the history in
 // use: a whole history replaces it, a file of newer draws goes on from it.
-#include "data/draw_import.h"
+#include "data/csv/draw_import.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

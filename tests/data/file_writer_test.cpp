@@ -1,5 +1,5 @@
 // Writing a whole file: to standard output, over a file, through a link, to a device.
-#include "data/file_writer.h"
+#include "data/files/file_writer.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

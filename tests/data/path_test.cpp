@@ -1,5 +1,5 @@
 // A path's folder, name and canonical place, and what stands there.
-#include "data/path.h"
+#include "data/files/path.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

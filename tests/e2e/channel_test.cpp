@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "data/built_in_history.h"
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 #include "e2e/script_run.h"
 #include "e2e/slow_import.h"
 #include "support/history_blocks.h"

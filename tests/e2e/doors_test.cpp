@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 #include "data/store_file.h"
 #include "e2e/script_run.h"
 #include "support/history_blocks.h"

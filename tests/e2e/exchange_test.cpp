@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/built_in_history.h"
+#include "data/csv/draw_csv.h"
 #include "data/decode_history.h"
-#include "data/draw_csv.h"
 #include "data/store_file.h"
 #include "e2e/script_run.h"
 #include "support/csv_files.h"

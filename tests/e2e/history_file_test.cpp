@@ -14,7 +14,7 @@
 
 #include "data/built_in_history.h"
 #include "data/checksum_trailer.h"
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 #include "e2e/script_run.h"
 #include "e2e/system_call_shim.h"
 #include "support/history_blocks.h"

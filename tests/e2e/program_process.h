@@ -32,7 +32,7 @@ QProcessEnvironment OffscreenEnvironment();
 QProcessEnvironment NoDisplayEnvironment();
 
 // `environment` with the wait for a pipe's other end (5 s in the shipped program; see
-// data/file_reader.h) made `seconds`, as the program of a build with the tests takes it.
+// data/files/file_reader.h) made `seconds`, as the program of a build with the tests takes it.
 QProcessEnvironment WithOtherEndWait(QProcessEnvironment environment, int seconds);
 // Such waits for the tests of it: one soon over, where no other end comes; and one that no slow
 // machine outlasts, where the other end comes late or a signal comes meanwhile.

@@ -13,7 +13,7 @@
 #include <optional>
 #include <ostream>
 
-#include "data/file_descriptor.h"
+#include "data/files/file_descriptor.h"
 #include "e2e/script_run.h"
 
 namespace tavimar::testing {

@@ -11,7 +11,7 @@
 #include <csignal>
 #include <utility>
 
-#include "system/channel_place.h"
+#include "system/channel/channel_place.h"
 
 namespace tavimar::testing {
 

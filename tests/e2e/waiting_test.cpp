@@ -13,8 +13,8 @@
 #include <csignal>
 
 #include "data/built_in_history.h"
-#include "data/draw_csv.h"
-#include "data/file_reader.h"
+#include "data/csv/draw_csv.h"
+#include "data/files/file_reader.h"
 #include "e2e/script_run.h"
 #include "e2e/slow_import.h"
 #include "e2e/x_server.h"

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "data/built_in_history.h"
-#include "data/draw_csv.h"
-#include "data/draw_import.h"
+#include "data/csv/draw_csv.h"
+#include "data/csv/draw_import.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "qt/script_line.h"
+#include "qt/script/script_line.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "program/usage.h"
+#include "program/command_line/usage.h"
 #include "support/temp_folder.h"
 
 namespace tavimar::program {

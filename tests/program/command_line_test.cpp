@@ -1,6 +1,6 @@
 // The options of the command line: what each one sets, and the reasons a command line is refused
 // with. (The statistics options have their own cases in statistics_options_test.cpp.)
-#include "program/command_line.h"
+#include "program/command_line/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "program/options.h"
+#include "program/command_line/options.h"
 
 namespace tavimar::program {
 namespace {

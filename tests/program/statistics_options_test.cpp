@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "program/command_line.h"
-#include "program/options.h"
-#include "program/usage.h"
+#include "program/command_line/command_line.h"
+#include "program/command_line/options.h"
+#include "program/command_line/usage.h"
 #include "support/draw_records.h"
 
 namespace tavimar::program {

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "program/help_text.h"
-#include "program/man_page.h"
-#include "program/usage.h"
-#include "shell/script_commands.h"
+#include "program/command_line/help_text.h"
+#include "program/command_line/man_page.h"
+#include "program/command_line/usage.h"
+#include "shell/script/script_commands.h"
 
 namespace tavimar::program {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <set>
 
-#include "qt/images.h"
+#include "qt/windows/images.h"
 #include "resources/app_icon.h"
 
 namespace tavimar::qt {

@@ -7,8 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "qt/qt_platform.h"
 #include "qt/qt_program.h"
+#include "qt/windows/qt_platform.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {

@@ -1,6 +1,6 @@
 // The context menu of the screens: where it opens, what it offers where, and its keys, which
 // choose its items without it.
-#include "qt/context_menu.h"
+#include "qt/doors/context_menu.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <fstream>
 
 #include "qt/desktop_program.h"
-#include "qt/statistics_window.h"
+#include "qt/statistics/statistics_window.h"
 
 namespace tavimar::qt {
 namespace {

@@ -1,6 +1,6 @@
 // What the context menus do through their dialogs: a picture saved, the draws exported and
 // imported, the last save undone, a screen printed.
-#include "qt/desktop_actions.h"
+#include "qt/doors/desktop_actions.h"
 
 #include <gtest/gtest.h>
 
@@ -12,10 +12,10 @@
 #include <QStandardPaths>
 #include <filesystem>
 
-#include "data/atomic_replace.h"
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
+#include "data/files/atomic_replace.h"
 #include "qt/desktop_program.h"
-#include "shell/history_import.h"
+#include "shell/doors/history_import.h"
 
 namespace tavimar::qt {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 // The whole program as the desktop runs it, on a draw-history file of a test's own: the screens
-// with their context menus, and the statistics and print parts linked in rather than loaded.
+// with their context menus, and the statistics and desktop parts linked in rather than loaded.
 
 #include <QApplication>
 #include <QClipboard>
@@ -16,11 +16,11 @@
 #include "data/checksum_trailer.h"
 #include "data/store_file.h"
 #include "program/composition.h"
-#include "program/part_statistics.h"
-#include "program/statistics_part.h"
-#include "qt/desktop_actions.h"
-#include "qt/history_file.h"
-#include "qt/qt_platform.h"
+#include "program/statistics/part_statistics.h"
+#include "program/statistics/statistics_part.h"
+#include "qt/doors/desktop_actions.h"
+#include "qt/program_windows/history_file.h"
+#include "qt/windows/qt_platform.h"
 #include "shell/shell.h"
 #include "support/history_blocks.h"
 #include "support/temp_folder.h"

@@ -1,4 +1,4 @@
-#include "qt/dialog_box.h"
+#include "qt/windows/dialog_box.h"
 
 #include <gtest/gtest.h>
 

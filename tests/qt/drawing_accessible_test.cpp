@@ -1,6 +1,6 @@
 // The screens' drawings through Qt's accessibility, as the bridge to the accessibility bus reads
 // them: their texts as labels, their cells, and what a press of a cell does.
-#include "qt/drawing_accessible.h"
+#include "qt/accessibility/drawing_accessible.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "qt/qt_platform.h"
 #include "qt/qt_program.h"
-#include "shell/script_formats.h"
+#include "qt/windows/qt_platform.h"
+#include "shell/script/script_formats.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {
@@ -39,9 +39,9 @@ class DrawingAccessibility : public QtProgramTest {
     }
     return found;
   }
-  static std::vector<std::string> Names(const std::vector<QAccessibleInterface*>& parts) {
+  static std::vector<std::string> Names(const std::vector<QAccessibleInterface*>& items) {
     std::vector<std::string> names;
-    for (QAccessibleInterface* part : parts) names.push_back(part->text(QAccessible::Name).toStdString());
+    for (QAccessibleInterface* item : items) names.push_back(item->text(QAccessible::Name).toStdString());
     return names;
   }
   // The texts of the screen as `texts` gives them, without their places and colours.
@@ -65,10 +65,10 @@ class DrawingAccessibility : public QtProgramTest {
   }
   // A press through the action interface, as the bus makes it; it is done once the event loop
   // turns.
-  static void Act(QAccessibleInterface* part, const QString& action) {
-    ASSERT_NE(part->actionInterface(), nullptr);
-    EXPECT_EQ(part->actionInterface()->actionNames(), QStringList{action});
-    part->actionInterface()->doAction(action);
+  static void Act(QAccessibleInterface* item, const QString& action) {
+    ASSERT_NE(item->actionInterface(), nullptr);
+    EXPECT_EQ(item->actionInterface()->actionNames(), QStringList{action});
+    item->actionInterface()->doAction(action);
     QCoreApplication::processEvents();
   }
 };
@@ -102,9 +102,9 @@ TEST_F(DrawingAccessibility, ADrawingIsACanvasOfItsTextsItsBarsAndItsButtons) {
   EXPECT_EQ(drawing->indexOfChild(drawing->child(drawing->childCount() - 1)), drawing->childCount() - 1);
 }
 
-// A redraw keeps the parts that stay: the same texts' places and the same bars are the same
+// A redraw keeps the items that stay: the same texts' places and the same bars are the same
 // objects with new names, so that what a reader holds of them holds on.
-TEST_F(DrawingAccessibility, ARedrawRenamesThePartsThatStay) {
+TEST_F(DrawingAccessibility, ARedrawRenamesTheItemsThatStay) {
   Click(View::MainWindow, 1000);
   QAccessibleInterface* drawing = Drawing(View::FrequencyAnalyzer);
   QAccessibleInterface* title = Named(drawing, "Past Year - 208 Draws");

@@ -12,7 +12,7 @@
 #include <fstream>
 #include <functional>
 
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 #include "qt/desktop_program.h"
 
 namespace tavimar::qt {

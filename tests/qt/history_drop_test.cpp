@@ -1,6 +1,6 @@
 // A file of draws dropped on the main window: checked, asked about, then the history in use and
 // in the draw-history file, or refused with its first fault.
-#include "qt/history_drop.h"
+#include "qt/doors/history_drop.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,11 +16,11 @@
 
 #include "data/built_in_history.h"
 #include "data/checksum_trailer.h"
-#include "data/draw_csv.h"
+#include "data/csv/draw_csv.h"
 #include "data/store_file.h"
 #include "program/composition.h"
-#include "qt/history_file.h"
-#include "qt/qt_platform.h"
+#include "qt/program_windows/history_file.h"
+#include "qt/windows/qt_platform.h"
 #include "shell/shell.h"
 #include "support/csv_files.h"
 #include "support/history_blocks.h"

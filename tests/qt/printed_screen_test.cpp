@@ -1,5 +1,5 @@
 // Where the picture of a printed screen goes on a page of any size.
-#include "qt/printed_screen.h"
+#include "qt/printing/printed_screen.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include "data/built_in_history.h"
 #include "program/composition.h"
-#include "qt/qt_platform.h"
+#include "qt/windows/qt_platform.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {

@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QThread>
 
-#include "qt/qt_platform.h"
 #include "qt/qt_program.h"
+#include "qt/windows/qt_platform.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {

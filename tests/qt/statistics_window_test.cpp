@@ -1,6 +1,6 @@
 // The statistics window: the figures of --report and --check for the history in use, shown and
 // saved as the options write them, the ticket check, the map, and the keyboard.
-#include "qt/statistics_window.h"
+#include "qt/statistics/statistics_window.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,11 @@
 #include <tuple>
 
 #include "data/date_texts.h"
-#include "program/statistics_output.h"
+#include "program/statistics/statistics_output.h"
 #include "qt/desktop_program.h"
-#include "qt/window_fit.h"
+#include "qt/statistics/window_fit.h"
 #include "report/number_check.h"
-#include "shell/history_import.h"
+#include "shell/doors/history_import.h"
 #include "support/draw_records.h"
 
 namespace tavimar::qt {

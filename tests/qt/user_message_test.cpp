@@ -1,4 +1,4 @@
-#include "qt/user_message.h"
+#include "qt/windows/user_message.h"
 
 #include <gtest/gtest.h>
 

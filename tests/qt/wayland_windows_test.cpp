@@ -14,7 +14,7 @@
 #include "e2e/wayland_server.h"
 #include "e2e/x_server.h"
 #include "program/composition.h"
-#include "qt/qt_platform.h"
+#include "qt/windows/qt_platform.h"
 #include "shell/shell.h"
 
 namespace tavimar::qt {

@@ -1,6 +1,6 @@
 // Files handed over by copies that start: one question at a time, one file waiting at most, and
 // what the front end does when, step by step.
-#include "shell/handed_files.h"
+#include "shell/doors/handed_files.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The shell's windows shown inside one window: what the host is told to show as screens open and
 // end and boxes come and go over them, that nothing reaches a covered window, and that each end
 // gives back what was there. Beside it, the calls a front end of separate windows gets.
-#include "shell/inside_platform.h"
+#include "shell/inside/inside_platform.h"
 
 #include <gtest/gtest.h>
 

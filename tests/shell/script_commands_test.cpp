@@ -1,6 +1,6 @@
 // What a script command needs of the windows, by its row: the reasons it is refused before it
 // runs, whichever front end runs it.
-#include "shell/script_commands.h"
+#include "shell/script/script_commands.h"
 
 #include <gtest/gtest.h>
 

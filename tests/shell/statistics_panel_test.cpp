@@ -1,5 +1,5 @@
 // What a script's check, tables and save do on the statistics window, whatever front end shows it.
-#include "shell/statistics_panel.h"
+#include "shell/statistics/statistics_panel.h"
 
 #include <gtest/gtest.h>
 

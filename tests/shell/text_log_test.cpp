@@ -9,7 +9,7 @@
 #include "shell/palette.h"
 #include "shell/primitives.h"
 #include "shell/screen_geometry.h"
-#include "shell/script_formats.h"
+#include "shell/script/script_formats.h"
 #include "support/logged_surface.h"
 #include "support/test_font.h"
 

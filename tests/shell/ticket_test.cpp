@@ -1,5 +1,5 @@
 // A ticket typed in one field: its five numbers, or why they are none.
-#include "shell/ticket.h"
+#include "shell/statistics/ticket.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 
 #include "data/built_in_history.h"
 #include "program/composition.h"
-#include "shell/script_formats.h"
+#include "shell/script/script_formats.h"
 #include "shell/shell.h"
 
 namespace tavimar::testing {

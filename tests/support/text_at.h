@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/script_formats.h"
+#include "shell/script/script_formats.h"
 #include "support/program_harness.h"
 
 namespace tavimar::testing {

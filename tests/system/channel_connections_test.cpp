@@ -1,6 +1,6 @@
 // The instance channel's connections, stepped as an event loop steps them, on a clock of the
 // test's own: no step ever waits for a copy that writes slowly or not at all.
-#include "system/channel_connections.h"
+#include "system/channel/channel_connections.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "system/channel_socket.h"
+#include "system/channel/channel_socket.h"
 
 namespace tavimar::system {
 namespace {

@@ -1,6 +1,6 @@
 // Where the socket of the instance channel is: a short name of the draw-history file's path, in
 // a folder of this user's only.
-#include "system/channel_place.h"
+#include "system/channel/channel_place.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

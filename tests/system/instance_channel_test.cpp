@@ -1,5 +1,5 @@
 // The channel through which a copy that starts asks the one that holds the lock.
-#include "system/instance_channel.h"
+#include "system/channel/instance_channel.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
